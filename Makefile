@@ -1,0 +1,41 @@
+BUILD  ?= build
+RUNDIR ?= run
+JOBS   ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench screenshot format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DMOZURA_BENCH=ON > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The demo data directory is copied once; from then on it is the user's data.
+$(RUNDIR)/mozu.env:
+	@mkdir -p $(RUNDIR)
+	@[ -e $(RUNDIR)/data ] || cp -r demo-data $(RUNDIR)/data
+	@printf '"data/"\r\n' > $@
+
+run: build $(RUNDIR)/mozu.env
+	@cd $(RUNDIR) && ../$(BUILD)/mozura
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+screenshot: build $(RUNDIR)/mozu.env
+	@bash scripts/install-deps.sh --screenshot
+	@bash scripts/screenshot.sh $(BUILD)/mozura $(RUNDIR) $(BUILD)/screenshot.png
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	@rm -rf $(BUILD)

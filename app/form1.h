@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/session.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace ui {
+class Canvas;
+class DropDownCombo;
+class Grid;
+}  // namespace ui
+
+namespace app {
+
+// The ledger window: the month of one account, the entry form and the menu bar.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads "mozu.env" from envPath; runs the whole start-up.
+    explicit Form1(Session& session, const QString& envPath = QStringLiteral("mozu.env"),
+                   QWidget* parent = nullptr);
+
+    Session& session() { return session_; }
+    ui::Canvas* canvas() const { return canvas_; }
+
+    // The shared procedures of the window.
+    void ledgerReload();
+    void accountSelection();
+    void accountListDropDown();
+    void plainListing();
+    void printMessage(const QString& message);
+    QString currentAccount() const;  // two digits, empty when no entry is chosen
+    text::MonthKey shownMonth() const;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command7;
+    QPushButton* Command8;
+    QPushButton* Command9;
+    QPushButton* Command10;
+    QPushButton* Command11;
+    QLineEdit* nen;
+    QLineEdit* gatu;
+    QLineEdit* nichi;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLineEdit* zandaka;
+    ui::DropDownCombo* Combo1;
+    ui::DropDownCombo* Combo2;
+    ui::DropDownCombo* Combo3;
+    QListWidget* List1;
+    QListWidget* List2;
+    ui::Grid* Grid1;
+
+    QAction* enmenu;
+    QAction* mnupr;
+    QAction* mnukongetu;
+    QAction* mnutukigoto;
+    QAction* komenu;
+    QAction* mnuzan;
+    QAction* zanmenu;
+    QAction* suimenu;
+    QAction* kensaku;
+    QAction* mnuhinken;
+    QAction* mnukensaku;
+    QAction* settei;
+    QAction* kozahen;
+    QAction* komohen;
+    QAction* yosans;
+    QAction* bairitu;
+    QAction* MNUHLP;
+    QAction* MNUINDEX;
+    QAction* MNUKEYWORD;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+    void load(const QString& envPath);
+    void onActivated();
+    void askGraphScale();
+    void showStatus(const store::Status& status);
+
+    Session& session_;
+    ui::Canvas* canvas_;
+};
+
+}  // namespace app

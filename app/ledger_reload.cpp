@@ -1,0 +1,66 @@
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/form1.h"
+#include "ledger/ledger_view.h"
+#include "ledger/reload.h"
+#include "store/account_file.h"
+#include "text/clock.h"
+#include "ui/combo_selection.h"
+#include "ui/drop_down_combo.h"
+#include "ui/grid.h"
+
+namespace app {
+
+QString Form1::currentAccount() const {
+    const int position = ui::selectedPosition(Combo2);
+    return position < 0 ? QString() : store::accountCode(position);
+}
+
+text::MonthKey Form1::shownMonth() const { return {nen->text(), gatu->text()}; }
+
+void Form1::ledgerReload() {
+    const QString account = currentAccount();
+    if (account.isEmpty()) {
+        Grid1->setBody({ledger::missingMonthRow()});
+        return;
+    }
+    const ledger::Reload reload =
+        ledger::reloadLedger(session_.dir, account, shownMonth(), zandaka->text(),
+                             text::monthOfDate(text::clock().today()));
+    Grid1->setBody(reload.view.rows);
+    zandaka->setText(reload.balanceText);
+    showStatus(reload.status);
+}
+
+void Form1::accountSelection() {
+    const QString account = currentAccount();
+    if (!account.isEmpty()) {
+        const ledger::AccountBalance balance = ledger::selectAccountBalance(session_.dir, account);
+        zandaka->setText(balance.text);
+        showStatus(balance.status);
+    }
+    ledgerReload();
+}
+
+void Form1::accountListDropDown() {
+    Combo2->clear();
+    const auto names = store::readAccountNames(session_.dir);
+    if (!names) {
+        printMessage(QStringLiteral("口座名.datがありません"));
+        return;
+    }
+    Combo2->addItem(store::cashName());
+    Combo2->addItems(*names);
+}
+
+void Form1::plainListing() {
+    const QString account = currentAccount();
+    if (account.isEmpty()) {
+        Grid1->setBody({ledger::missingMonthRow()});
+        return;
+    }
+    Grid1->setBody(ledger::loadPlainListing(session_.dir, account, shownMonth()).rows);
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/form1.h"
+#include "store/posix_file_system.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    store::PosixFileSystem files;
+    app::Session session(files);
+    app::Form1 window(session);
+    window.show();
+    window.activateWindow();
+    return application.exec();
+}

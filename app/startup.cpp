@@ -1,0 +1,56 @@
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/form1.h"
+#include "ledger/ledger_view.h"
+#include "ledger/startup_files.h"
+#include "store/env_file.h"
+#include "store/graph_scale_file.h"
+#include "text/clock.h"
+#include "text/number.h"
+#include "ui/grid.h"
+
+namespace app {
+
+namespace {
+
+QString todayLabel(const QDateTime& now) {
+    static const QString weekdays[] = {QStringLiteral("日"), QStringLiteral("月"),
+                                       QStringLiteral("火"), QStringLiteral("水"),
+                                       QStringLiteral("木"), QStringLiteral("金"),
+                                       QStringLiteral("土")};
+    const int sundayFirst = now.date().dayOfWeek() % 7;
+    return now.toString(QStringLiteral("yy/MM/dd")) + QStringLiteral(" (") +
+           weekdays[sundayFirst] + u')';
+}
+
+}  // namespace
+
+void Form1::load(const QString& envPath) {
+    const QDateTime now = text::clock().now();
+    Label11->setText(todayLabel(now));
+    session_.startMonth = text::monthOfDate(now.date());
+    session_.dir.prefix = store::readDataDirPrefix(*session_.fs, envPath);
+    session_.helpFile = session_.dir.path(QStringLiteral("MOZURA.HLP"));
+    setWindowTitle(QStringLiteral("ＭＯＺＵＲＡ　VER1.1　"));
+    nen->setText(session_.startMonth.year);
+    gatu->setText(session_.startMonth.month);
+    nichi->setText(text::twoDigit(now.date().day()));
+    Grid1->setColumnWidthsTwips({1500, 900, 300, 900, 900});
+    Grid1->setRightAligned({1, 2, 3, 4});
+    if (const auto scale = store::readGraphScale(session_.dir))
+        session_.graphScale = text::plainNumber(*scale);
+
+    const ledger::FirstRun firstRun = ledger::openCashBalance(session_.dir);
+    showStatus(firstRun.status);
+    zandaka->setText(text::plainNumber(firstRun.cashBalance));
+    Grid1->setHeader(ledger::ledgerHeader());
+    // No account is chosen yet: the grid shows the empty month until the window is active.
+    ledgerReload();
+
+    const ledger::NewMonth newMonth = ledger::startNewMonth(session_.dir, session_.startMonth);
+    if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});
+    showStatus(newMonth.status);
+}
+
+}  // namespace app

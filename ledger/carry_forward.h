@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "ledger/book.h"
+#include "store/status.h"
+
+namespace ledger {
+
+// The running balance after the last line of a month file; the fallback when it does not
+// exist, nothing when it exists but cannot be read.
+std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,
+                                          const text::MonthKey& month, double fallback);
+
+// Rewrites every carry-over line of the month with the balance, each entry as
+// "head",code,amount; creates the month with its carry-over line when it has no file.
+store::Status carryOverRewrite(const store::DataDir& dir, const QString& account,
+                               const text::MonthKey& month, double balance);
+
+// After a change in a month file: carries its closing balance through the carry-over lines
+// of the following months up to the current month and writes the balance file there.
+// Nothing is written when the month lies after the current month.
+store::Status carryForward(const Book& book, const QString& account, const text::MonthKey& from);
+
+}  // namespace ledger

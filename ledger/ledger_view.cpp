@@ -1,0 +1,57 @@
+#include "ledger/ledger_view.h"
+
+#include "store/month_file.h"
+#include "text/number.h"
+
+namespace ledger {
+
+namespace {
+
+template <typename MakeRow>
+LedgerView load(const store::DataDir& dir, const QString& account, const text::MonthKey& month,
+                MakeRow makeRow) {
+    LedgerView view;
+    const store::MonthRead read = store::readMonthFile(dir, account, month);
+    view.exists = read.exists;
+    view.readable = read.readable;
+    if (!read.exists || !read.readable) {
+        view.rows.push_back(missingMonthRow());
+        return view;
+    }
+    double balance = 0;
+    for (const store::Entry& entry : store::parseEntries(read.content)) {
+        balance += entry.signedAmount();
+        view.rows.insert(view.rows.begin(), makeRow(entry, balance));
+    }
+    view.closing = balance;
+    return view;
+}
+
+}  // namespace
+
+LedgerView loadLedger(const store::DataDir& dir, const QString& account,
+                      const text::MonthKey& month) {
+    return load(dir, account, month, [](const store::Entry& entry, double balance) {
+        const bool income = entry.isIncome();
+        return QStringList{entry.head.mid(2), income ? QString() : entry.amount, entry.code,
+                           income ? entry.amount : QString(), text::numberToText(balance)};
+    });
+}
+
+LedgerView loadPlainListing(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& month) {
+    return load(dir, account, month, [](const store::Entry& entry, double) {
+        return QStringList{entry.head.mid(2), entry.amount, entry.code};
+    });
+}
+
+QStringList missingMonthRow() {
+    return {QStringLiteral("dataなし"), QStringLiteral(" "), {}, {}, {}};
+}
+
+QStringList ledgerHeader() {
+    return {QStringLiteral("日 品目"), QStringLiteral("  支 出"), QStringLiteral("  項 目"),
+            QStringLiteral("  収 入"), QStringLiteral("  残 高")};
+}
+
+}  // namespace ledger

@@ -1,0 +1,29 @@
+#include "ledger/reload.h"
+
+#include "store/balance_file.h"
+#include "store/month_file.h"
+#include "text/number.h"
+
+namespace ledger {
+
+Reload reloadLedger(const store::DataDir& dir, const QString& account, const text::MonthKey& shown,
+                    const QString& shownBalance, const text::MonthKey& today) {
+    Reload result{loadLedger(dir, account, shown), shownBalance, {}};
+    if (!result.view.readable) {
+        result.status = store::Status::failure(
+            store::unreadableMessage(store::monthFilePath(dir, account, shown)));
+        return result;
+    }
+    if (result.view.exists) result.balanceText = text::plainNumber(result.view.closing);
+    if (shown == today) result.status = store::writeBalanceText(dir, account, result.balanceText);
+    return result;
+}
+
+AccountBalance selectAccountBalance(const store::DataDir& dir, const QString& account) {
+    if (const auto balance = store::readBalance(dir, account)) {
+        return {text::plainNumber(*balance), {}};
+    }
+    return {QStringLiteral("0"), store::writeBalance(dir, account, 0)};
+}
+
+}  // namespace ledger

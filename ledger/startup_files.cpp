@@ -1,0 +1,55 @@
+#include "ledger/startup_files.h"
+
+#include "store/account_file.h"
+#include "store/balance_file.h"
+#include "store/month_file.h"
+#include "text/number.h"
+
+namespace ledger {
+
+namespace {
+
+store::Status writeOpeningMonth(const store::DataDir& dir, const QString& account,
+                                const text::MonthKey& month, double balance) {
+    return store::replaceText(*dir.fs, store::monthFilePath(dir, account, month),
+                              store::entryLine(store::carryOverEntry(month.month, balance)));
+}
+
+}  // namespace
+
+FirstRun openCashBalance(const store::DataDir& dir) {
+    const QString cash = store::accountCode(0);
+    if (const auto balance = store::readBalance(dir, cash)) return {*balance, {}};
+    FirstRun run;
+    run.status = store::writeBalance(dir, cash, 0);
+    if (!run.status) return run;
+    const QStringList accounts = store::readAccountNames(dir).value_or(QStringList());
+    for (int n = 1; n <= accounts.size(); ++n) {
+        run.status = store::writeBalance(dir, store::accountCode(n), 0);
+        if (!run.status) return run;
+    }
+    return run;
+}
+
+NewMonth startNewMonth(const store::DataDir& dir, const text::MonthKey& month) {
+    const QString cash = store::accountCode(0);
+    NewMonth result;
+    if (dir.fs->exists(store::monthFilePath(dir, cash, month))) return result;
+    result.started = true;
+    result.cashBalance = store::readBalance(dir, cash).value_or(0);
+    result.status = writeOpeningMonth(dir, cash, month, result.cashBalance);
+    for (int n = 1; result.status && n <= kHighestAccount; ++n) {
+        const QString account = store::accountCode(n);
+        const auto balance = store::readBalance(dir, account);
+        if (!balance || dir.fs->exists(store::monthFilePath(dir, account, month))) continue;
+        result.status = writeOpeningMonth(dir, account, month, *balance);
+    }
+    return result;
+}
+
+QStringList newMonthRow(double cashBalance) {
+    const QString balance = text::numberToText(cashBalance);
+    return {QStringLiteral("新規ﾌｧｲﾙ作成中"), {}, QStringLiteral("1"), balance, balance};
+}
+
+}  // namespace ledger

@@ -1,0 +1,17 @@
+#include "store/account_file.h"
+
+#include "text/number.h"
+
+namespace store {
+
+QString accountFilePath(const DataDir& dir) { return dir.path(QStringLiteral("口座名.dat")); }
+
+std::optional<QStringList> readAccountNames(const DataDir& dir) {
+    const auto content = readText(*dir.fs, accountFilePath(dir));
+    if (!content) return std::nullopt;
+    return splitLines(*content);
+}
+
+QString accountCode(int account) { return text::twoDigit(account); }
+
+}  // namespace store

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "store/data_dir.h"
+
+namespace store {
+
+// "口座名.dat": line n names account n.
+QString accountFilePath(const DataDir& dir);
+std::optional<QStringList> readAccountNames(const DataDir& dir);
+
+// The name of the cash account, account 0.
+inline QString cashName() { return QStringLiteral("現金"); }
+
+// An account number as file names write it ("00").
+QString accountCode(int account);
+
+}  // namespace store

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "store/data_dir.h"
+
+namespace store {
+
+// Znn: one line holding the account's balance.
+QString balanceFilePath(const DataDir& dir, const QString& account);
+std::optional<double> readBalance(const DataDir& dir, const QString& account);
+// The balance as a number printed on its own line (" 0 " CR LF).
+Status writeBalance(const DataDir& dir, const QString& account, double balance);
+// The balance as a text box shows it, written as the line.
+Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance);
+
+// The first field of a text (a quoted text, or up to the first comma or line end), without
+// surrounding blanks.
+QString firstField(const QString& text);
+
+}  // namespace store

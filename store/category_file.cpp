@@ -1,0 +1,27 @@
+#include "store/category_file.h"
+
+namespace store {
+
+QString categoryFilePath(const DataDir& dir) { return dir.path(QStringLiteral("menuna.dat")); }
+
+std::optional<QStringList> readCategoryLines(const DataDir& dir) {
+    const auto content = readText(*dir.fs, categoryFilePath(dir));
+    if (!content) return std::nullopt;
+    return splitLines(*content);
+}
+
+QString categoryName(const QString& line) { return line.section(u',', 0, 0); }
+
+QStringList categoryItems(const QString& line) {
+    QStringList fields = line.split(u',');
+    fields.removeFirst();
+    return fields;
+}
+
+QStringList categoryNames(const QStringList& lines) {
+    QStringList names;
+    for (const QString& line : lines) names.append(categoryName(line));
+    return names;
+}
+
+}  // namespace store

@@ -1,0 +1,66 @@
+#include "store/data_dir.h"
+
+#include "text/cp932.h"
+
+namespace store {
+
+namespace {
+
+// Encoding first, so that a refused text touches no file.
+std::optional<QByteArray> encodeOrFail(const QString& content, Status& status) {
+    const auto bytes = text::encodeCp932(content);
+    if (!bytes) status = Status::failure(text::unencodableMessage(text::firstUnencodable(content)));
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<QString> readText(FileSystem& fs, const QString& path) {
+    const auto bytes = fs.read(path);
+    if (!bytes) return std::nullopt;
+    return text::decodeCp932(*bytes);
+}
+
+Status replaceText(FileSystem& fs, const QString& path, const QString& content) {
+    Status status;
+    const auto bytes = encodeOrFail(content, status);
+    if (!bytes) return status;
+    return fs.replace(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+}
+
+Status appendText(FileSystem& fs, const QString& path, const QString& content) {
+    Status status;
+    const auto bytes = encodeOrFail(content, status);
+    if (!bytes) return status;
+    return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
+QString joinLines(const QStringList& lines) {
+    QString out;
+    for (const QString& line : lines) out += line + QStringLiteral("\r\n");
+    return out;
+}
+
+QString writeFailedMessage(const QString& path) {
+    return QStringLiteral("%1に書き込めませんでした").arg(path.section(u'/', -1));
+}
+
+QString unreadableMessage(const QString& path) {
+    return QStringLiteral("%1が読めません").arg(path.section(u'/', -1));
+}
+
+}  // namespace store

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "store/file_system.h"
+#include "store/status.h"
+
+namespace store {
+
+// The data directory: its prefix goes in front of every file name, with no separator added.
+struct DataDir {
+    FileSystem* fs = nullptr;
+    QString prefix;
+
+    QString path(const QString& name) const { return prefix + name; }
+};
+
+// A CP932 text file decoded whole; nothing when it cannot be read.
+std::optional<QString> readText(FileSystem& fs, const QString& path);
+
+// Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
+Status replaceText(FileSystem& fs, const QString& path, const QString& content);
+Status appendText(FileSystem& fs, const QString& path, const QString& content);
+
+// Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.
+QStringList splitLines(const QString& text);
+
+// The lines joined, each followed by CR LF.
+QString joinLines(const QStringList& lines);
+
+// The messages of a file that could not be written or read.
+QString writeFailedMessage(const QString& path);
+QString unreadableMessage(const QString& path);
+
+}  // namespace store

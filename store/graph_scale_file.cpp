@@ -1,0 +1,20 @@
+#include "store/graph_scale_file.h"
+
+#include "store/balance_file.h"
+#include "text/number.h"
+
+namespace store {
+
+QString graphScalePath(const DataDir& dir) { return dir.path(QStringLiteral("G倍率.dat")); }
+
+std::optional<double> readGraphScale(const DataDir& dir) {
+    const auto content = readText(*dir.fs, graphScalePath(dir));
+    if (!content) return std::nullopt;
+    return text::valueOf(firstField(*content));
+}
+
+Status writeGraphScale(const DataDir& dir, const QString& typed) {
+    return replaceText(*dir.fs, graphScalePath(dir), typed + QStringLiteral("\r\n"));
+}
+
+}  // namespace store

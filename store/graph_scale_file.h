@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "store/data_dir.h"
+
+namespace store {
+
+// "G倍率.dat": one line, the scale in percent as the user typed it.
+QString graphScalePath(const DataDir& dir);
+std::optional<double> readGraphScale(const DataDir& dir);
+Status writeGraphScale(const DataDir& dir, const QString& typed);
+
+}  // namespace store

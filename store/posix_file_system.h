@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/file_system.h"
+
+namespace store {
+
+// The real files. A replace writes a new file created exclusively (mode 0600) beside the old
+// one, syncs it and renames it over the old file, then syncs the directory.
+class PosixFileSystem final : public FileSystem {
+public:
+    bool exists(const QString& path) override;
+    std::optional<QByteArray> read(const QString& path) override;
+    bool append(const QString& path, const QByteArray& bytes) override;
+    bool replace(const QString& path, const QByteArray& bytes) override;
+    bool remove(const QString& path) override;
+};
+
+}  // namespace store

@@ -1,0 +1,10 @@
+#include "text/clock.h"
+
+namespace text {
+
+Clock& clock() {
+    static Clock instance;
+    return instance;
+}
+
+}  // namespace text

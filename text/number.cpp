@@ -1,0 +1,84 @@
+#include "text/number.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace text {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+std::string withoutBlanks(const QString& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (isBlank(c)) continue;
+        if (c.unicode() > 0x7F) {
+            out.push_back('\x01');  // any non-ASCII character ends a number
+        } else {
+            out.push_back(static_cast<char>(c.unicode()));
+        }
+    }
+    return out;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of s that forms a number.
+size_t numberPrefix(const std::string& s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+double valueOf(const QString& s) {
+    const std::string compact = withoutBlanks(s);
+    const size_t length = numberPrefix(compact);
+    if (length == 0) return 0;
+    const double value = std::strtod(compact.substr(0, length).c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+QString plainNumber(double value) {
+    if (value == 0) return QStringLiteral("0");  // also turns -0 into 0
+    char buffer[64];
+    if (std::fabs(value) < 1e16 && value == std::trunc(value)) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    } else {
+        // 15 significant digits hide binary noise such as 1.1*3 = 3.3000000000000003.
+        std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    }
+    return QString::fromLatin1(buffer);
+}
+
+QString numberToText(double value) {
+    const QString plain = plainNumber(value);
+    return plain.startsWith(u'-') ? plain : u' ' + plain;
+}
+
+QString numberLine(double value) { return numberToText(value) + u' '; }
+
+QString twoDigit(int value) {
+    return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
+}
+
+}  // namespace text

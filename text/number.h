@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace text {
+
+// The numeric value of a text: blanks are ignored, an optional sign, digits, a decimal point
+// with digits and an exponent are read from the start, and reading stops at the first
+// character that cannot continue the number. A text without a leading number is 0.
+double valueOf(const QString& s);
+
+// Decimal form with a leading blank for zero or positive numbers, a minus sign otherwise.
+QString numberToText(double value);
+
+// numberToText without its leading blank: how a balance is shown in a text box.
+QString plainNumber(double value);
+
+// A number printed on its own as a file line: numberToText followed by one blank.
+QString numberLine(double value);
+
+// At least two digits with a leading zero ("05", "12").
+QString twoDigit(int value);
+
+}  // namespace text

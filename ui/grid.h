@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+namespace ui {
+
+// A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
+// column c; a current row set by the last click.
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(int columns, QWidget* parent = nullptr);
+
+    void setColumnWidthsTwips(const QList<int>& twips);
+    void setRightAligned(const QList<int>& columns);
+    void setHeader(const QStringList& cells);
+    // Everything below the heading row, top row first.
+    void setBody(const std::vector<QStringList>& rows);
+
+    QString text(int row, int column) const;
+    int rows() const { return rowCount(); }
+    int currentGridRow() const { return currentRow_; }
+
+signals:
+    void rowClicked(int row);
+    void rowDoubleClicked(int row);
+
+private:
+    void setRowCells(int row, const QStringList& cells);
+
+    QList<int> rightAligned_;
+    int currentRow_ = 0;
+};
+
+}  // namespace ui
