@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/form1.h"
+#include "store/posix_file_system.h"
+#include "text/clock.h"
+#include "ui/canvas.h"
+#include "ui/drop_down_combo.h"
+#include "ui/grid.h"
+
+namespace {
+
+QByteArray cp932(const char* utf8) {
+    return QStringEncoder("windows-31j").encode(QString::fromUtf8(utf8));
+}
+
+}  // namespace
+
+// Start-up and the month ledger of the main window, on a data directory in a temporary folder.
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir root_;
+    store::PosixFileSystem files_;
+
+    QString data(const QString& name) const { return root_.filePath(QStringLiteral("data/") + name); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(data(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& name) const {
+        QFile file(data(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString envPath() const { return root_.filePath(QStringLiteral("mozu.env")); }
+
+    std::unique_ptr<app::Form1> start(app::Session& session) {
+        auto window = std::make_unique<app::Form1>(session, envPath());
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+        return window;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(root_.isValid());
+        QDir(root_.path()).removeRecursively();
+        QDir().mkpath(root_.filePath(QStringLiteral("data")));
+        QFile env(envPath());
+        QVERIFY(env.open(QIODevice::WriteOnly));
+        env.write('"' + data({}).toUtf8() + "\"\r\n");
+        text::clock().set(QDateTime(QDate(1996, 3, 15), QTime(9, 30)));
+        write(QStringLiteral("menuna.dat"), cp932("収入,給料\r\n食費,パン\r\n"));
+        write(QStringLiteral("口座名.dat"), cp932("銀行\r\n郵便\r\n証券\r\n"));
+    }
+
+    void firstRunShowsTheCashMonthWithRunningBalances() {
+        write(QStringLiteral("G009603.d20"),
+              cp932("\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n\"0325給料\",1,20000\r\n"));
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+
+        QCOMPARE(window->windowTitle(), QStringLiteral("ＭＯＺＵＲＡ　VER1.1　"));
+        QCOMPARE(window->Label11->text(), QStringLiteral("96/03/15 (金)"));
+        QCOMPARE(window->nen->text(), QStringLiteral("96"));
+        QCOMPARE(window->gatu->text(), QStringLiteral("03"));
+        QCOMPARE(window->nichi->text(), QStringLiteral("15"));
+        QCOMPARE(window->Combo2->currentText(), QStringLiteral("現金"));
+
+        ui::Grid* grid = window->findChild<ui::Grid*>(QStringLiteral("Grid1"));
+        QVERIFY(grid);
+        QCOMPARE(grid->rows(), 4);
+        const QStringList expected[] = {
+            {QStringLiteral("日 品目"), QStringLiteral("  支 出"), QStringLiteral("  項 目"),
+             QStringLiteral("  収 入"), QStringLiteral("  残 高")},
+            {QStringLiteral("25給料"), {}, QStringLiteral("1"), QStringLiteral("20000"),
+             QStringLiteral(" 23500")},
+            {QStringLiteral("12パン"), QStringLiteral("1500"), QStringLiteral("3"), {},
+             QStringLiteral(" 3500")},
+            {QStringLiteral("01繰越"), {}, QStringLiteral("1"), QStringLiteral("5000"),
+             QStringLiteral(" 5000")},
+        };
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 5; ++c) QCOMPARE(grid->text(r, c), expected[r][c]);
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("zandaka"))->text(),
+                 QStringLiteral("23500"));
+
+        // The first run made every balance file; the reload of today's month rewrote Z00.
+        QCOMPARE(read(QStringLiteral("Z00")), QByteArray("23500\r\n"));
+        for (const char* name : {"Z01", "Z02", "Z03"})
+            QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
+        // The cash file existed, so no new month began.
+        QCOMPARE(read(QStringLiteral("G019603.d20")), QByteArray("<missing>"));
+    }
+
+    void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
+        write(QStringLiteral("Z00"), " 700 \r\n");
+        write(QStringLiteral("Z01"), " 1200 \r\n");
+        write(QStringLiteral("G029603.d20"), cp932("\"0302預け入れ\",1,50\r\n"));
+        write(QStringLiteral("Z02"), " 50 \r\n");
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+
+        QCOMPARE(read(QStringLiteral("G009603.d20")), cp932("\"0301繰越\",1, 700\r\n"));
+        QCOMPARE(read(QStringLiteral("G019603.d20")), cp932("\"0301繰越\",1, 1200\r\n"));
+        QCOMPARE(read(QStringLiteral("G029603.d20")), cp932("\"0302預け入れ\",1,50\r\n"));
+        QCOMPARE(read(QStringLiteral("G039603.d20")), QByteArray("<missing>"));
+
+        window->accountListDropDown();
+        QCOMPARE(window->Combo2->count(), 4);
+        QCOMPARE(window->Combo2->itemText(1), QStringLiteral("銀行"));
+        window->Combo2->setCurrentIndex(1);
+        emit window->Combo2->activated(1);
+        QCOMPARE(window->Grid1->text(1, 0), QStringLiteral("01繰越"));
+        QCOMPARE(window->zandaka->text(), QStringLiteral("1200"));
+
+        // Another month of the same account is shown without touching its balance file.
+        window->gatu->setText(QStringLiteral("02"));
+        window->ledgerReload();
+        QCOMPARE(window->Grid1->text(1, 0), QStringLiteral("dataなし"));
+        QCOMPARE(window->Grid1->rows(), 2);
+        QCOMPARE(read(QStringLiteral("Z01")), QByteArray("1200\r\n"));
+    }
+
+    void missingAccountListIsPrintedOnTheBackground() {
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+        QFile::remove(data(QStringLiteral("口座名.dat")));
+        window->accountListDropDown();
+        window->accountListDropDown();
+        QCOMPARE(window->Combo2->count(), 0);
+        QCOMPARE(window->canvas()->printedTexts(),
+                 QStringList({QStringLiteral("口座名.datがありません"),
+                              QStringLiteral("口座名.datがありません")}));
+    }
+
+    void graphScaleDialog_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("confirmed writes the typed text") << true << QByteArray("200\r\n");
+        QTest::newRow("cancelled leaves the file") << false << QByteArray("150\r\n");
+    }
+
+    void graphScaleDialog() {
+        QFETCH(bool, confirm);
+        QFETCH(QByteArray, file);
+        write(QStringLiteral("G倍率.dat"), "150\r\n");
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+        QCOMPARE(session.graphScale, QStringLiteral("150"));
+
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("200"));
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        window->bairitu->trigger();
+        QCOMPARE(proposed, QStringLiteral("150"));
+        QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
+        QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_tests.moc"
