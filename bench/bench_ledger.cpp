@@ -1,1 +1,80 @@
 #include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "ledger/carry_forward.h"
+#include "ledger/reload.h"
+#include "store/balance_file.h"
+#include "store/month_file.h"
+
+namespace {
+
+constexpr int kLines = 200;
+constexpr int kMonthsBack = 120;
+const QString kCash = QStringLiteral("00");
+const text::MonthKey kFirst{QStringLiteral("16"), QStringLiteral("12")};
+
+// A chain of month files from kFirst up to the current month.
+struct Chain : bench::BenchDir {
+    Chain() {
+        for (int i = 0; i <= kMonthsBack; ++i) {
+            const text::MonthKey month = bench::monthsAfter(kFirst, i);
+            files.replace(store::monthFilePath(dir, kCash, month),
+                          bench::monthBytes(month.month, kLines, 0));
+        }
+    }
+    text::MonthKey current = bench::monthsAfter(kFirst, kMonthsBack);
+};
+
+void BM_CarryForward120(benchmark::State& state) {
+    Chain chain;
+    for (auto _ : state) {
+        const auto status = ledger::carryForward({chain.dir, chain.current}, kCash, kFirst);
+        if (!status) state.SkipWithError("carry-forward failed");
+    }
+}
+
+// The same reads and atomic replaces as the carry-forward, without decoding or parsing.
+void BM_CarryForward120_Baseline(benchmark::State& state) {
+    Chain chain;
+    for (auto _ : state) {
+        text::MonthKey month = kFirst;
+        benchmark::DoNotOptimize(chain.files.read(store::monthFilePath(chain.dir, kCash, month)));
+        for (int i = 0; i < kMonthsBack; ++i) {
+            month = text::monthUp(month);
+            const QString path = store::monthFilePath(chain.dir, kCash, month);
+            chain.files.replace(path, *chain.files.read(path));
+        }
+        chain.files.replace(store::balanceFilePath(chain.dir, kCash), " 0 \r\n");
+    }
+}
+
+struct OneMonth : bench::BenchDir {
+    OneMonth() {
+        files.replace(store::monthFilePath(dir, kCash, month),
+                      bench::monthBytes(month.month, kLines, 0));
+    }
+    text::MonthKey month = kFirst;
+};
+
+// A reload of today's month: the rows with balances, and the balance file written.
+void BM_LedgerReload200(benchmark::State& state) {
+    OneMonth one;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ledger::reloadLedger(one.dir, kCash, one.month, {}, one.month));
+    }
+}
+
+void BM_LedgerReload200_Baseline(benchmark::State& state) {
+    OneMonth one;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(one.files.read(store::monthFilePath(one.dir, kCash, one.month)));
+        one.files.replace(store::balanceFilePath(one.dir, kCash), "0\r\n");
+    }
+}
+
+BENCHMARK(BM_CarryForward120)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CarryForward120_Baseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LedgerReload200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LedgerReload200_Baseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -14,22 +14,36 @@ std::optional<double> monthClosingBalance(const store::DataDir& dir, const QStri
     return store::closingBalance(store::parseEntries(read.content));
 }
 
-store::Status carryOverRewrite(const store::DataDir& dir, const QString& account,
-                               const text::MonthKey& month, double balance) {
+namespace {
+
+// A rewritten month and its closing balance, taken from the entries written rather than read
+// back from the disk.
+struct Rewritten {
+    store::Status status;
+    double closing = 0;
+};
+
+Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
+                           const text::MonthKey& month, double balance) {
     const QString path = store::monthFilePath(dir, account, month);
     const store::MonthRead read = store::readMonthFile(dir, account, month);
-    if (!read.exists) {
-        return store::replaceText(*dir.fs, path,
-                                  store::entryLine(store::carryOverEntry(month.month, balance)));
+    if (read.exists && !read.readable) {
+        return {store::Status::failure(store::unreadableMessage(path))};
     }
-    if (!read.readable) return store::Status::failure(store::unreadableMessage(path));
     const store::Entry carried = store::carryOverEntry(month.month, balance);
-    QString content;
-    for (store::Entry entry : store::parseEntries(read.content)) {
+    std::vector<store::Entry> entries =
+        read.exists ? store::parseEntries(read.content) : std::vector{carried};
+    for (store::Entry& entry : entries)
         if (entry.isCarryOver()) entry.amount = carried.amount;
-        content += store::entryLine(entry);
-    }
-    return store::replaceText(*dir.fs, path, content);
+    const store::Status status = store::replaceText(*dir.fs, path, store::entryLines(entries));
+    return {status, store::closingBalance(entries)};
+}
+
+}  // namespace
+
+store::Status carryOverRewrite(const store::DataDir& dir, const QString& account,
+                               const text::MonthKey& month, double balance) {
+    return rewriteCarryOver(dir, account, month, balance).status;
 }
 
 store::Status carryForward(const Book& book, const QString& account, const text::MonthKey& from) {
@@ -40,19 +54,19 @@ store::Status carryForward(const Book& book, const QString& account, const text:
         return store::Status::failure(QStringLiteral("月は01から12までです"));
     }
     if (text::calendarMonth(month) > last) return store::Status::success();
-    double balance = 0;
-    for (;;) {
-        const auto closing = monthClosingBalance(book.dir, account, month, balance);
-        if (!closing) {
-            return store::Status::failure(
-                store::unreadableMessage(store::monthFilePath(book.dir, account, month)));
-        }
-        balance = *closing;
-        if (text::calendarMonth(month) >= last) return store::writeBalance(book.dir, account, balance);
-        month = text::monthUp(month);
-        const store::Status rewritten = carryOverRewrite(book.dir, account, month, balance);
-        if (!rewritten) return rewritten;
+    const auto closing = monthClosingBalance(book.dir, account, month, 0);
+    if (!closing) {
+        return store::Status::failure(
+            store::unreadableMessage(store::monthFilePath(book.dir, account, month)));
     }
+    double balance = *closing;
+    while (text::calendarMonth(month) < last) {
+        month = text::monthUp(month);
+        const Rewritten rewritten = rewriteCarryOver(book.dir, account, month, balance);
+        if (!rewritten.status) return rewritten.status;
+        balance = rewritten.closing;
+    }
+    return store::writeBalance(book.dir, account, balance);
 }
 
 }  // namespace ledger

@@ -87,9 +87,31 @@ std::vector<Entry> parseEntries(const QString& text) {
     return entries;
 }
 
+namespace {
+
+void appendLine(QString& out, const Entry& entry) {
+    out += u'"';
+    out += entry.head;
+    out += QStringLiteral("\",");
+    out += entry.code;
+    out += u',';
+    out += entry.amount;
+    out += QStringLiteral("\r\n");
+}
+
+}  // namespace
+
 QString entryLine(const Entry& entry) {
-    return u'"' + entry.head + QStringLiteral("\",") + entry.code + u',' + entry.amount +
-           QStringLiteral("\r\n");
+    QString line;
+    appendLine(line, entry);
+    return line;
+}
+
+QString entryLines(const std::vector<Entry>& entries) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(entries.size()) * 32);
+    for (const Entry& entry : entries) appendLine(out, entry);
+    return out;
 }
 
 Entry carryOverEntry(const QString& month, double balance) {

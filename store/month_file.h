@@ -30,6 +30,7 @@ std::vector<Entry> parseEntries(const QString& text);
 
 // "head",code,amount and CR LF.
 QString entryLine(const Entry& entry);
+QString entryLines(const std::vector<Entry>& entries);
 
 // The carry-over line of a month: "mm01繰越",1, and the balance as number to text.
 Entry carryOverEntry(const QString& month, double balance);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "store/data_dir.h"
+#include "store/posix_file_system.h"
+#include "text/month.h"
+
+namespace bench {
+
+// A data directory on the same disk as the build, so that syncs cost what they cost for users.
+struct BenchDir {
+    QTemporaryDir folder{QStringLiteral("mozura-bench-XXXXXX")};
+    store::PosixFileSystem files;
+    store::DataDir dir{&files, folder.path() + u'/'};
+};
+
+// A month file of a carry-over line followed by entries, `lines` in all, as CP932 bytes.
+QByteArray monthBytes(const QString& month, int lines, double carried);
+
+// The month that lies `count` months after `from`.
+text::MonthKey monthsAfter(text::MonthKey from, int count);
+
+}  // namespace bench
