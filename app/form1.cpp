@@ -200,6 +200,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The main window lives for the whole run: closing it ends the program, other windows too.
+void Form1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
 void Form1::onActivated() {
     Combo2->clear();
     Combo2->addItem(store::cashName());
