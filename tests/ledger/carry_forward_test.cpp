@@ -1,0 +1,158 @@
+#include "ledger/carry_forward.h"
+
+#include <gtest/gtest.h>
+
+#include "support/faulty_file_system.h"
+#include "support/printers.h"
+#include "support/temp_data_dir.h"
+
+namespace ledger {
+namespace {
+
+// The carry-over line of a month as the files hold it.
+QByteArray carryLine(const char* mm, const char* amount) {
+    return QByteArray("\"") + mm + "01" + support::kCarryOver + "\",1," + amount + "\r\n";
+}
+
+class CarryForwardTest : public ::testing::Test {
+protected:
+    store::DataDir dir() { return data.dataDir(fs); }
+    Book book(const text::MonthKey& current) { return {dir(), current}; }
+
+    support::TempDataDir data;
+    support::FaultyFileSystem fs;
+};
+
+TEST_F(CarryForwardTest, ClosingBalanceOfMissingOrUnreadableMonth) {
+    EXPECT_EQ(monthClosingBalance(dir(), "00", {"96", "03"}, 42), 42);
+    data.write("G009603.d20", carryLine("03", " 100") + "\"0302a\",3,30\r\n");
+    EXPECT_EQ(monthClosingBalance(dir(), "00", {"96", "03"}, 42), 70);
+    fs.failReadsOf(data.path("G009603.d20"));
+    EXPECT_EQ(monthClosingBalance(dir(), "00", {"96", "03"}, 42), std::nullopt);
+}
+
+TEST_F(CarryForwardTest, RewriteCreatesAMissingMonth) {
+    ASSERT_TRUE(carryOverRewrite(dir(), "00", {"96", "03"}, 5000));
+    EXPECT_EQ(data.read("G009603.d20"), QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"));
+    EXPECT_EQ(data.entries(), QStringList{"G009603.d20"});
+}
+
+TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
+    const struct {
+        const char* name;
+        QByteArray before;
+        double balance;
+        QByteArray after;
+    } cases[] = {
+        {"no carry-over line", "0305x , 3 ,1500\r\n\"0306y\",16, 20", 999,
+         "\"0305x\",3,1500\r\n\"0306y\",16,20\r\n"},
+        {"carry-over replaced", carryLine("03", " 100") + "\"0302a\",3,50\r\n", 7000,
+         carryLine("03", " 7000") + "\"0302a\",3,50\r\n"},
+        {"negative balance", carryLine("03", " 100"), -300, carryLine("03", "-300")},
+        {"every carry-over line",
+         carryLine("03", " 1") + "\"0315a\",3,5\r\n" + carryLine("03", " 2"), 12,
+         carryLine("03", " 12") + "\"0315a\",3,5\r\n" + carryLine("03", " 12")},
+        {"bytes of other heads kept", carryLine("03", " 1") + "\"0305\x95\x5c\x80\",3,5\r\n", 0,
+         carryLine("03", " 0") + "\"0305\x95\x5c\x80\",3,5\r\n"},
+        {"empty file stays empty", "", 10, ""},
+    };
+    for (const auto& c : cases) {
+        data.write("G009603.d20", c.before);
+        ASSERT_TRUE(carryOverRewrite(dir(), "00", {"96", "03"}, c.balance)) << c.name;
+        EXPECT_EQ(data.read("G009603.d20"), c.after) << c.name;
+    }
+}
+
+TEST_F(CarryForwardTest, RewriteKeepsTheUpperCaseFileName) {
+    data.write("G019603.D20", carryLine("03", " 1"));
+    ASSERT_TRUE(carryOverRewrite(dir(), "01", {"96", "03"}, 2));
+    EXPECT_EQ(data.read("G019603.D20"), carryLine("03", " 2"));
+    EXPECT_EQ(data.entries(), QStringList{"G019603.D20"});
+}
+
+TEST_F(CarryForwardTest, FailedRewriteKeepsTheOldBytes) {
+    const QByteArray old = carryLine("03", " 100") + "\"0302a\",3,50\r\n";
+    data.write("G009603.d20", old);
+    support::FaultyFileSystem failing(1);
+    EXPECT_FALSE(carryOverRewrite(data.dataDir(failing), "00", {"96", "03"}, 7000).ok);
+    EXPECT_EQ(data.read("G009603.d20"), old);
+
+    fs.failReadsOf(data.path("G009603.d20"));
+    EXPECT_FALSE(carryOverRewrite(dir(), "00", {"96", "03"}, 7000).ok);
+    EXPECT_EQ(fs.writes(), 0);
+    EXPECT_EQ(data.read("G009603.d20"), old);
+}
+
+TEST_F(CarryForwardTest, CarriesThroughTheFollowingMonthsToTheBalance) {
+    data.write("G009601.d20", carryLine("01", " 1000") + "\"0105a\",3,200\r\n");
+    data.write("G009602.d20", carryLine("02", " 1") + "\"0205b\",3,100\r\n");
+    data.write("G009603.d20", carryLine("03", " 1") + "\"0302c\",16,50\r\n");
+    data.write("G009604.d20", carryLine("04", " 1"));  // after the current month
+    ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "01"}));
+    EXPECT_EQ(data.read("G009601.d20"), carryLine("01", " 1000") + "\"0105a\",3,200\r\n");
+    EXPECT_EQ(data.read("G009602.d20"), carryLine("02", " 800") + "\"0205b\",3,100\r\n");
+    EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 700") + "\"0302c\",16,50\r\n");
+    EXPECT_EQ(data.read("G009604.d20"), carryLine("04", " 1"));
+    EXPECT_EQ(data.read("Z00"), QByteArray(" 750 \r\n"));
+}
+
+TEST_F(CarryForwardTest, CrossesTheYearEnd) {
+    data.write("G059612.d20", carryLine("12", " 300") + "\"1224a\",3,500\r\n");
+    data.write("G059701.d20", carryLine("01", " 0") + "\"0110b\",1,50\r\n");
+    ASSERT_TRUE(carryForward(book({"97", "01"}), "05", {"96", "12"}));
+    EXPECT_EQ(data.read("G059701.d20"), carryLine("01", "-200") + "\"0110b\",1,50\r\n");
+    EXPECT_EQ(data.read("Z05"), QByteArray("-150 \r\n"));
+    EXPECT_EQ(data.read("Z00"), std::nullopt);
+}
+
+TEST_F(CarryForwardTest, CrossesFrom99To00AndCreatesMissingMonths) {
+    data.write("G009911.d20", carryLine("11", " 300"));
+    data.write("G000001.d20", carryLine("01", " 0") + "\"0102a\",3,100\r\n");
+    ASSERT_TRUE(carryForward(book({"00", "01"}), "00", {"99", "11"}));
+    EXPECT_EQ(data.read("G009912.d20"), carryLine("12", " 300"));
+    EXPECT_EQ(data.read("G000001.d20"), carryLine("01", " 300") + "\"0102a\",3,100\r\n");
+    EXPECT_EQ(data.read("Z00"), QByteArray(" 200 \r\n"));
+}
+
+TEST_F(CarryForwardTest, CurrentMonthWritesOnlyTheBalance) {
+    data.write("G009603.d20", carryLine("03", " 1") + "\"0302c\",16,50\r\n");
+    ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "03"}));
+    EXPECT_EQ(data.read("Z00"), QByteArray(" 51 \r\n"));
+    EXPECT_EQ(data.entries(), (QStringList{"G009603.d20", "Z00"}));
+}
+
+TEST_F(CarryForwardTest, MonthAfterTheCurrentWritesNothing) {
+    data.write("G009604.d20", carryLine("04", " 1"));
+    for (const text::MonthKey& from : {text::MonthKey{"96", "04"}, text::MonthKey{"00", "01"}}) {
+        EXPECT_TRUE(carryForward(book({"96", "03"}), "00", from)) << from.key().toStdString();
+    }
+    EXPECT_EQ(fs.writes(), 0);
+    EXPECT_EQ(data.entries(), QStringList{"G009604.d20"});
+}
+
+TEST_F(CarryForwardTest, MonthOutsideTheYearFails) {
+    for (const char* month : {"00", "13", "xx"}) {
+        EXPECT_FALSE(carryForward(book({"96", "03"}), "00", {"95", month}).ok) << month;
+    }
+    EXPECT_EQ(fs.writes(), 0);
+    EXPECT_EQ(data.entries(), QStringList());
+}
+
+TEST_F(CarryForwardTest, StopsAtTheFirstFailure) {
+    data.write("G009601.d20", carryLine("01", " 1000"));
+    data.write("G009602.d20", carryLine("02", " 1"));
+
+    support::FaultyFileSystem failing(1);
+    EXPECT_FALSE(carryForward({data.dataDir(failing), {"96", "03"}}, "00", {"96", "01"}).ok);
+    EXPECT_EQ(failing.writes(), 1);
+    EXPECT_EQ(data.read("G009602.d20"), carryLine("02", " 1"));
+
+    // An unreadable month is neither rewritten nor carried past.
+    fs.failReadsOf(data.path("G009602.d20"));
+    EXPECT_FALSE(carryForward(book({"96", "03"}), "00", {"96", "01"}).ok);
+    EXPECT_EQ(data.read("G009602.d20"), carryLine("02", " 1"));
+    EXPECT_EQ(data.entries(), (QStringList{"G009601.d20", "G009602.d20"}));
+}
+
+}  // namespace
+}  // namespace ledger

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/posix_file_system.h"
+
+namespace support {
+
+// The real files, except that the k-th write call (append, replace or remove, counted from
+// 1) fails without touching anything; 0 never fails. Counts every write call made. Reads of
+// one chosen path can be made to fail too.
+class FaultyFileSystem final : public store::FileSystem {
+public:
+    explicit FaultyFileSystem(int failingWrite = 0) : failingWrite_(failingWrite) {}
+
+    int writes() const { return writes_; }
+    void failReadsOf(const QString& path) { unreadable_ = path; }
+
+    bool exists(const QString& path) override { return real_.exists(path); }
+    std::optional<QByteArray> read(const QString& path) override {
+        if (path == unreadable_) return std::nullopt;
+        return real_.read(path);
+    }
+    bool append(const QString& path, const QByteArray& bytes) override {
+        return !fails() && real_.append(path, bytes);
+    }
+    bool replace(const QString& path, const QByteArray& bytes) override {
+        return !fails() && real_.replace(path, bytes);
+    }
+    bool remove(const QString& path) override { return !fails() && real_.remove(path); }
+
+private:
+    bool fails() { return ++writes_ == failingWrite_; }
+
+    store::PosixFileSystem real_;
+    int failingWrite_;
+    int writes_ = 0;
+    QString unreadable_;
+};
+
+}  // namespace support

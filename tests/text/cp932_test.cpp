@@ -1,0 +1,111 @@
+#include "text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "support/printers.h"
+#include "text/byte_width.h"
+
+namespace text {
+namespace {
+
+TEST(Cp932, DecodeThenEncodeKeepsEveryByte) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"ascii with line ends", QByteArray("\"0301\",1, 5000\r\n")},
+        {"kanji", QByteArray("\x8c\x4a\x89\x7a")},
+        {"half-width katakana", QByteArray("\xb1\xbf\xdf")},
+        {"byte 80", QByteArray("a\x80z")},
+        {"byte A0", QByteArray("a\xa0z")},
+        {"byte FD", QByteArray("a\xfdz")},
+        {"bytes FE FF", QByteArray("\xfe\xff")},
+        {"lead byte before a blank", QByteArray("\x81\x20x")},
+        {"lead byte before a line end", QByteArray("\x82\r\n")},
+        {"lead byte cut off at the end", QByteArray("\x82\xa0\x82")},
+        {"only a lead byte", QByteArray("\x82")},
+        {"unassigned pair", QByteArray("\x85\x40")},
+        {"unassigned pair whose trail is a lead", QByteArray("\x85\x81\x40")},
+        {"NEC selected IBM 纊 ED40", QByteArray("\xed\x40")},
+        {"IBM 纊 FA5C", QByteArray("\xfa\x5c")},
+        {"NEC ≒ 8790", QByteArray("\x87\x90")},
+        {"IBM ￢ EEF9", QByteArray("\xee\xf9")},
+        {"invalid byte amid text", QByteArray("\x95\x5c\x80\x83\x5c")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encodeCp932(decodeCp932(c.bytes)), c.bytes) << c.name;
+    }
+}
+
+TEST(Cp932, EveryByteAndPairRoundTrips) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += char(b);
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            all += char(lead);
+            all += char(trail);
+        }
+    }
+    EXPECT_EQ(encodeCp932(decodeCp932(all)), all);
+}
+
+TEST(Cp932, SecondByte5CIsPartOfTheKanji) {
+    EXPECT_EQ(decodeCp932(QByteArray("\x95\x5c")), u"表");
+    EXPECT_EQ(decodeCp932(QByteArray("\"\x83\x5c\",3")), u"\"ソ\",3");
+    EXPECT_EQ(encodeCp932(u"表ソ"_qs), QByteArray("\x95\x5c\x83\x5c"));
+}
+
+TEST(Cp932, OneBadByteLeavesTheRestReadable) {
+    const QString text = decodeCp932(QByteArray("\x82\xa0\x80\x82\xa2"));
+    EXPECT_EQ(text.size(), 3);
+    EXPECT_EQ(text.front(), u'あ');
+    EXPECT_EQ(text.back(), u'い');
+}
+
+TEST(Cp932, LookAlikesEncodeToTheirCp932Forms) {
+    const struct {
+        const char16_t* character;
+        QByteArray bytes;
+    } cases[] = {
+        {u"〜", QByteArray("\x81\x60")}, {u"～", QByteArray("\x81\x60")},
+        {u"−", QByteArray("\x81\x7c")},  {u"－", QByteArray("\x81\x7c")},
+        {u"‖", QByteArray("\x81\x61")},  {u"∥", QByteArray("\x81\x61")},
+        {u"—", QByteArray("\x81\x5c")},  {u"―", QByteArray("\x81\x5c")},
+        {u"¢", QByteArray("\x81\x91")},  {u"¬", QByteArray("\x81\xca")},
+    };
+    for (const auto& c : cases) {
+        const QString s = QString::fromUtf16(c.character);
+        EXPECT_EQ(encodeCp932(s), c.bytes) << s.toStdString();
+        EXPECT_TRUE(firstUnencodable(s).isEmpty()) << s.toStdString();
+    }
+}
+
+TEST(Cp932, CharactersOutsideCp932AreRefused) {
+    // U+20089's low half lies among the escape units yet must not be taken for one.
+    for (const QString& s : {u"𠮷"_qs, u"😀"_qs, u"a𠮷b"_qs, u"ｿ😀"_qs, u"\U00020089"_qs}) {
+        EXPECT_EQ(encodeCp932(s), std::nullopt) << s.toStdString();
+    }
+    EXPECT_EQ(firstUnencodable(u"食費𠮷野家"_qs), u"𠮷");
+    EXPECT_EQ(firstUnencodable(u"abc😀"_qs), u"😀");
+    EXPECT_EQ(firstUnencodable(u"繰越～ｿ"_qs), QString());
+    EXPECT_TRUE(unencodableMessage(u"𠮷"_qs).contains(u"𠮷"));
+}
+
+TEST(Cp932, HalfWidthKatakanaIsOneByte) {
+    EXPECT_EQ(encodeCp932(u"ｿ"_qs), QByteArray("\xbf"));
+    EXPECT_EQ(decodeCp932(QByteArray("\xbf")), u"ｿ");
+    EXPECT_EQ(cp932Width(u'ｿ'), 1);
+    EXPECT_EQ(cp932Width(u'ソ'), 2);
+    EXPECT_EQ(cp932Width(u'A'), 1);
+}
+
+TEST(Cp932, WidthOfDecodedTextIsItsByteCount) {
+    for (const QByteArray& bytes :
+         {QByteArray("a\x80z"), QByteArray("\xa0\xfd\xfe\xff"), QByteArray("\x82"),
+          QByteArray("\x81\x20"), QByteArray("\xed\x40\xb1\x82\xa0")}) {
+        EXPECT_EQ(byteWidth(decodeCp932(bytes)), bytes.size()) << bytes.toHex(' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace text

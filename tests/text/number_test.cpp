@@ -1,0 +1,84 @@
+#include "text/number.h"
+
+#include <gtest/gtest.h>
+
+#include "support/printers.h"
+
+namespace text {
+namespace {
+
+struct ValueCase {
+    const char* name;
+    const char16_t* input;
+    double value;
+};
+
+TEST(ValueOf, ReadsTheLeadingNumber) {
+    const ValueCase cases[] = {
+        {"empty", u"", 0},
+        {"no number", u"abc", 0},
+        {"only a sign", u"-", 0},
+        {"only a point", u".", 0},
+        {"plain", u"1500", 1500},
+        {"plus sign", u"+100", 100},
+        {"negative decimal", u"-3.5", -3.5},
+        {"point without leading digit", u".5", 0.5},
+        {"comma stops", u"1,500", 1},
+        {"kanji stops", u"12円", 12},
+        {"full-width digit stops", u"1２", 1},
+        {"blanks between digits", u" 1 2", 12},
+        {"blanks around sign and point", u" - 3 . 5 ", -3.5},
+        {"tab ignored", u"\t7", 7},
+        {"exponent", u"1e3", 1000},
+        {"signed exponent", u"25E-1", 2.5},
+        {"exponent without digits", u"1e", 1},
+        {"exponent sign without digits", u"1e+", 1},
+        {"second point stops", u"1.2.3", 1.2},
+        {"text after number", u"42abc", 42},
+        {"overflow is no number", u"1e999", 0},
+    };
+    for (const ValueCase& c : cases) {
+        EXPECT_EQ(valueOf(QString::fromUtf16(c.input)), c.value) << c.name;
+    }
+}
+
+struct TextCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+TEST(NumberToText, LeadingBlankOrMinusAndNoSeparators) {
+    const TextCase cases[] = {
+        {"zero", 0, " 0"},
+        {"negative zero", -0.0, " 0"},
+        {"positive", 5000, " 5000"},
+        {"negative", -500, "-500"},
+        {"no thousands separator", 1234567, " 1234567"},
+        {"binary noise of 1.1*3 hidden", 1.1 * 3, " 3.3"},
+        {"binary noise of 0.1+0.2 hidden", 0.1 + 0.2, " 0.3"},
+        {"negative fraction", -2.5, "-2.5"},
+        {"1e15 without exponent", 1e15, " 1000000000000000"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(numberToText(c.value), QString::fromLatin1(c.text)) << c.name;
+    }
+}
+
+TEST(NumberToText, PlainNumberAndLineDifferOnlyInBlanks) {
+    EXPECT_EQ(plainNumber(1500), u"1500");
+    EXPECT_EQ(plainNumber(-0.0), u"0");
+    EXPECT_EQ(plainNumber(-7), u"-7");
+    EXPECT_EQ(numberLine(0), u" 0 ");
+    EXPECT_EQ(numberLine(-50), u"-50 ");
+}
+
+TEST(TwoDigit, PadsSingleDigits) {
+    EXPECT_EQ(twoDigit(0), u"00");
+    EXPECT_EQ(twoDigit(5), u"05");
+    EXPECT_EQ(twoDigit(12), u"12");
+    EXPECT_EQ(twoDigit(100), u"100");
+}
+
+}  // namespace
+}  // namespace text
