@@ -120,9 +120,9 @@ void Form1::buildControls() {
     List2 = make<QListWidget>(w, "List2", 5280, 480, 3015, 4080);
     List2->hide();
 
-    for (QWidget* input : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4),
-                           static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Combo2),
-                           static_cast<QWidget*>(Combo3)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4), static_cast<QWidget*>(Combo1),
+          static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo3)})
         ui::setBackground(input, ui::kLightGreen);
     ui::setBackground(zandaka, ui::kGrey);
 
@@ -181,9 +181,9 @@ void Form1::buildMenu() {
 }
 
 void Form1::setTabOrder() {
-    const QList<QWidget*> order = {Combo1,   Text2,    Combo2,   List1,    Grid1,   nen,
-                                   gatu,     nichi,    Command1, Text3,    Command2, Combo3,
-                                   zandaka,  Text4,    Command4, List2,    Command8, Command9,
+    const QList<QWidget*> order = {Combo1,   Text2,    Combo2,   List1,    Grid1,     nen,
+                                   gatu,     nichi,    Command1, Text3,    Command2,  Combo3,
+                                   zandaka,  Text4,    Command4, List2,    Command8,  Command9,
                                    Command3, Command5, Command6, Command7, Command10, Command11};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -213,7 +213,9 @@ void Form1::onActivated() {
     accountSelection();
 }
 
-void Form1::printMessage(const QString& message) { canvas_->print(message); }
+void Form1::printMessage(const QString& message) {
+    canvas_->print(message);
+}
 
 void Form1::showStatus(const store::Status& status) {
     if (status) return;
@@ -222,9 +224,9 @@ void Form1::showStatus(const store::Status& status) {
 }
 
 void Form1::askGraphScale() {
-    const QString typed = ui::askText(this, QStringLiteral("グラフの倍率を％で入力してください."),
-                                      QStringLiteral("項目別グラフの倍率(%)設定"),
-                                      session_.graphScale);
+    const QString typed =
+        ui::askText(this, QStringLiteral("グラフの倍率を％で入力してください."),
+                    QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale);
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
     showStatus(written);

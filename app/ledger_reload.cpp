@@ -17,7 +17,9 @@ QString Form1::currentAccount() const {
     return position < 0 ? QString() : store::accountCode(position);
 }
 
-text::MonthKey Form1::shownMonth() const { return {nen->text(), gatu->text()}; }
+text::MonthKey Form1::shownMonth() const {
+    return {nen->text(), gatu->text()};
+}
 
 void Form1::ledgerReload() {
     const QString account = currentAccount();

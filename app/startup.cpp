@@ -15,13 +15,12 @@ namespace app {
 namespace {
 
 QString todayLabel(const QDateTime& now) {
-    static const QString weekdays[] = {QStringLiteral("日"), QStringLiteral("月"),
-                                       QStringLiteral("火"), QStringLiteral("水"),
-                                       QStringLiteral("木"), QStringLiteral("金"),
-                                       QStringLiteral("土")};
+    static const QString weekdays[] = {
+        QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
+        QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土")};
     const int sundayFirst = now.date().dayOfWeek() % 7;
-    return now.toString(QStringLiteral("yy/MM/dd")) + QStringLiteral(" (") +
-           weekdays[sundayFirst] + u')';
+    return now.toString(QStringLiteral("yy/MM/dd")) + QStringLiteral(" (") + weekdays[sundayFirst] +
+           u')';
 }
 
 }  // namespace

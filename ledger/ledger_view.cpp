@@ -1,5 +1,7 @@
 #include "ledger/ledger_view.h"
 
+#include <algorithm>
+
 #include "store/month_file.h"
 #include "text/number.h"
 
@@ -21,8 +23,9 @@ LedgerView load(const store::DataDir& dir, const QString& account, const text::M
     double balance = 0;
     for (const store::Entry& entry : store::parseEntries(read.content)) {
         balance += entry.signedAmount();
-        view.rows.insert(view.rows.begin(), makeRow(entry, balance));
+        view.rows.push_back(makeRow(entry, balance));
     }
+    std::reverse(view.rows.begin(), view.rows.end());  // the latest line on top
     view.closing = balance;
     return view;
 }

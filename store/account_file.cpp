@@ -4,7 +4,9 @@
 
 namespace store {
 
-QString accountFilePath(const DataDir& dir) { return dir.path(QStringLiteral("口座名.dat")); }
+QString accountFilePath(const DataDir& dir) {
+    return dir.path(QStringLiteral("口座名.dat"));
+}
 
 std::optional<QStringList> readAccountNames(const DataDir& dir) {
     const auto content = readText(*dir.fs, accountFilePath(dir));
@@ -12,6 +14,8 @@ std::optional<QStringList> readAccountNames(const DataDir& dir) {
     return splitLines(*content);
 }
 
-QString accountCode(int account) { return text::twoDigit(account); }
+QString accountCode(int account) {
+    return text::twoDigit(account);
+}
 
 }  // namespace store

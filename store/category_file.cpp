@@ -2,7 +2,9 @@
 
 namespace store {
 
-QString categoryFilePath(const DataDir& dir) { return dir.path(QStringLiteral("menuna.dat")); }
+QString categoryFilePath(const DataDir& dir) {
+    return dir.path(QStringLiteral("menuna.dat"));
+}
 
 std::optional<QStringList> readCategoryLines(const DataDir& dir) {
     const auto content = readText(*dir.fs, categoryFilePath(dir));
@@ -10,7 +12,9 @@ std::optional<QStringList> readCategoryLines(const DataDir& dir) {
     return splitLines(*content);
 }
 
-QString categoryName(const QString& line) { return line.section(u',', 0, 0); }
+QString categoryName(const QString& line) {
+    return line.section(u',', 0, 0);
+}
 
 QStringList categoryItems(const QString& line) {
     QStringList fields = line.split(u',');

@@ -5,7 +5,9 @@
 
 namespace store {
 
-QString graphScalePath(const DataDir& dir) { return dir.path(QStringLiteral("G倍率.dat")); }
+QString graphScalePath(const DataDir& dir) {
+    return dir.path(QStringLiteral("G倍率.dat"));
+}
 
 std::optional<double> readGraphScale(const DataDir& dir) {
     const auto content = readText(*dir.fs, graphScalePath(dir));

@@ -11,7 +11,9 @@ namespace store {
 
 namespace {
 
-std::string native(const QString& path) { return path.toUtf8().toStdString(); }
+std::string native(const QString& path) {
+    return path.toUtf8().toStdString();
+}
 
 std::string directoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -92,8 +94,8 @@ bool PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
     std::string temporary = directory + "/.mozura-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fchmod(fd, modeFor(target)) == 0 &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        writeAll(fd, bytes) && ::fchmod(fd, modeFor(target)) == 0 && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -103,6 +105,8 @@ bool PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-bool PosixFileSystem::remove(const QString& path) { return ::unlink(native(path).c_str()) == 0; }
+bool PosixFileSystem::remove(const QString& path) {
+    return ::unlink(native(path).c_str()) == 0;
+}
 
 }  // namespace store

@@ -10,21 +10,34 @@ namespace {
 constexpr char kCodec[] = "windows-31j";
 constexpr char16_t kEscapeBase = 0xDC00;  // lone low surrogates U+DC80..U+DCFF carry raw bytes
 
-bool isEscape(char16_t u) { return u >= 0xDC80 && u <= 0xDCFF; }
+bool isEscape(char16_t u) {
+    return u >= 0xDC80 && u <= 0xDCFF;
+}
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool isLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
-bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+bool isTrailByte(unsigned char b) {
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
 
 char16_t compatibleForm(char16_t u) {
     switch (u) {
-        case 0x301C: return 0xFF5E;  // 〜 → ～
-        case 0x2212: return 0xFF0D;  // − → －
-        case 0x2016: return 0x2225;  // ‖ → ∥
-        case 0x2014: return 0x2015;  // — → ―
-        case 0x00A2: return 0xFFE0;  // ¢ → ￠
-        case 0x00AC: return 0xFFE2;  // ¬ → ￢
-        default: return u;
+        case 0x301C:
+            return 0xFF5E;  // 〜 → ～
+        case 0x2212:
+            return 0xFF0D;  // − → －
+        case 0x2016:
+            return 0x2225;  // ‖ → ∥
+        case 0x2014:
+            return 0x2015;  // — → ―
+        case 0x00A2:
+            return 0xFFE0;  // ¢ → ￠
+        case 0x00AC:
+            return 0xFFE2;  // ¬ → ￢
+        default:
+            return u;
     }
 }
 

@@ -5,7 +5,9 @@
 namespace text {
 
 namespace {
-int valueAsInt(const QString& s) { return static_cast<int>(valueOf(s)); }
+int valueAsInt(const QString& s) {
+    return static_cast<int>(valueOf(s));
+}
 }  // namespace
 
 QString yearUp(const QString& year) {
@@ -31,7 +33,9 @@ int calendarYear(const QString& year) {
     return (yy < 90 ? 2000 : 1900) + yy;
 }
 
-int calendarMonth(const MonthKey& m) { return calendarYear(m.year) * 100 + valueAsInt(m.month); }
+int calendarMonth(const MonthKey& m) {
+    return calendarYear(m.year) * 100 + valueAsInt(m.month);
+}
 
 int daysInMonth(const QString& year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

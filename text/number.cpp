@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace text {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 std::string withoutBlanks(const QString& s) {
     std::string out;
@@ -24,7 +27,9 @@ std::string withoutBlanks(const QString& s) {
     return out;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of s that forms a number.
 size_t numberPrefix(const std::string& s) {
@@ -48,12 +53,25 @@ size_t numberPrefix(const std::string& s) {
     return i;
 }
 
+// Short runs of digits, the common case of amounts and codes, without strtod.
+std::optional<double> wholeNumber(const std::string& s, size_t length) {
+    size_t i = s[0] == '+' || s[0] == '-' ? 1 : 0;
+    if (length - i > 15) return std::nullopt;
+    long long value = 0;
+    for (size_t j = i; j < length; ++j) {
+        if (!isDigit(s[j])) return std::nullopt;
+        value = value * 10 + (s[j] - '0');
+    }
+    return s[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 double valueOf(const QString& s) {
     const std::string compact = withoutBlanks(s);
     const size_t length = numberPrefix(compact);
     if (length == 0) return 0;
+    if (const auto whole = wholeNumber(compact, length)) return *whole;
     const double value = std::strtod(compact.substr(0, length).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
@@ -61,6 +79,9 @@ double valueOf(const QString& s) {
 QString plainNumber(double value) {
     if (value == 0) return QStringLiteral("0");  // also turns -0 into 0
     char buffer[64];
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        return QString::number(static_cast<long long>(value));
+    }
     if (std::fabs(value) < 1e16 && value == std::trunc(value)) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
     } else {
@@ -75,7 +96,9 @@ QString numberToText(double value) {
     return plain.startsWith(u'-') ? plain : u' ' + plain;
 }
 
-QString numberLine(double value) { return numberToText(value) + u' '; }
+QString numberLine(double value) {
+    return numberToText(value) + u' ';
+}
 
 QString twoDigit(int value) {
     return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
 
 void Canvas::clear() {
     shapes_.clear();
@@ -20,10 +22,13 @@ QPoint Canvas::toPixels(QPoint twips) const {
     return {twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi)};
 }
 
-void Canvas::setTextPosition(QPoint twips) { textPosition_ = toPixels(twips); }
+void Canvas::setTextPosition(QPoint twips) {
+    textPosition_ = toPixels(twips);
+}
 
 void Canvas::print(const QString& text) {
-    shapes_.push_back({Shape::Text, textPosition_, {}, 0, palette().color(QPalette::WindowText), text});
+    shapes_.push_back(
+        {Shape::Text, textPosition_, {}, 0, palette().color(QPalette::WindowText), text});
     textPosition_ = {textPosition_.x(), textPosition_.y() + QFontMetrics(font()).height()};
     update();
 }
@@ -39,14 +44,22 @@ void Canvas::line(QPoint fromTwips, QPoint toTwips, const QColor& color) {
 }
 
 void Canvas::box(const QRect& twips, const QColor& color, bool filled) {
-    shapes_.push_back({filled ? Shape::FilledBox : Shape::Box, toPixels(twips.topLeft()),
-                       toPixels(twips.bottomRight()), 0, color, {}});
+    shapes_.push_back({filled ? Shape::FilledBox : Shape::Box,
+                       toPixels(twips.topLeft()),
+                       toPixels(twips.bottomRight()),
+                       0,
+                       color,
+                       {}});
     update();
 }
 
 void Canvas::circle(QPoint centreTwips, int radiusTwips, const QColor& color) {
-    shapes_.push_back({Shape::Circle, toPixels(centreTwips), {},
-                       twipsToPixels(radiusTwips, logicalDpiX()), color, {}});
+    shapes_.push_back({Shape::Circle,
+                       toPixels(centreTwips),
+                       {},
+                       twipsToPixels(radiusTwips, logicalDpiX()),
+                       color,
+                       {}});
     update();
 }
 
@@ -63,12 +76,24 @@ void Canvas::paintEvent(QPaintEvent*) {
     for (const Shape& s : shapes_) {
         painter.setPen(s.color);
         switch (s.kind) {
-            case Shape::Text: painter.drawText(s.a + QPoint(0, metrics.ascent()), s.text); break;
-            case Shape::Dot: painter.drawPoint(s.a); break;
-            case Shape::Line: painter.drawLine(s.a, s.b); break;
-            case Shape::Box: painter.drawRect(QRect(s.a, s.b)); break;
-            case Shape::FilledBox: painter.fillRect(QRect(s.a, s.b), s.color); break;
-            case Shape::Circle: painter.drawEllipse(s.a, s.radius, s.radius); break;
+            case Shape::Text:
+                painter.drawText(s.a + QPoint(0, metrics.ascent()), s.text);
+                break;
+            case Shape::Dot:
+                painter.drawPoint(s.a);
+                break;
+            case Shape::Line:
+                painter.drawLine(s.a, s.b);
+                break;
+            case Shape::Box:
+                painter.drawRect(QRect(s.a, s.b));
+                break;
+            case Shape::FilledBox:
+                painter.fillRect(QRect(s.a, s.b), s.color);
+                break;
+            case Shape::Circle:
+                painter.drawEllipse(s.a, s.radius, s.radius);
+                break;
         }
     }
 }

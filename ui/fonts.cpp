@@ -9,9 +9,10 @@ QString fixedJapaneseFamily() {
     // Qt reports no Japanese font as fixed-pitch, so the family is chosen by name.
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* candidate : {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP",
-                                      "VL Gothic", "TakaoGothic"}) {
-            if (families.contains(QString::fromUtf8(candidate))) return QString::fromUtf8(candidate);
+        for (const char* candidate :
+             {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"}) {
+            if (families.contains(QString::fromUtf8(candidate)))
+                return QString::fromUtf8(candidate);
         }
         return QStringLiteral("IPAGothic");
     }();

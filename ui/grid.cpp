@@ -32,7 +32,9 @@ void Grid::setColumnWidthsTwips(const QList<int>& twips) {
         setColumnWidth(c, twipsToPixels(twips[c], logicalDpiX()));
 }
 
-void Grid::setRightAligned(const QList<int>& columns) { rightAligned_ = columns; }
+void Grid::setRightAligned(const QList<int>& columns) {
+    rightAligned_ = columns;
+}
 
 void Grid::setHeader(const QStringList& cells) {
     setRowCells(0, cells);
