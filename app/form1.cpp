@@ -10,6 +10,7 @@
 
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
+#include "ui/app_icon.h"
 #include "ui/beep.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
@@ -57,6 +58,7 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(ui::appIcon());
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();
