@@ -23,6 +23,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 void chainTabOrder(const QList<QWidget*>& order) {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // Qt keeps the chain a ring that may start anywhere: the first control takes the focus
+    // when the window opens.
+    if (!order.isEmpty()) order.first()->setFocus();
 }
 
 }  // namespace ui

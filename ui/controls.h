@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width, int height);
 
-// Focus moves through the controls in this order.
+// Focus moves through the controls in this order, starting at the first.
 void chainTabOrder(const QList<QWidget*>& order);
 
 }  // namespace ui
