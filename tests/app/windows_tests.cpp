@@ -113,7 +113,8 @@ void WindowsTest::cleanup() {
 QWidget* WindowsTest::choose(const char* action, const QString& window) {
     main_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
     QWidget* opened = openWindow(window);
-    if (opened && !QTest::qWaitForWindowActive(opened)) return nullptr;
+    if (!opened || !QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }))
+        return nullptr;
     return opened;
 }
 
@@ -166,7 +167,7 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash() {
     QVERIFY(main_->isEnabled());  // not blocked by the new window
 
     main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(choose(name, window), opened.data());
     QCOMPARE(windowsNamed(window), 1);
 
@@ -174,7 +175,7 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash() {
     main_->Combo2->setCurrentIndex(1);
     opened->close();
     QTRY_VERIFY(opened.isNull());
-    QTRY_VERIFY(main_->isActiveWindow());
+    QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(main_->Combo2->currentText(), QStringLiteral("現金"));
 }
 
