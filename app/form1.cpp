@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/window_commands.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
 #include "ui/app_icon.h"
@@ -66,6 +67,7 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     load(envPath);
+    new WindowCommands(this);
 }
 
 void Form1::buildControls() {

@@ -1,0 +1,28 @@
+#include "ledger/budget_editor.h"
+
+#include "store/budget_file.h"
+#include "store/category_file.h"
+
+namespace ledger {
+
+BudgetOpen openBudgetEditor(const store::DataDir& dir) {
+    BudgetOpen view;
+    if (const auto lines = store::readCategoryLines(dir))
+        view.names = store::categoryNames(*lines);
+    else
+        view.message = QStringLiteral("menuna.datありません");
+    if (const auto budgets = store::readBudgets(dir))
+        view.budgets = store::joinLines(*budgets);
+    else
+        view.message = QStringLiteral("予算を入力してください");
+    return view;
+}
+
+EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
+                            const QString& budgets) {
+    const store::Status written = store::replaceText(*dir.fs, store::budgetFilePath(dir),
+                                                     store::budgetFileText(names, budgets));
+    return written ? EditorSave::saved() : EditorSave::refused(written.message);
+}
+
+}  // namespace ledger

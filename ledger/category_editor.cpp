@@ -1,0 +1,26 @@
+#include "ledger/category_editor.h"
+
+#include "store/category_file.h"
+#include "text/line_count.h"
+#include "text/number.h"
+
+namespace ledger {
+
+EditorOpen openCategoryEditor(const store::DataDir& dir) {
+    const auto lines = store::readCategoryLines(dir);
+    if (!lines) return {{}, QStringLiteral("menuna.dat（項目、品目ﾃﾞｰﾀがありません)")};
+    return {store::joinLines(*lines),
+            QStringLiteral("行数は16に固定.1行目の収入、15行目、16行目の口座関連の項目名は"
+                           "変更しないでください.")};
+}
+
+EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text) {
+    const int count = text::countLines(text);
+    if (count != kCategories)
+        return EditorSave::refused(QStringLiteral("行数は16にしてください(現在") +
+                                   text::numberToText(count) + u')');
+    const store::Status written = store::replaceText(*dir.fs, store::categoryFilePath(dir), text);
+    return written ? EditorSave::saved() : EditorSave::refused(written.message);
+}
+
+}  // namespace ledger

@@ -1,0 +1,47 @@
+#include "settings/form3.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ledger/account_editor.h"
+#include "text/clock.h"
+#include "ui/beep.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/text_box.h"
+#include "ui/window_setup.h"
+
+namespace settings {
+
+Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+    ui::setUpWindow(this, "Form3", QStringLiteral("口座名変更"), 5610, 1620, 3480, 3555);
+    Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 360, 360, 1815, 2895);
+    ui::setBackground(Text1, ui::bgr(0xFFC0C0));
+    ui::setForeground(Text1, Qt::black);
+    Command2 = ui::button(this, "Command2", QStringLiteral("登録"), 2400, 600, 855, 495);
+    Label1 = ui::label(this, "Label1", {}, 2280, 1560, 1095, 1695);
+    Label1->hide();
+    // Beyond the right edge, as laid out: reachable by the keyboard only.
+    Command1 = ui::button(this, "Command1", QStringLiteral("EXIT"), 6480, 240, 615, 375);
+    ui::chainTabOrder({Command1, Text1, Command2});
+
+    ui::setCrLfText(Text1, ledger::openAccountEditor(dir_));
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &Form3::save);
+}
+
+void Form3::save() {
+    Label1->hide();
+    const ledger::EditorSave saved = ledger::saveAccountEditor(
+        dir_, ui::crLfText(Text1), text::monthOfDate(text::clock().today()));
+    if (saved.done) {
+        close();
+        return;
+    }
+    Label1->setText(saved.message);
+    Label1->show();
+    ui::beep();
+}
+
+}  // namespace settings

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/data_dir.h"
+#include "ui/canvas.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace settings {
+
+// The account editor "口座名変更": the account list as text, one name per line.
+class Form3 : public ui::Canvas {
+    Q_OBJECT
+public:
+    explicit Form3(const store::DataDir& dir, QWidget* parent = nullptr);
+
+    QPlainTextEdit* Text1;
+    QPushButton* Command2;
+    QLabel* Label1;
+    QPushButton* Command1;
+
+private:
+    void save();
+
+    store::DataDir dir_;
+};
+
+}  // namespace settings

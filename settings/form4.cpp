@@ -1,0 +1,44 @@
+#include "settings/form4.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ledger/category_editor.h"
+#include "ui/beep.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/text_box.h"
+#include "ui/window_setup.h"
+
+namespace settings {
+
+Form4::Form4(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+    ui::setUpWindow(this, "Form4", QStringLiteral("項目名変更"), 450, 600, 8790, 5340);
+    Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Both, 360, 120, 6015, 5055);
+    ui::setBackground(Text1, ui::kLightGreen);
+    Label1 = ui::label(this, "Label1", {}, 6480, 1080, 2055, 2415);
+    Command1 = ui::button(this, "Command1", QStringLiteral("登録"), 6720, 120, 1335, 735);
+    Label2 =
+        ui::label(this, "Label2", QStringLiteral("各行の最初が、項目名、それ以降が、品名です。"),
+                  6600, 4080, 1935, 855);
+    ui::chainTabOrder({Text1, Command1});
+    ui::growToShow(this, this, 0);
+
+    const ledger::EditorOpen opened = ledger::openCategoryEditor(dir_);
+    Label1->setText(opened.message);
+    ui::setCrLfText(Text1, opened.text);
+    connect(Command1, &QPushButton::clicked, this, &Form4::save);
+}
+
+void Form4::save() {
+    const ledger::EditorSave saved = ledger::saveCategoryEditor(dir_, ui::crLfText(Text1));
+    if (saved.done) {
+        close();
+        return;
+    }
+    Label1->setText(saved.message);
+    ui::beep();
+}
+
+}  // namespace settings

@@ -1,0 +1,50 @@
+#include "settings/form5.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ledger/budget_editor.h"
+#include "ui/beep.h"
+#include "ui/controls.h"
+#include "ui/text_box.h"
+#include "ui/window_setup.h"
+
+namespace settings {
+
+Form5::Form5(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+    ui::setUpWindow(this, "Form5", QStringLiteral("予算設定"), 1095, 810, 5535, 4680);
+    List1 = ui::make<QListWidget>(this, "List1", 480, 120, 1215, 4350);
+    Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::None, 2040, 120, 1575, 4455);
+    Label2 = ui::label(this, "Label2", QStringLiteral("口座関係は設定不要"), 3960, 120, 1215, 615);
+    Command1 = ui::button(this, "Command1", QStringLiteral("登録"), 3960, 960, 1215, 855);
+    Label1 = ui::label(this, "Label1", {}, 3720, 2280, 1695, 1815);
+    ui::chainTabOrder({Text1, Command1, List1});
+    ui::growToShow(this, this, 0);
+
+    const ledger::BudgetOpen opened = ledger::openBudgetEditor(dir_);
+    List1->addItems(opened.names);
+    ui::setCrLfText(Text1, opened.budgets);
+    Label1->setText(opened.message);
+    connect(Command1, &QPushButton::clicked, this, &Form5::save);
+}
+
+QStringList Form5::listedNames() const {
+    QStringList names;
+    for (int k = 0; k < List1->count(); ++k) names.append(List1->item(k)->text());
+    return names;
+}
+
+void Form5::save() {
+    const ledger::EditorSave saved =
+        ledger::saveBudgetEditor(dir_, listedNames(), ui::crLfText(Text1));
+    if (saved.done) {
+        close();
+        return;
+    }
+    Label1->setText(saved.message);
+    ui::beep();
+}
+
+}  // namespace settings

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "store/data_dir.h"
+#include "ui/canvas.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace settings {
+
+// The budget window "予算設定": the category names and beside them one budget per line.
+class Form5 : public ui::Canvas {
+    Q_OBJECT
+public:
+    explicit Form5(const store::DataDir& dir, QWidget* parent = nullptr);
+
+    QListWidget* List1;
+    QPlainTextEdit* Text1;
+    QLabel* Label2;
+    QPushButton* Command1;
+    QLabel* Label1;
+
+private:
+    void save();
+    QStringList listedNames() const;
+
+    store::DataDir dir_;
+};
+
+}  // namespace settings

@@ -1,0 +1,49 @@
+#include "settings/form6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/drop_down_combo.h"
+#include "ui/fonts.h"
+#include "ui/text_box.h"
+#include "ui/window_setup.h"
+
+namespace settings {
+
+Form6::Form6(QWidget* parent) : ui::Canvas(parent) {
+    ui::setUpWindow(this, "Form6", QStringLiteral("印刷したい月指定"), 510, 555, 8715, 5325);
+    Combo1 = ui::make<ui::DropDownCombo>(this, "Combo1", 120, 360, 1095, 390);
+    Label1 = ui::label(this, "Label1", QStringLiteral("年"), 1320, 360, 495, 375);
+    Combo2 = ui::make<ui::DropDownCombo>(this, "Combo2", 1800, 360, 855, 390);
+    Label3 = ui::label(this, "Label3", QStringLiteral("月から"), 2760, 360, 855, 375);
+    Combo3 = ui::make<ui::DropDownCombo>(this, "Combo3", 4200, 360, 1095, 390);
+    Label2 = ui::label(this, "Label2", QStringLiteral("年"), 5520, 360, 495, 375);
+    Combo4 = ui::make<ui::DropDownCombo>(this, "Combo4", 6000, 360, 855, 390);
+    Label4 = ui::label(this, "Label4", QStringLiteral("月まで"), 7200, 360, 855, 375);
+    Label5 = ui::label(this, "Label5", {}, 240, 840, 2175, 615);
+    ui::setForeground(Label5, ui::bgr(0x0000FF));
+    Option1 = ui::make<QRadioButton>(this, "Option1", 2640, 960, 975, 270);
+    Option1->setText(QStringLiteral("全部"));
+    Option1->setChecked(true);
+    Option2 = ui::make<QRadioButton>(this, "Option2", 2640, 1320, 975, 270);
+    Option2->setText(QStringLiteral("小計"));
+    Command4 = ui::button(this, "Command4", QStringLiteral("集計処理"), 3840, 960, 1095, 615);
+    Command1 = ui::button(this, "Command1", QStringLiteral("印刷"), 5040, 960, 855, 615);
+    Command3 = ui::button(this, "Command3", QStringLiteral("ﾌｧｲﾙ出力"), 6120, 960, 1335, 270);
+    Text2 = ui::make<QLineEdit>(this, "Text2", 6120, 1200, 1335, 405);
+    Text2->setText(QStringLiteral("MOZURA.TXT"));
+    Command2 = ui::button(this, "Command2", QStringLiteral("ｷｬﾝｾﾙ"), 7560, 960, 855, 615);
+    Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 120, 1680, 8295, 3495);
+    // The report's columns count CP932 bytes, so its font must be fixed-pitch.
+    Text1->setFont(ui::namedFont(QStringLiteral("標準ゴシック"), 9.75));
+    ui::chainTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Command2, Command3, Command4,
+                       Text1, Text2, Option1, Option2});
+    ui::growToShow(this, this, 0);
+}
+
+}  // namespace settings

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/canvas.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class DropDownCombo;
+}
+
+namespace settings {
+
+// The month-range window "印刷したい月指定": a range of months, its totals report and export.
+class Form6 : public ui::Canvas {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    ui::DropDownCombo* Combo1;
+    QLabel* Label1;
+    ui::DropDownCombo* Combo2;
+    QLabel* Label3;
+    ui::DropDownCombo* Combo3;
+    QLabel* Label2;
+    ui::DropDownCombo* Combo4;
+    QLabel* Label4;
+    QLabel* Label5;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QPushButton* Command4;
+    QPushButton* Command1;
+    QPushButton* Command3;
+    QLineEdit* Text2;
+    QPushButton* Command2;
+    QPlainTextEdit* Text1;
+};
+
+}  // namespace settings

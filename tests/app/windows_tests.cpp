@@ -1,0 +1,273 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/form1.h"
+#include "store/posix_file_system.h"
+#include "text/clock.h"
+#include "ui/drop_down_combo.h"
+
+namespace {
+
+// "収入,給料," and 15 further category lines, each ended by CR LF.
+QByteArray sixteenCategories() {
+    QByteArray bytes("\x8e\xfb\x93\xfc,\x8b\x8b\x97\xbf,\r\n");
+    for (int k = 2; k <= 16; ++k) bytes += "c" + QByteArray::number(k) + ",\r\n";
+    return bytes;
+}
+
+QWidget* openWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+int windowsNamed(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name) ++count;
+    return count;
+}
+
+// The controls that Tab visits, from the one focused when the window opens round to it.
+QStringList focusOrder(QWidget* window) {
+    QWidget* first = window->focusWidget();
+    if (!first) return {};
+    QStringList names = {first->objectName()};
+    for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+        if (w->parentWidget() == window && (w->focusPolicy() & Qt::TabFocus))
+            names.append(w->objectName());
+    return names;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuOpensOneWindowAndClosingReturnsToCash_data();
+    void menuOpensOneWindowAndClosingReturnsToCash();
+    void komenuHandsOverTheMonthShown();
+    void categoryEditorChecksLinesSavesAndCloses();
+    void accountEditorCreatesFilesOrShowsTheLimit();
+    void budgetEditorSavesOneLinePerCategory();
+    void reportBoxUsesAFixedPitchFont();
+
+private:
+    QWidget* choose(const char* action, const QString& window);
+    QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+    QByteArray bytes(const char* name) const;
+    void write(const char* name, const QByteArray& content);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<store::PosixFileSystem> fs_;
+    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<app::Form1> main_;
+};
+
+QByteArray WindowsTest::bytes(const char* name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WindowsTest::write(const char* name, const QByteArray& content) {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void WindowsTest::init() {
+    text::clock().set(QDate(2026, 4, 10));
+    dir_ = std::make_unique<QTemporaryDir>();
+    write("mozu.env", '"' + dir_->path().toUtf8() + "/\"\r\n");
+    write("Z00", " 0 \r\n");
+    write("Z01", " 700 \r\n");
+    write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
+    write("menuna.dat", sixteenCategories());
+    fs_ = std::make_unique<store::PosixFileSystem>();
+    session_ = std::make_unique<app::Session>(*fs_);
+    main_ = std::make_unique<app::Form1>(*session_, path("mozu.env"));
+    main_->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+void WindowsTest::cleanup() {
+    main_.reset();
+    session_.reset();
+    fs_.reset();
+    dir_.reset();
+}
+
+QWidget* WindowsTest::choose(const char* action, const QString& window) {
+    main_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    QWidget* opened = openWindow(window);
+    if (!opened || !QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }))
+        return nullptr;
+    return opened;
+}
+
+void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("tabOrder");
+    QTest::newRow("komenu opens Form2")
+        << "komenu"
+        << "Form2"
+        << "項目別"
+        << QStringList{"Text1", "List1", "Command1", "Command2", "List2", "Command3", "Command4"};
+    QTest::newRow("zanmenu opens Form7")
+        << "zanmenu"
+        << "Form7"
+        << "各口座の残高" << QStringList{"Grid1", "Command1", "Command2"};
+    QTest::newRow("suimenu opens zengrph") << "suimenu"
+                                           << "zengrph"
+                                           << "全合計の推移" << QStringList{"Command1", "Command2"};
+    QTest::newRow("kozahen opens Form3")
+        << "kozahen"
+        << "Form3"
+        << "口座名変更" << QStringList{"Command1", "Text1", "Command2"};
+    QTest::newRow("komohen opens Form4") << "komohen"
+                                         << "Form4"
+                                         << "項目名変更" << QStringList{"Text1", "Command1"};
+    QTest::newRow("yosans opens Form5") << "yosans"
+                                        << "Form5"
+                                        << "予算設定" << QStringList{"Text1", "Command1", "List1"};
+    QTest::newRow("mnutukigoto opens Form6")
+        << "mnutukigoto"
+        << "Form6"
+        << "印刷したい月指定"
+        << QStringList{"Combo1",   "Combo2",   "Combo3", "Combo4", "Command1", "Command2",
+                       "Command3", "Command4", "Text1",  "Text2",  "Option1",  "Option2"};
+}
+
+void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, tabOrder);
+    const QByteArray name = action.toLatin1();
+
+    QPointer<QWidget> opened = choose(name, window);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), caption);
+    QCOMPARE(focusOrder(opened), tabOrder);
+    QVERIFY(main_->isEnabled());  // not blocked by the new window
+
+    main_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main_.get());
+    QCOMPARE(choose(name, window), opened.data());
+    QCOMPARE(windowsNamed(window), 1);
+
+    main_->Combo2->addItem(QStringLiteral("銀行"));
+    main_->Combo2->setCurrentIndex(1);
+    opened->close();
+    QTRY_VERIFY(opened.isNull());
+    QTRY_COMPARE(QApplication::activeWindow(), main_.get());
+    QCOMPARE(main_->Combo2->currentText(), QStringLiteral("現金"));
+}
+
+void WindowsTest::komenuHandsOverTheMonthShown() {
+    main_->nen->setText(QStringLiteral("96"));
+    main_->gatu->setText(QStringLiteral("04"));
+    QWidget* first = choose("komenu", QStringLiteral("Form2"));
+    QCOMPARE(session_->handedYear + session_->handedMonth, QStringLiteral("9604"));
+
+    main_->gatu->setText(QStringLiteral("05"));
+    QCOMPARE(choose("komenu", QStringLiteral("Form2")), first);
+    QCOMPARE(session_->handedYear + session_->handedMonth, QStringLiteral("9605"));
+}
+
+void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
+    QPointer<QWidget> form4 = choose("komohen", QStringLiteral("Form4"));
+    QVERIFY(form4);
+    auto* text = form4->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* message = form4->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* save = form4->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QCOMPARE(text->blockCount(), 17);  // 16 lines, each followed by its break
+
+    text->appendPlainText(QStringLiteral("x"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(message->text(), QStringLiteral("行数は16にしてください(現在 18)"));
+    QVERIFY(form4->isVisible());
+    QCOMPARE(bytes("menuna.dat"), sixteenCategories());
+
+    text->setPlainText(text->toPlainText().section(u'\n', 0, 15));  // no final break
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(form4.isNull());
+    QByteArray saved = sixteenCategories();
+    saved.chop(2);
+    QCOMPARE(bytes("menuna.dat"), saved);
+
+    form4 = choose("komohen", QStringLiteral("Form4"));
+    form4->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("y"));
+    form4->close();  // the close box saves nothing
+    QTRY_VERIFY(form4.isNull());
+    QCOMPARE(bytes("menuna.dat"), saved);
+}
+
+void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
+    QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
+    QVERIFY(form3);
+    auto* text = form3->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* message = form3->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* save = form3->findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* exit = form3->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(exit->geometry().left() >= form3->width());
+    QCOMPARE(form3->focusWidget(), exit);
+
+    QString many;
+    for (int n = 1; n <= 31; ++n) many += QStringLiteral("a%1\n").arg(n);
+    text->setPlainText(many);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QStringLiteral("口座数は 30以下にしてください"));
+    QVERIFY(!QFile::exists(path("Z02")));
+
+    text->setPlainText(text->toPlainText().section(u'\n', 0, 1));  // "a1", "a2" without break
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(form3.isNull());
+    QCOMPARE(bytes("口座名.dat"), QByteArray("a1\r\na2"));
+    QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
+    QCOMPARE(bytes("Z02"), QByteArray(" 0 \r\n"));
+    QCOMPARE(bytes("G022604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 0\r\n"));
+    QCOMPARE(bytes("G012604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 700\r\n"));
+}
+
+void WindowsTest::budgetEditorSavesOneLinePerCategory() {
+    QPointer<QWidget> form5 = choose("yosans", QStringLiteral("Form5"));
+    QVERIFY(form5);
+    QCOMPARE(form5->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("予算を入力してください"));
+    form5->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
+        ->setPlainText(QStringLiteral("300000\n\n5000"));
+    QTest::mouseClick(form5->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTRY_VERIFY(form5.isNull());
+    QByteArray expected("\x8e\xfb\x93\xfc,300000\r\nc2,\r\nc3,5000\r\n");
+    for (int k = 4; k <= 16; ++k) expected += "c" + QByteArray::number(k) + ",\r\n";
+    QCOMPARE(bytes("yosan.d20"), expected);
+}
+
+void WindowsTest::reportBoxUsesAFixedPitchFont() {
+    QWidget* form6 = choose("mnutukigoto", QStringLiteral("Form6"));
+    QVERIFY(form6);
+    const QFontMetricsF metrics(form6->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font());
+    const qreal narrow = metrics.horizontalAdvance(QStringLiteral("A"));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("ｿ1")), 2 * narrow);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("繰")), 2 * narrow);
+}
+
+QTEST_MAIN(WindowsTest)
+#include "windows_tests.moc"

@@ -1,0 +1,110 @@
+#include "ledger/account_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_file_system.h"
+#include "text/cp932.h"
+
+namespace {
+
+using settings_test::MemoryDataDir;
+using settings_test::numberedLines;
+
+const text::MonthKey kMonth{QStringLiteral("26"), QStringLiteral("12")};
+// "現金" and "銀行", each with its files.
+const QByteArray kTwoAccounts("\x8c\xbb\x8b\xe0\r\n\x8b\xe2\x8d\x73\r\n");
+const QByteArray kNewBalance(" 0 \r\n");
+const QByteArray kNewMonth("\"1201\x8c\x4a\x89\x7a\",1, 0\r\n");  // "1201繰越",1, 0
+
+class AccountEditor : public testing::Test {
+protected:
+    void SetUp() override {
+        data.file("口座名.dat") = kTwoAccounts;
+        data.file("Z01") = " 1200 \r\n";
+        data.file("Z02") = "-5\r\n";
+        data.file("G012612.d20") = "\"1201\x8c\x4a\x89\x7a\",1, 1200\r\n";
+    }
+    ledger::EditorSave save(const QByteArray& list) {
+        return ledger::saveAccountEditor(data.dir, text::decodeCp932(list), kMonth);
+    }
+
+    MemoryDataDir data;
+};
+
+TEST_F(AccountEditor, UnchangedListRewritesIdenticalBytesAndCreatesNothing) {
+    const auto before = data.fs.files;
+    const QString opened = ledger::openAccountEditor(data.dir);
+    EXPECT_TRUE(ledger::saveAccountEditor(data.dir, opened, kMonth).done);
+    EXPECT_EQ(data.fs.files, before);
+}
+
+TEST_F(AccountEditor, NewAccountGetsItsBalanceAndMonthFiles) {
+    const QByteArray list = kTwoAccounts + "\x97\x58\x95\xd6";  // 郵便, no final break
+    EXPECT_TRUE(save(list).done);
+    EXPECT_EQ(data.file("口座名.dat"), list);
+    EXPECT_EQ(data.file("Z03"), kNewBalance);
+    EXPECT_EQ(data.file("G032612.d20"), kNewMonth);
+    EXPECT_EQ(data.file("Z01"), QByteArray(" 1200 \r\n"));
+    EXPECT_FALSE(data.has("Z04"));
+}
+
+TEST_F(AccountEditor, EmptyLineIsAnAccountWithFiles) {
+    EXPECT_TRUE(save(kTwoAccounts + "\r\n").done);
+    EXPECT_EQ(data.file("Z03"), kNewBalance);
+    EXPECT_EQ(data.file("G032612.d20"), kNewMonth);
+}
+
+TEST_F(AccountEditor, ThirtyAccountsAcceptedThirtyOneRefusedUntouched) {
+    EXPECT_TRUE(save(numberedLines(30, "a")).done);
+    EXPECT_EQ(data.file("Z30"), kNewBalance);
+    EXPECT_FALSE(data.has("Z31"));
+
+    const auto before = data.fs.files;
+    const ledger::EditorSave refused = save(numberedLines(31, "a"));
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.message, QStringLiteral("口座数は 30以下にしてください"));
+    EXPECT_EQ(data.fs.files, before);
+}
+
+TEST_F(AccountEditor, ExistingMonthFileOfAnAccountWithoutBalanceIsKept) {
+    const QByteArray entries("\"1201\x8c\x4a\x89\x7a\",1, 0\r\n\"1205x\",3,700\r\n");
+    data.file("G032612.d20") = entries;
+    EXPECT_TRUE(save(kTwoAccounts + "c\r\n").done);
+    EXPECT_EQ(data.file("G032612.d20"), entries);
+    EXPECT_EQ(data.file("Z03"), kNewBalance);
+}
+
+TEST_F(AccountEditor, UnreadableBalanceFileIsReportedAndItsMonthFileKept) {
+    data.fs.unreadable.insert(data.dir.path(QStringLiteral("Z02")));
+    data.fs.files.erase(data.dir.path(QStringLiteral("G012612.d20")));
+    const ledger::EditorSave saved = save(kTwoAccounts + "c\r\n");
+    EXPECT_FALSE(saved.done);
+    EXPECT_EQ(saved.message, QStringLiteral("Z02が読めません"));
+    EXPECT_EQ(data.file("Z02"), QByteArray("-5\r\n"));
+    EXPECT_FALSE(data.has("G022612.d20"));
+    EXPECT_FALSE(data.has("G012612.d20"));  // Z01 exists: the account is left alone
+    EXPECT_EQ(data.file("Z03"), kNewBalance);
+}
+
+TEST_F(AccountEditor, FailedWriteEndsTheSaveWithAMessage) {
+    data.fs.failingWrites.insert(data.dir.path(QStringLiteral("Z03")));
+    const ledger::EditorSave saved = save(kTwoAccounts + "c\r\nd\r\n");
+    EXPECT_FALSE(saved.done);
+    EXPECT_EQ(saved.message, QStringLiteral("Z03に書き込めませんでした"));
+    EXPECT_FALSE(data.has("Z04"));
+
+    data.fs.failingWrites.clear();
+    EXPECT_TRUE(save(kTwoAccounts + "c\r\nd\r\n").done);
+    EXPECT_EQ(data.file("Z03"), kNewBalance);
+}
+
+TEST_F(AccountEditor, UnencodableNameWritesNothing) {
+    const auto before = data.fs.files;
+    const ledger::EditorSave saved = ledger::saveAccountEditor(
+        data.dir, text::decodeCp932(kTwoAccounts) + QString::fromUtf8("\U0001F363"), kMonth);
+    EXPECT_FALSE(saved.done);
+    EXPECT_FALSE(saved.message.isEmpty());
+    EXPECT_EQ(data.fs.files, before);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "ledger/category_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_file_system.h"
+#include "text/cp932.h"
+
+namespace {
+
+using settings_test::MemoryDataDir;
+using settings_test::numberedLines;
+
+// "収入,給料," then lines "k<n>,外食" for the other 15 categories.
+QByteArray sixteenLines() {
+    return QByteArray("\x8e\xfb\x93\xfc,\x8b\x8b\x97\xbf,\r\n") +
+           numberedLines(15, "\x8a\x4f\x90\x48,k");
+}
+
+QString decoded(const QByteArray& bytes) {
+    return text::decodeCp932(bytes);
+}
+
+class CategoryEditor : public testing::Test {
+protected:
+    MemoryDataDir data;
+};
+
+TEST_F(CategoryEditor, OpensEveryLineWithItsBreakAndSavesItUnchanged) {
+    data.file("menuna.dat") = sixteenLines();
+    const ledger::EditorOpen opened = ledger::openCategoryEditor(data.dir);
+    EXPECT_EQ(opened.text, decoded(sixteenLines()));
+    EXPECT_EQ(opened.message,
+              QStringLiteral("行数は16に固定.1行目の収入、15行目、16行目の口座関連の項目名は"
+                             "変更しないでください."));
+
+    EXPECT_TRUE(ledger::saveCategoryEditor(data.dir, opened.text).done);
+    EXPECT_EQ(data.file("menuna.dat"), sixteenLines());
+}
+
+TEST_F(CategoryEditor, SavesSixteenLinesWithoutAFinalBreakAsTyped) {
+    QByteArray typed = sixteenLines();
+    typed.chop(2);
+    EXPECT_TRUE(ledger::saveCategoryEditor(data.dir, decoded(typed)).done);
+    EXPECT_EQ(data.file("menuna.dat"), typed);
+}
+
+struct WrongCount {
+    const char* name;
+    QByteArray text;
+    const char* message;
+};
+
+void PrintTo(const WrongCount& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CategoryEditorRefuses : public testing::TestWithParam<WrongCount> {};
+
+TEST_P(CategoryEditorRefuses, WrongNumberOfLinesLeavingTheFile) {
+    MemoryDataDir data;
+    data.file("menuna.dat") = sixteenLines();
+    const ledger::EditorSave saved = ledger::saveCategoryEditor(data.dir, decoded(GetParam().text));
+    EXPECT_FALSE(saved.done);
+    EXPECT_EQ(saved.message, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(data.file("menuna.dat"), sixteenLines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CategoryEditorRefuses,
+                         testing::Values(WrongCount{"SeventeenthLineAfterTheBreaks",
+                                                    sixteenLines() + "x",
+                                                    "行数は16にしてください(現在 17)"},
+                                         WrongCount{"EmptyLineAtTheEnd", sixteenLines() + "\r\n",
+                                                    "行数は16にしてください(現在 17)"},
+                                         WrongCount{"FifteenLines", numberedLines(15, "c,"),
+                                                    "行数は16にしてください(現在 15)"},
+                                         WrongCount{"Empty", "", "行数は16にしてください(現在 0)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CategoryEditor, MissingFileOpensEmptyAndSavingCreatesIt) {
+    const ledger::EditorOpen opened = ledger::openCategoryEditor(data.dir);
+    EXPECT_TRUE(opened.text.isEmpty());
+    EXPECT_EQ(opened.message, QStringLiteral("menuna.dat（項目、品目ﾃﾞｰﾀがありません)"));
+
+    EXPECT_TRUE(ledger::saveCategoryEditor(data.dir, decoded(sixteenLines())).done);
+    EXPECT_EQ(data.file("menuna.dat"), sixteenLines());
+}
+
+TEST_F(CategoryEditor, FailedOrUnencodableSaveKeepsTheOldFileAndSaysSo) {
+    data.file("menuna.dat") = sixteenLines();
+    const QString sushi = QString::fromUtf8("\U0001F363");  // has no CP932 form
+    const ledger::EditorSave refused =
+        ledger::saveCategoryEditor(data.dir, sushi + decoded(sixteenLines()));
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.message, text::unencodableMessage(sushi));
+
+    data.fs.failingWrites.insert(data.dir.path(QStringLiteral("menuna.dat")));
+    const ledger::EditorSave failed = ledger::saveCategoryEditor(data.dir, decoded(sixteenLines()));
+    EXPECT_FALSE(failed.done);
+    EXPECT_FALSE(failed.message.isEmpty());
+    EXPECT_EQ(data.file("menuna.dat"), sixteenLines());
+}
+
+}  // namespace
