@@ -20,6 +20,8 @@ BudgetOpen openBudgetEditor(const store::DataDir& dir) {
 
 EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets) {
+    // Without the category list every budget line would be lost.
+    if (names.isEmpty()) return EditorSave::refused(QStringLiteral("menuna.datありません"));
     const store::Status written = store::replaceText(*dir.fs, store::budgetFilePath(dir),
                                                      store::budgetFileText(names, budgets));
     return written ? EditorSave::saved() : EditorSave::refused(written.message);

@@ -82,4 +82,12 @@ TEST_F(BudgetEditor, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(data.file("yosan.d20"), QByteArray("a,1\r\n"));
 }
 
+TEST_F(BudgetEditor, SaveWithoutCategoriesKeepsTheBudgets) {
+    data.file("yosan.d20") = "a,1\r\n";
+    const ledger::EditorSave saved = ledger::saveBudgetEditor(data.dir, {}, QStringLiteral("1"));
+    EXPECT_FALSE(saved.done);
+    EXPECT_EQ(saved.message, QStringLiteral("menuna.datありません"));
+    EXPECT_EQ(data.file("yosan.d20"), QByteArray("a,1\r\n"));
+}
+
 }  // namespace
