@@ -87,6 +87,13 @@ std::vector<Entry> parseEntries(const QString& text) {
     return entries;
 }
 
+QStringList splitFields(const QString& text) {
+    QStringList fields;
+    FieldReader reader(text);
+    while (!reader.atEnd(true)) fields.append(reader.next());
+    return fields;
+}
+
 QString entryLine(const Entry& entry) {
     return u'"' + entry.head + QStringLiteral("\",") + entry.code + u',' + entry.amount +
            QStringLiteral("\r\n");
