@@ -15,15 +15,16 @@ Deletion failed(const store::Status& status) {
     return {status.message, {}, true};
 }
 
-// Deletes one line of a month and carries its account forward, after a snapshot.
+// Deletes one line of a month and carries its account forward; the snapshot of a changed
+// file is kept for an undo.
 store::Status deleteAndCarry(const Book& book, const QString& account, const text::MonthKey& month,
                              int distance, std::vector<MonthSnapshot>& snapshots) {
     const auto snapshot = takeSnapshot(book.dir, account, month);
     const QString path = store::monthFilePath(book.dir, account, month);
     if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    snapshots.push_back(*snapshot);
     const store::Status deleted = deleteLine(*book.dir.fs, path, distance);
     if (!deleted) return deleted;
+    snapshots.push_back(*snapshot);
     return carryForward(book, account, month);
 }
 

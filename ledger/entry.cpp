@@ -67,16 +67,16 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
-// Appends one line and carries its account forward; the snapshot goes first so that a later
-// failure can put the file back.
+// Appends one line and carries its account forward; once the file has changed its snapshot
+// is kept, so that a later failure can put it back.
 store::Status bookLine(const Book& book, const text::MonthKey& month, const Line& l,
                        std::vector<MonthSnapshot>& snapshots) {
     const auto snapshot = takeSnapshot(book.dir, l.account, month);
     const QString path = store::monthFilePath(book.dir, l.account, month);
     if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    snapshots.push_back(*snapshot);
     const store::Status appended = store::appendText(*book.dir.fs, path, l.text);
     if (!appended) return appended;
+    snapshots.push_back(*snapshot);
     return carryForward(book, l.account, month);
 }
 
