@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "app/session.h"
 
@@ -143,7 +144,7 @@ private:
     Session& session_;
     ui::Canvas* canvas_;
     // The item the click that begins a double click chose, and the release that ends it.
-    QString chosenItem_;
+    std::optional<QString> chosenItem_;
     bool afterItemDoubleClick_ = false;
 };
 

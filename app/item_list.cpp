@@ -39,19 +39,22 @@ bool Form1::itemListMouse(QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            return mouse->button() == Qt::LeftButton;
+            if (mouse->button() != Qt::LeftButton) return false;
+            afterItemDoubleClick_ = false;
+            return true;
         case QEvent::MouseButtonRelease: {
             if (mouse->button() != Qt::LeftButton) return false;
             if (std::exchange(afterItemDoubleClick_, false)) return true;
             const QListWidgetItem* item = List1->itemAt(mouse->position().toPoint());
-            chosenItem_ = item ? item->text() : QString();
-            if (item) chooseItem(chosenItem_);
+            chosenItem_.reset();
+            if (item) chosenItem_ = item->text();
+            if (chosenItem_) chooseItem(*chosenItem_);
             return true;
         }
         case QEvent::MouseButtonDblClick:
             if (mouse->button() != Qt::LeftButton) return false;
             afterItemDoubleClick_ = true;
-            if (!chosenItem_.isNull()) removeItem(chosenItem_);
+            if (chosenItem_) removeItem(*chosenItem_);
             return true;
         default:
             return false;
