@@ -67,6 +67,7 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     load(envPath);
+    wireEntryForm();
     new WindowCommands(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "app/session.h"
 
@@ -37,6 +38,29 @@ public:
     void printMessage(const QString& message);
     QString currentAccount() const;  // two digits, empty when no entry is chosen
     text::MonthKey shownMonth() const;
+
+    // The entry form.
+    void categoryNamesDropDown();
+    void categoryChosen(int position);
+    void otherAccountsDropDown();
+    void addItemName();
+    void evaluatePrice();
+    void clearPrice();
+    void registerEntry();
+    // Days and months.
+    void stepYear(bool up);
+    void stepMonth(bool up);
+    void dayUp();
+    void dayDown();
+    // Deleting and sorting.
+    void deleteSelectedEntry();
+    void sortByDate();
+    // The item list.
+    void chooseItem(const QString& item);
+    void removeItem(const QString& item);
+    // Clicks on ledger rows; false for a row that holds no entry.
+    bool copyRow(int row);
+    void deleteRow(int row);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -108,9 +132,21 @@ private:
     void onActivated();
     void askGraphScale();
     void showStatus(const store::Status& status);
+    void wireEntryForm();
+    void wireDates();
+    void wireItemList();
+    void showDate(const text::MonthKey& month);
+    void showItems(const QStringList& entries);
+    bool yearOrDayKey(QLineEdit* field, QEvent* event);
+    bool monthKey(QEvent* event);
+    bool itemListMouse(QEvent* event);
+    QStringList gridRow(int row) const;
 
     Session& session_;
     ui::Canvas* canvas_;
+    // The item the click that begins a double click chose, and the release that ends it.
+    std::optional<QString> chosenItem_;
+    bool afterItemDoubleClick_ = false;
 };
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "ledger/carry_forward.h"
 
+#include "ledger/month_range.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
-#include "text/number.h"
 
 namespace ledger {
 
@@ -49,10 +49,7 @@ store::Status carryOverRewrite(const store::DataDir& dir, const QString& account
 store::Status carryForward(const Book& book, const QString& account, const text::MonthKey& from) {
     const int last = text::calendarMonth(book.current);
     text::MonthKey month = from;
-    const int monthNumber = static_cast<int>(text::valueOf(month.month));
-    if (monthNumber < 1 || monthNumber > 12) {
-        return store::Status::failure(QStringLiteral("月は01から12までです"));
-    }
+    if (!monthInRange(month)) return store::Status::failure(monthRangeMessage());
     if (text::calendarMonth(month) > last) return store::Status::success();
     const auto closing = monthClosingBalance(book.dir, account, month, 0);
     if (!closing) {

@@ -1,5 +1,6 @@
 #include "store/account_file.h"
 
+#include "store/month_file.h"
 #include "text/number.h"
 
 namespace store {
@@ -14,8 +15,12 @@ std::optional<QStringList> readAccountNames(const DataDir& dir) {
     return splitLines(*content);
 }
 
-QString accountCode(int account) {
-    return text::twoDigit(account);
+std::optional<QStringList> readOtherAccountNames(const DataDir& dir) {
+    const auto content = readText(*dir.fs, accountFilePath(dir));
+    if (!content) return std::nullopt;
+    return QStringList{cashName()} + splitFields(*content);
 }
+
+QString accountCode(int account) { return text::twoDigit(account); }
 
 }  // namespace store

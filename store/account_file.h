@@ -10,6 +10,10 @@ namespace store {
 QString accountFilePath(const DataDir& dir);
 std::optional<QStringList> readAccountNames(const DataDir& dir);
 
+// The other-account box: "現金", then every field of the account list by the month file
+// reading rules.
+std::optional<QStringList> readOtherAccountNames(const DataDir& dir);
+
 // The name of the cash account, account 0.
 inline QString cashName() { return QStringLiteral("現金"); }
 

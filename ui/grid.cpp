@@ -1,6 +1,7 @@
 #include "ui/grid.h"
 
 #include <QHeaderView>
+#include <utility>
 
 #include "ui/twips.h"
 
@@ -16,15 +17,21 @@ Grid::Grid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column clips its text, as the ledger expects
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (row < 1) return;
+        if (std::exchange(afterDoubleClick_, false) || row < 1) return;
         currentRow_ = row;
         emit rowClicked(row);
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        afterDoubleClick_ = true;
         if (row < 1) return;
         currentRow_ = row;
         emit rowDoubleClicked(row);
     });
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    afterDoubleClick_ = false;
+    QTableWidget::mousePressEvent(event);
 }
 
 void Grid::setColumnWidthsTwips(const QList<int>& twips) {

@@ -23,14 +23,19 @@ public:
     int currentGridRow() const { return currentRow_; }
 
 signals:
+    // The release that ends a double click is no further click.
     void rowClicked(int row);
     void rowDoubleClicked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void setRowCells(int row, const QStringList& cells);
 
     QList<int> rightAligned_;
     int currentRow_ = 0;
+    bool afterDoubleClick_ = false;
 };
 
 }  // namespace ui

@@ -1,0 +1,97 @@
+#include "ledger/entry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/form1.h"
+#include "ledger/category_choice.h"
+#include "ledger/price.h"
+#include "store/account_file.h"
+#include "store/category_file.h"
+#include "store/item_list.h"
+#include "text/clock.h"
+#include "text/number.h"
+#include "ui/beep.h"
+#include "ui/combo_selection.h"
+#include "ui/drop_down_combo.h"
+
+namespace app {
+
+void Form1::categoryNamesDropDown() {
+    Combo1->clear();
+    const auto lines = store::readCategoryLines(session_.dir);
+    if (!lines) {
+        printMessage(QStringLiteral("menuna.datがありません"));
+        return;
+    }
+    Combo1->addItems(store::categoryNames(*lines));
+}
+
+void Form1::categoryChosen(int position) {
+    Text4->clear();
+    List1->clear();
+    const ledger::CategoryChoice choice =
+        ledger::chooseCategory(session_.dir, position, Combo1->itemText(position));
+    Text3->setText(choice.code);
+    if (choice.items) List1->addItems(*choice.items);
+    Label2->setText(choice.otherCaption);
+    Label1->setText(choice.arrow);
+    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Combo3)})
+        control->setVisible(choice.transfer);
+}
+
+void Form1::otherAccountsDropDown() {
+    Combo3->clear();
+    const auto names = store::readOtherAccountNames(session_.dir);
+    if (!names) {
+        printMessage(QStringLiteral("口座名.datがありません"));
+        return;
+    }
+    Combo3->addItems(*names);
+}
+
+void Form1::addItemName() {
+    const store::ItemListChange change =
+        store::addItem(session_.dir, Combo1->currentText(), Text4->text());
+    showStatus(change.status);
+    if (!change.shown) return;
+    showItems(change.entries);
+    Command11->hide();
+}
+
+void Form1::evaluatePrice() {
+    Text2->setText(text::numberToText(ledger::priceValue(Text2->text())));
+}
+
+void Form1::clearPrice() {
+    Text2->clear();
+    Text2->setFocus();
+}
+
+void Form1::registerEntry() {
+    // The button takes the focus first, as a click does, so a typed price is evaluated.
+    Command1->setFocus();
+    Label1->clear();
+    Label12->clear();
+    const ledger::EntryForm form{nen->text(),
+                                 gatu->text(),
+                                 nichi->text(),
+                                 Text4->text(),
+                                 Text3->text(),
+                                 Text2->text(),
+                                 ui::selectedPosition(Combo2),
+                                 Combo2->currentText(),
+                                 ui::selectedPosition(Combo3),
+                                 Combo3->currentText()};
+    const ledger::Registration done =
+        ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()), form);
+    Label12->setText(done.message);
+    if (done.beep) ui::beep();
+    if (done.reload) ledgerReload();
+    if (done.clearItem) Text4->clear();
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "store/item_list.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/form1.h"
+#include "ui/drop_down_combo.h"
+
+namespace app {
+
+void Form1::showItems(const QStringList& entries) {
+    List1->clear();
+    List1->addItems(entries);
+}
+
+void Form1::chooseItem(const QString& item) {
+    Command11->hide();
+    Text4->setText(item);
+    const store::ItemListChange change =
+        store::chooseItem(session_.dir, Combo1->currentText(), item);
+    showStatus(change.status);
+    if (!change.shown) return;
+    showItems(change.entries);
+    List1->setCurrentRow(0);
+}
+
+void Form1::removeItem(const QString& item) {
+    const store::ItemListChange change =
+        store::removeItem(session_.dir, Combo1->currentText(), item);
+    showStatus(change.status);
+    if (change.shown) showItems(change.entries);
+}
+
+// The list is refilled by each click, so the rows under the mouse change between the clicks
+// of a double click: the double click removes the item its first click chose.
+bool Form1::itemListMouse(QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() != Qt::LeftButton) return false;
+            afterItemDoubleClick_ = false;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (mouse->button() != Qt::LeftButton) return false;
+            if (std::exchange(afterItemDoubleClick_, false)) return true;
+            const QListWidgetItem* item = List1->itemAt(mouse->position().toPoint());
+            chosenItem_.reset();
+            if (item) chosenItem_ = item->text();
+            if (chosenItem_) chooseItem(*chosenItem_);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (mouse->button() != Qt::LeftButton) return false;
+            afterItemDoubleClick_ = true;
+            if (chosenItem_) removeItem(*chosenItem_);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ledger/book.h"
+#include "store/status.h"
+
+namespace ledger {
+
+// Removes line n - distance of a month file of n lines (0 is the last line); a distance
+// outside 0..n-1 removes nothing and leaves the file as it is.
+store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance);
+
+// The selected grid row of the month shown, as the window holds it.
+struct DeleteRequest {
+    QString account;      // two digits, empty when no account is chosen
+    QString accountName;  // the text of the account box
+    text::MonthKey month;
+    int row = 0;        // 1 is the top row
+    QStringList cells;  // day and item, expense, code, income, balance
+};
+
+// What the window does after a deletion.
+struct Deletion {
+    QString message;  // for the message line
+    QString printed;  // for the window's background
+    bool beep = false;
+};
+
+// Deletes the entry of the row and, for a transfer, the last matching line of the other
+// account; both accounts are carried forward. A write that fails puts every changed file
+// back, so a transfer never loses one half alone.
+Deletion deleteEntry(const Book& book, const DeleteRequest& request);
+
+}  // namespace ledger

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ledger/book.h"
+
+namespace ledger {
+
+// The entry form as typed, gathered from the window's controls.
+struct EntryForm {
+    QString year;      // nen
+    QString month;     // gatu
+    QString day;       // nichi
+    QString item;      // Text4
+    QString code;      // Text3
+    QString price;     // Text2
+    int account = -1;  // the chosen entry of the account box; -1 when none is chosen
+    QString accountName;
+    int other = -1;  // the chosen entry of the other-account box
+    QString otherName;
+};
+
+// What the window does after registering.
+struct Registration {
+    QString message;  // for the message line
+    bool beep = false;
+    bool reload = false;
+    bool clearItem = false;
+};
+
+// Appends the entry (and a transfer's mirror line) and carries both accounts forward. A
+// failure after the first file changed puts every changed file back: a transfer is booked on
+// both sides or not at all.
+Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
+
+}  // namespace ledger

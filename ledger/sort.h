@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/data_dir.h"
+#include "text/month.h"
+
+namespace ledger {
+
+// Lines a month file may hold to be sorted.
+constexpr int kSortLimit = 200;
+
+// The lines in the order of the exchange procedure on their mmdd keys: for each i, for each
+// j, lines i and j change places when the key of i is smaller. Equal keys end where that
+// procedure puts them.
+QStringList sortedByDate(QStringList lines);
+
+// Sorts the month file of an account by date.
+struct SortResult {
+    bool sorted = false;  // the file was rewritten
+    QString printed;      // for the window's background
+    store::Status status;
+};
+SortResult sortMonth(const store::DataDir& dir, const QString& account,
+                     const text::MonthKey& month);
+
+}  // namespace ledger

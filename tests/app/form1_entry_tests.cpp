@@ -1,0 +1,278 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/form1.h"
+#include "store/posix_file_system.h"
+#include "text/clock.h"
+#include "text/cp932.h"
+#include "ui/beep.h"
+#include "ui/drop_down_combo.h"
+#include "ui/grid.h"
+
+namespace {
+
+const char* const kCash =
+    "\"0301繰越\",1, 5000\r\n\"0305米\",3,2000\r\n\"0325貯金>銀行\",15,1000\r\n";
+
+QString menuna() {
+    QStringList lines{"収入,給料", "外食,昼食", "食費,米,パン,肉"};
+    for (int code = 4; code <= 14; ++code) lines.append(QString("支出%1,").arg(code));
+    lines << "振替先,振替"
+          << "振替元,振替";
+    return lines.join("\r\n") + "\r\n";
+}
+
+}  // namespace
+
+class Form1EntryTests : public QObject {
+    Q_OBJECT
+
+private:
+    // Controls are found by the names the window gives them.
+    template <typename T>
+    T* find(const char* name) const {
+        T* control = form->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(control);
+        return control;
+    }
+    QString path(const QString& name) const { return dir->filePath(name); }
+    void put(const QString& name, const QString& content) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*text::encodeCp932(content));
+    }
+    QString read(const QString& name) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return text::decodeCp932(file.readAll());
+    }
+    // Every file of the data directory, to see that a command changed none.
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(dir->path()).entryList(QDir::Files)) {
+            QFile file(path(name));
+            file.open(QIODevice::ReadOnly);
+            files[name] = file.readAll();
+        }
+        return files;
+    }
+    // The list opens (and is filled), then the user picks the entry.
+    void chooseCategory(int position) {
+        auto* box = find<ui::DropDownCombo>("Combo1");
+        box->showPopup();
+        box->hidePopup();
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+    }
+    QPoint cellCentre(int row) const {
+        return find<ui::Grid>("Grid1")
+            ->visualItemRect(find<ui::Grid>("Grid1")->item(row, 0))
+            .center();
+    }
+    QPoint itemCentre(int row) const {
+        return find<QListWidget>("List1")
+            ->visualItemRect(find<QListWidget>("List1")->item(row))
+            .center();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    store::PosixFileSystem files;
+    std::unique_ptr<app::Session> session;
+    std::unique_ptr<app::Form1> form;
+
+private slots:
+    void init() {
+        text::clock().set(QDate(1996, 3, 15));
+        dir = std::make_unique<QTemporaryDir>();
+        put("mozu.env", "\"" + dir->path() + "/\"\r\n");
+        put("Z00", " 4000 \r\n");
+        put("口座名.dat", "銀行\r\n");
+        put("menuna.dat", menuna());
+        put("G009603.d20", kCash);
+        session = std::make_unique<app::Session>(files);
+        form = std::make_unique<app::Form1>(*session, path("mozu.env"));
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        session.reset();
+        dir.reset();
+    }
+
+    void priceIsEvaluatedWhenTheFieldIsLeft_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sum of products") << "100*3+200"
+                                         << " 500";
+        QTest::newRow("decimal product") << "1.1*3"
+                                         << " 3.3";
+        QTest::newRow("trailing star") << "100*"
+                                       << " 0";
+    }
+    void priceIsEvaluatedWhenTheFieldIsLeft() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        find<QLineEdit>("Text2")->setFocus();
+        QTest::keyClicks(find<QLineEdit>("Text2"), typed);
+        find<QLineEdit>("nichi")->setFocus();
+        QCOMPARE(find<QLineEdit>("Text2")->text(), shown);
+    }
+
+    void altRRegistersAndTheGridShowsTheEntry() {
+        find<QLineEdit>("nichi")->setText("12");
+        find<QLineEdit>("Text3")->setText("3");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setFocus();
+        QTest::keyClicks(find<QLineEdit>("Text2"), "500*3");
+        QTest::keyClick(form.get(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("12パン"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 1), QString("1500"));
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString());
+        QCOMPARE(find<QLineEdit>("zandaka")->text(), QString("500"));
+        QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312パン\",3, 1500\r\n");
+        QCOMPARE(read("Z00"), QString("500\r\n"));
+    }
+
+    void clickOnARowFillsTheForm_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("expense") << 2 << "05"
+                                 << "米"
+                                 << "3"
+                                 << "食費"
+                                 << "2000";
+        QTest::newRow("transfer drops the other account") << 1 << "25"
+                                                          << "貯金"
+                                                          << "15"
+                                                          << "振替先"
+                                                          << "1000";
+        QTest::newRow("carry-over") << 3 << "01"
+                                    << "繰越"
+                                    << "1"
+                                    << "収入"
+                                    << "5000";
+    }
+    void clickOnARowFillsTheForm() {
+        QFETCH(int, row);
+        QTest::mouseClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {}, cellCentre(row));
+        QTEST(find<QLineEdit>("nichi")->text(), "day");
+        QTEST(find<QLineEdit>("Text4")->text(), "item");
+        QTEST(find<QLineEdit>("Text3")->text(), "code");
+        QTEST(find<ui::DropDownCombo>("Combo1")->currentText(), "category");
+        QTEST(find<QLineEdit>("Text2")->text(), "price");
+        QVERIFY(find<QListWidget>("List1")->count() == 0);
+    }
+
+    void doubleClickDeletesTheEntryAndKeepsItInTheForm() {
+        const QPoint rice = cellCentre(2);
+        QTest::mouseClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {}, rice);
+        QTest::mouseDClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {}, rice);
+        QCOMPARE(read("G009603.d20"),
+                 QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
+        QCOMPARE(find<ui::Grid>("Grid1")->rows(), 3);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("米"));
+        QCOMPARE(find<QLineEdit>("Text2")->text(), QString("2000"));
+    }
+
+    void clicksOnTheMissingMonthRowChangeNothing() {
+        find<QLineEdit>("gatu")->setText("02");
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("dataなし"));
+        const auto before = snapshot();
+        find<QLineEdit>("nichi")->setText("09");
+        QTest::mouseClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {}, cellCentre(1));
+        QTest::mouseDClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {}, cellCentre(1));
+        QCOMPARE(find<QLineEdit>("nichi")->text(), QString("09"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void monthFieldShiftsDigitsInAndReloads() {
+        find<QLineEdit>("gatu")->setFocus();
+        find<QLineEdit>("gatu")->setText("01");
+        QTest::keyClick(find<QLineEdit>("gatu"), Qt::Key_2);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("12"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("dataなし"));
+        QTest::keyClick(find<QLineEdit>("gatu"), Qt::Key_3);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("03"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(2, 0), QString("05米"));
+        QTest::keyClick(find<QLineEdit>("gatu"), Qt::Key_A);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("03"));
+        QTest::keyClick(find<QLineEdit>("gatu"), Qt::Key_Backspace);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("00"));
+    }
+
+    void yearFieldStartsAfreshWhenFull() {
+        find<QLineEdit>("nen")->setFocus();
+        QTest::keyClick(find<QLineEdit>("nen"), Qt::Key_9);
+        QCOMPARE(find<QLineEdit>("nen")->text(), QString("9"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("dataなし"));
+        QTest::keyClick(find<QLineEdit>("nen"), Qt::Key_6);
+        QCOMPARE(find<QLineEdit>("nen")->text(), QString("96"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(2, 0), QString("05米"));
+    }
+
+    void dayButtonsStepTheMonthAtItsEnd() {
+        find<QLineEdit>("nichi")->setText("01");
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("nichi")->text(), QString("29"));
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("02"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("dataなし"));
+        QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("03"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(2, 0), QString("05米"));
+    }
+
+    void dayButtonsRefuseAMonthOutsideTheYear() {
+        find<QLineEdit>("gatu")->setText("13");
+        find<QLineEdit>("nichi")->setText("01");
+        const auto before = snapshot();
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+        QCOMPARE(ui::beepCount(), beeps + 2);
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("13"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void itemListClickChoosesAndDoubleClickRemovesThatItem() {
+        chooseCategory(2);
+        QCOMPARE(find<QLineEdit>("Text3")->text(), QString("3"));
+        QCOMPARE(find<QListWidget>("List1")->count(), 3);
+        QTest::keyClick(find<QLineEdit>("Text4"), Qt::Key_A);
+        QVERIFY(find<QPushButton>("Command11")->isVisible());
+        const QPoint meat = itemCentre(2);
+        QTest::mouseClick(find<QListWidget>("List1")->viewport(), Qt::LeftButton, {}, meat);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("肉"));
+        QVERIFY(!find<QPushButton>("Command11")->isVisible());
+        QCOMPARE(find<QListWidget>("List1")->item(0)->text(), QString("肉"));
+        QTest::mouseDClick(find<QListWidget>("List1")->viewport(), Qt::LeftButton, {}, meat);
+        QCOMPARE(read("menuna.dat").split("\r\n").at(2),
+                 QString("食費,米,パン,,,,,,,,,,,,,,,,,,*"));
+        QCOMPARE(find<QListWidget>("List1")->count(), 20);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("肉"));
+    }
+
+    void transferCategoryShowsTheOtherAccount() {
+        chooseCategory(14);
+        QVERIFY(find<ui::DropDownCombo>("Combo3")->isVisible());
+        QCOMPARE(find<QLabel>("Label2")->text(), QString("移動先口座名"));
+        QCOMPARE(find<QLabel>("Label1")->text(), QString("→"));
+        chooseCategory(2);
+        QVERIFY(!find<ui::DropDownCombo>("Combo3")->isVisible());
+    }
+};
+
+QTEST_MAIN(Form1EntryTests)
+#include "form1_entry_tests.moc"

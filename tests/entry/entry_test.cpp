@@ -1,0 +1,170 @@
+#include "ledger/entry.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_files.h"
+
+namespace {
+
+using entry_tests::FakeBook;
+
+const text::MonthKey kToday{"96", "03"};
+
+// パン for 1500 under category 3 on 12 March 1996, cash.
+ledger::EntryForm expense() {
+    ledger::EntryForm form;
+    form.year = "96";
+    form.month = "03";
+    form.day = "12";
+    form.item = "パン";
+    form.code = "3";
+    form.price = "1500";
+    form.account = 0;
+    form.accountName = "現金";
+    return form;
+}
+
+// 20000 from cash to 銀行 on the 25th.
+ledger::EntryForm transfer() {
+    ledger::EntryForm form = expense();
+    form.day = "25";
+    form.item = "振替";
+    form.code = "15";
+    form.price = "20000";
+    form.other = 1;
+    form.otherName = "銀行";
+    return form;
+}
+
+class Registering : public testing::Test {
+protected:
+    void SetUp() override {
+        fake.files.put("G009603.d20", "\"0301繰越\",1, 5000\r\n");
+        fake.files.put("Z00", " 5000 \r\n");
+        fake.files.put("口座名.dat", "銀行\r\n");
+    }
+    FakeBook fake;
+};
+
+TEST_F(Registering, ExpenseAppendsItsLineAndWritesTheBalance) {
+    const ledger::Registration r = ledger::registerEntry(fake.book, kToday, expense());
+    EXPECT_EQ(r.message, "");
+    EXPECT_FALSE(r.beep);
+    EXPECT_TRUE(r.reload);
+    EXPECT_TRUE(r.clearItem);
+    EXPECT_EQ(fake.files.files["G009603.d20"], QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"
+                                                          "\"0312\x83\x70\x83\x93\",3,1500\r\n"));
+    EXPECT_EQ(fake.files.text("Z00"), " 3500 \r\n");
+}
+
+TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
+    const ledger::Registration r = ledger::registerEntry(fake.book, kToday, transfer());
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(fake.files.files["G009603.d20"],
+              QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"
+                         "\"0325\x90\x55\x91\xd6>\x8b\xe2\x8d\x73\",15,20000\r\n"));
+    EXPECT_EQ(fake.files.files["G019603.d20"],
+              QByteArray("\"0325\x90\x55\x91\xd6<\x8c\xbb\x8b\xe0\",16,20000\r\n"));
+    EXPECT_EQ(fake.files.text("Z00"), "-15000 \r\n");
+    EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
+}
+
+TEST_F(Registering, EarlierMonthIsCarriedForwardToTheCurrentMonth) {
+    fake.files.put("G009601.d20", "\"0101繰越\",1, 1000\r\n");
+    fake.files.put("G009603.d20", "\"0301繰越\",1, 1000\r\n\"0305米\",3,200\r\n");
+    ledger::EntryForm form = expense();
+    form.month = "01";
+    ledger::registerEntry(fake.book, kToday, form);
+    EXPECT_EQ(fake.files.text("G009602.d20"), "\"0201繰越\",1,-500\r\n");
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1,-500\r\n\"0305米\",3,200\r\n");
+    EXPECT_EQ(fake.files.text("Z00"), "-700 \r\n");
+}
+
+TEST_F(Registering, YearFrom90IsOfTheLastCentury) {
+    ledger::EntryForm form = expense();
+    form.year = "90";
+    EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
+    EXPECT_TRUE(fake.files.exists("G009003.d20"));
+}
+
+struct RefusalCase {
+    const char* name;
+    void (*change)(ledger::EntryForm&);
+    const char* message;
+    bool reload;
+    bool clearItem;
+};
+
+class RegisteringRefuses : public Registering, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RegisteringRefuses, WritesNothing) {
+    const RefusalCase& c = GetParam();
+    const auto before = fake.files.files;
+    ledger::EntryForm form = transfer();
+    c.change(form);
+    const ledger::Registration r = ledger::registerEntry(fake.book, kToday, form);
+    EXPECT_EQ(r.message, QString::fromUtf8(c.message));
+    EXPECT_TRUE(r.beep);
+    EXPECT_EQ(r.reload, c.reload);
+    EXPECT_EQ(r.clearItem, c.clearItem);
+    EXPECT_EQ(fake.files.files, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RegisteringRefuses,
+    testing::Values(RefusalCase{"NextMonth", [](ledger::EntryForm& f) { f.month = "04"; },
+                                "入力は、今月か前の月の分のみです", false, false},
+                    RefusalCase{"Year89Is2089", [](ledger::EntryForm& f) { f.year = "89"; },
+                                "入力は、今月か前の月の分のみです", false, false},
+                    RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"TransferWithoutOtherAccount",
+                                [](ledger::EntryForm& f) { f.otherName = ""; }, "未入力項目あり",
+                                true, true},
+                    RefusalCase{"TransferWithTypedOtherAccount",
+                                [](ledger::EntryForm& f) {
+                                    f.code = "16";
+                                    f.other = -1;
+                                    f.otherName = "どこか";
+                                },
+                                "未入力項目あり", true, true},
+                    RefusalCase{"QuoteInItem", [](ledger::EntryForm& f) { f.item = "振\"替"; },
+                                "「\"」は使えない文字です", false, false},
+                    RefusalCase{"CommaInPrice", [](ledger::EntryForm& f) { f.price = "1,500"; },
+                                "「,」は使えない文字です", false, false},
+                    RefusalCase{"NoCp932Form", [](ledger::EntryForm& f) { f.item = "𠮷野家"; },
+                                "「𠮷」は使えない文字です", false, false},
+                    RefusalCase{"MonthOutsideTheYear", [](ledger::EntryForm& f) { f.month = "00"; },
+                                "月は01から12までです", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A transfer is booked on both sides or not at all.
+struct HalfFailureCase {
+    const char* name;
+    const char* failingPath;
+};
+
+class TransferHalfFails : public Registering,
+                          public testing::WithParamInterface<HalfFailureCase> {};
+
+TEST_P(TransferHalfFails, FirstHalfIsUndone) {
+    const auto before = fake.files.files;
+    const QString failing = QString::fromLatin1(GetParam().failingPath);
+    fake.files.failWrites = [failing](const QString& path) { return path == failing; };
+    const ledger::Registration r = ledger::registerEntry(fake.book, kToday, transfer());
+    EXPECT_TRUE(r.beep);
+    EXPECT_TRUE(r.message.contains(failing)) << r.message.toStdString();
+    EXPECT_FALSE(r.clearItem);
+    EXPECT_EQ(fake.files.files, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, TransferHalfFails,
+                         testing::Values(HalfFailureCase{"OtherMonthFile", "G019603.d20"},
+                                         HalfFailureCase{"OtherBalanceFile", "Z01"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
