@@ -1,5 +1,7 @@
 #include "ledger/sort.h"
 
+#include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,25 +14,43 @@ namespace ledger {
 namespace {
 
 // The value of the first four characters of the head field (after its opening quote).
-double dateKey(const QString& line) {
-    return text::valueOf(store::firstField(line).left(4));
+double dateKey(QStringView line) {
+    line = line.trimmed();
+    if (line.startsWith(u'"')) line = line.sliced(1);
+    return text::valueOf(line.left(4));
 }
 
 }  // namespace
 
-QStringList sortedByDate(QStringList lines) {
-    std::vector<double> keys;
-    keys.reserve(lines.size());
-    for (const QString& line : lines) keys.push_back(dateKey(line));
-    const qsizetype n = lines.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        for (qsizetype j = 0; j < n; ++j) {
-            if (keys[i] >= keys[j]) continue;
-            std::swap(keys[i], keys[j]);
-            lines.swapItemsAt(i, j);
+// The exchange procedure without its n² comparisons. Its first pass (i = 1) leaves the first
+// largest key in front and moves each key it passes over to where the next larger one
+// stood. Every later pass keeps the lines before i in key order, puts line i behind the lines
+// of equal key, and moves the first line of each group of a larger key behind the rest of
+// its group.
+QStringList sortedByDate(const QStringList& lines) {
+    struct Keyed {
+        double key;
+        qsizetype line;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) keyed.push_back({dateKey(lines[i]), i});
+    for (qsizetype j = 1; j < qsizetype(keyed.size()); ++j)
+        if (keyed[0].key < keyed[j].key) std::swap(keyed[0], keyed[j]);
+
+    std::map<double, std::deque<qsizetype>> groups;
+    for (const Keyed& k : keyed) {
+        for (auto group = groups.upper_bound(k.key); group != groups.end(); ++group) {
+            group->second.push_back(group->second.front());
+            group->second.pop_front();
         }
+        groups[k.key].push_back(k.line);
     }
-    return lines;
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const auto& [key, group] : groups)
+        for (const qsizetype line : group) sorted.append(lines[line]);
+    return sorted;
 }
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,

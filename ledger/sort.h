@@ -11,7 +11,7 @@ constexpr int kSortLimit = 200;
 // The lines in the order of the exchange procedure on their mmdd keys: for each i, for each
 // j, lines i and j change places when the key of i is smaller. Equal keys end where that
 // procedure puts them.
-QStringList sortedByDate(QStringList lines);
+QStringList sortedByDate(const QStringList& lines);
 
 // Sorts the month file of an account by date.
 struct SortResult {

@@ -81,10 +81,32 @@ QString decodeByCharacter(const QByteArray& bytes) {
 
 }  // namespace
 
+// Lead bytes of the rows whose characters also stand elsewhere in the table (NEC row 13,
+// the NEC-selected and the IBM extensions): only they decode to a character that encodes
+// back to other bytes. Elsewhere a decoding without error is exact.
+bool mayHoldDuplicates(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0x87: case 0xED: case 0xEE: case 0xFA: case 0xFB: case 0xFC: return true;
+            default: break;
+        }
+    }
+    return false;
+}
+
+bool needsMapping(const QString& s) {
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (isEscape(u) || compatibleForm(u) != u) return true;
+    }
+    return false;
+}
+
 QString decodeCp932(const QByteArray& bytes) {
     QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
     QString whole = decoder.decode(bytes);
     if (!decoder.hasError()) {
+        if (!mayHoldDuplicates(bytes)) return whole;
         const auto back = encodePlain(whole);
         if (back && *back == bytes) return whole;
     }
@@ -92,6 +114,7 @@ QString decodeCp932(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> encodeCp932(const QString& s) {
+    if (!needsMapping(s)) return encodePlain(s);
     QByteArray out;
     out.reserve(s.size() * 2);
     QString run;

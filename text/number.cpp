@@ -13,7 +13,7 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-std::string withoutBlanks(const QString& s) {
+std::string withoutBlanks(QStringView s) {
     std::string out;
     out.reserve(s.size());
     for (QChar c : s) {
@@ -67,7 +67,7 @@ std::optional<double> wholeNumber(const std::string& s, size_t length) {
 
 }  // namespace
 
-double valueOf(const QString& s) {
+double valueOf(QStringView s) {
     const std::string compact = withoutBlanks(s);
     const size_t length = numberPrefix(compact);
     if (length == 0) return 0;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace text {
 
 // The numeric value of a text: blanks are ignored, an optional sign, digits, a decimal point
 // with digits and an exponent are read from the start, and reading stops at the first
 // character that cannot continue the number. A text without a leading number is 0.
-double valueOf(const QString& s);
+double valueOf(QStringView s);
 
 // Decimal form with a leading blank for zero or positive numbers, a minus sign otherwise.
 QString numberToText(double value);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fake_files.h"
+#include "text/number.h"
 
 namespace {
 
@@ -36,6 +39,28 @@ TEST_F(Sorting, EqualKeysEndWhereTheExchangeProcedurePutsThem) {
     sort();
     EXPECT_EQ(files.text("G009603.d20"),
               "\"0301B\",3,1\r\n\"0301繰越\",1, 0\r\n\"0303D\",3,2\r\n\"0305C\",3,3\r\n");
+}
+
+// The procedure exactly as the users' files have always been sorted, as the reference.
+QStringList exchangeProcedure(QStringList lines) {
+    const auto key = [](const QString& line) { return text::valueOf(line.mid(1, 4)); };
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (qsizetype j = 0; j < lines.size(); ++j)
+            if (key(lines[i]) < key(lines[j])) lines.swapItemsAt(i, j);
+    return lines;
+}
+
+TEST(SortOrder, MatchesTheExchangeProcedureOnManyEqualKeys) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const int count = 1 + int(random() % 40);
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines.append(
+                QString("\"03%1-%2\",3,1").arg(1 + random() % 4, 2, 10, QChar('0')).arg(i));
+        ASSERT_EQ(ledger::sortedByDate(lines), exchangeProcedure(lines))
+            << lines.join(' ').toStdString();
+    }
 }
 
 TEST_F(Sorting, TwoHundredLinesAreSorted) {
