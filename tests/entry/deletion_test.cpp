@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_files.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
-using entry_tests::FakeBook;
+using support::MemoryBook;
 
 class Deleting : public testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
     }
     const QStringList transferRow{"25振替>銀行", "20000", "15", "", "-15000"};
 
-    FakeBook fake;
+    MemoryBook fake;
 };
 
 TEST_F(Deleting, RowCountsFromTheLastLine) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Deleting, FailingCounterpartPutsTheOwnLineBack) {
     bookTransfer("\"0325振替<現金\",16,20000\r\n");
     const auto before = fake.files.files;
-    fake.files.failWrites = [](const QString& path) { return path == "G019603.d20"; };
+    fake.files.failingWrites.insert("G019603.d20");
     const ledger::Deletion d = remove(1, transferRow);
     EXPECT_TRUE(d.beep);
     EXPECT_TRUE(d.message.contains("G019603.d20"));

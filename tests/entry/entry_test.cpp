@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_files.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
-using entry_tests::FakeBook;
+using support::MemoryBook;
 
 const text::MonthKey kToday{"96", "03"};
 
@@ -43,7 +43,7 @@ protected:
         fake.files.put("Z00", " 5000 \r\n");
         fake.files.put("口座名.dat", "銀行\r\n");
     }
-    FakeBook fake;
+    MemoryBook fake;
 };
 
 TEST_F(Registering, ExpenseAppendsItsLineAndWritesTheBalance) {
@@ -154,7 +154,7 @@ class TransferHalfFails : public Registering,
 TEST_P(TransferHalfFails, FirstHalfIsUndone) {
     const auto before = fake.files.files;
     const QString failing = QString::fromLatin1(GetParam().failingPath);
-    fake.files.failWrites = [failing](const QString& path) { return path == failing; };
+    fake.files.failingWrites.insert(failing);
     const ledger::Registration r = ledger::registerEntry(fake.book, kToday, transfer());
     EXPECT_TRUE(r.beep);
     EXPECT_TRUE(r.message.contains(failing)) << r.message.toStdString();

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_files.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
-using entry_tests::FakeFiles;
+using support::MemoryFileSystem;
 
 QString filled(const QString& line, int entries) {
     return line + QString(20 - entries, u',');
@@ -28,7 +28,7 @@ protected:
         EXPECT_TRUE(content.endsWith("\r\n" + kOther + "雑費"));
     }
 
-    FakeFiles files;
+    MemoryFileSystem files;
     store::DataDir dir{&files, {}};
 };
 

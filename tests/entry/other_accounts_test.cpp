@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "fake_files.h"
 #include "store/account_file.h"
+#include "support/memory_file_system.h"
 
 namespace {
 
 // The other-account box reads the account list field by field: quotes and blanks go, a comma
 // ends a name as a line end does.
 TEST(OtherAccountNames, FollowTheFieldReadingRules) {
-    entry_tests::FakeFiles files;
+    support::MemoryFileSystem files;
     files.put("口座名.dat", "\"銀行\" \r\n  郵便,信金\r\n\r\nカード\r\n");
     const auto names = store::readOtherAccountNames({&files, {}});
     ASSERT_TRUE(names);
@@ -16,7 +16,7 @@ TEST(OtherAccountNames, FollowTheFieldReadingRules) {
 }
 
 TEST(OtherAccountNames, MissingListGivesNothing) {
-    entry_tests::FakeFiles files;
+    support::MemoryFileSystem files;
     EXPECT_FALSE(store::readOtherAccountNames({&files, {}}));
 }
 

@@ -4,12 +4,12 @@
 
 #include <random>
 
-#include "fake_files.h"
+#include "support/memory_file_system.h"
 #include "text/number.h"
 
 namespace {
 
-using entry_tests::FakeFiles;
+using support::MemoryFileSystem;
 
 QString monthOf(int lines) {
     QString content;
@@ -21,7 +21,7 @@ QString monthOf(int lines) {
 class Sorting : public testing::Test {
 protected:
     ledger::SortResult sort() { return ledger::sortMonth(dir, "00", {"96", "03"}); }
-    FakeFiles files;
+    MemoryFileSystem files;
     store::DataDir dir{&files, {}};
 };
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "text/cp932.h"
 
 namespace {
 
-using settings_test::MemoryDataDir;
-using settings_test::numberedLines;
+using support::MemoryDataDir;
+using support::numberedLines;
 
 const text::MonthKey kMonth{QStringLiteral("26"), QStringLiteral("12")};
 // "現金" and "銀行", each with its files.
@@ -76,7 +76,7 @@ TEST_F(AccountEditor, ExistingMonthFileOfAnAccountWithoutBalanceIsKept) {
 
 TEST_F(AccountEditor, UnreadableBalanceFileIsReportedAndItsMonthFileKept) {
     data.fs.unreadable.insert(data.dir.path(QStringLiteral("Z02")));
-    data.fs.files.erase(data.dir.path(QStringLiteral("G012612.d20")));
+    data.fs.files.remove(data.dir.path(QStringLiteral("G012612.d20")));
     const ledger::EditorSave saved = save(kTwoAccounts + "c\r\n");
     EXPECT_FALSE(saved.done);
     EXPECT_EQ(saved.message, QStringLiteral("Z02が読めません"));

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "memory_file_system.h"
 #include "store/budget_file.h"
+#include "support/memory_file_system.h"
 #include "text/cp932.h"
 
 namespace {
 
-using settings_test::MemoryDataDir;
+using support::MemoryDataDir;
 
 struct BudgetCase {
     const char* name;
@@ -66,7 +66,7 @@ TEST_F(BudgetEditor, MissingFilesAreReportedBudgetsFirst) {
     EXPECT_EQ(noNames.message, QStringLiteral("menuna.datありません"));
     EXPECT_EQ(noNames.budgets, QStringLiteral("1\r\n"));
     data.file("menuna.dat") = "a,\r\n";
-    data.fs.files.erase(data.dir.path(QStringLiteral("yosan.d20")));
+    data.fs.files.remove(data.dir.path(QStringLiteral("yosan.d20")));
     const ledger::BudgetOpen firstUse = ledger::openBudgetEditor(data.dir);
     EXPECT_EQ(firstUse.message, QStringLiteral("予算を入力してください"));
     EXPECT_EQ(firstUse.names, QStringList(QStringLiteral("a")));

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "text/cp932.h"
 
 namespace {
 
-using settings_test::MemoryDataDir;
-using settings_test::numberedLines;
+using support::MemoryDataDir;
+using support::numberedLines;
 
 // "収入,給料," then lines "k<n>,外食" for the other 15 categories.
 QByteArray sixteenLines() {
