@@ -15,6 +15,7 @@
 #include "ui/beep.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/drop_down_combo.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
@@ -24,29 +25,6 @@
 namespace app {
 
 namespace {
-
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    ui::placeTwips(widget, left, top, width, height);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
-              int width, int height) {
-    auto* widget = make<QLabel>(parent, name, left, top, width, height);
-    widget->setText(caption);
-    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-    auto* widget = make<QPushButton>(parent, name, left, top, width, height);
-    widget->setText(caption);
-    return widget;
-}
 
 QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
     auto* action = new QAction(caption, parent);
@@ -63,7 +41,7 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();
-    setTabOrder();
+    orderTabs();
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     load(envPath);
@@ -73,56 +51,56 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
 
 void Form1::buildControls() {
     QWidget* w = canvas_;
-    Label11 = label(w, "Label11", {}, 7680, 0, 1455, 375);
-    Label12 = label(w, "Label12", {}, 3960, 120, 3495, 495);
+    Label11 = ui::label(w, "Label11", {}, 7680, 0, 1455, 375);
+    Label12 = ui::label(w, "Label12", {}, 3960, 120, 3495, 495);
     Label12->setWordWrap(true);
-    Command7 = button(w, "Command7", QStringLiteral("-"), 240, 120, 255, 270);
-    Command6 = button(w, "Command6", QStringLiteral("+"), 480, 120, 240, 270);
-    Command8 = button(w, "Command8", QStringLiteral("-"), 960, 120, 255, 270);
-    Command9 = button(w, "Command9", QStringLiteral("+"), 1200, 120, 255, 270);
-    Command3 = button(w, "Command3", QStringLiteral("-"), 1800, 120, 255, 270);
-    Command5 = button(w, "Command5", QStringLiteral("+"), 2040, 120, 255, 270);
-    nen = make<QLineEdit>(w, "nen", 360, 480, 375, 405);
-    gatu = make<QLineEdit>(w, "gatu", 1080, 480, 375, 405);
-    nichi = make<QLineEdit>(w, "nichi", 1800, 480, 375, 405);
-    Label9 = label(w, "Label9", QStringLiteral("年"), 720, 600, 255, 255);
-    Label7 = label(w, "Label7", QStringLiteral("月"), 1440, 600, 255, 255);
-    Label8 = label(w, "Label8", QStringLiteral("日"), 2280, 600, 255, 255);
-    Command1 = button(w, "Command1", QStringLiteral("OK(&R)"), 2640, 360, 975, 495);
-    Label4 = label(w, "Label4", QStringLiteral("値段"), 240, 1080, 615, 375);
-    Text2 = make<QLineEdit>(w, "Text2", 960, 960, 1815, 405);
-    Command10 = button(w, "Command10", QStringLiteral("CLR"), 2760, 960, 495, 375);
-    Label3 = label(w, "Label3", QStringLiteral("項目"), 120, 1560, 495, 255);
-    Text3 = make<QLineEdit>(w, "Text3", 600, 1440, 375, 390);
+    Command7 = ui::button(w, "Command7", QStringLiteral("-"), 240, 120, 255, 270);
+    Command6 = ui::button(w, "Command6", QStringLiteral("+"), 480, 120, 240, 270);
+    Command8 = ui::button(w, "Command8", QStringLiteral("-"), 960, 120, 255, 270);
+    Command9 = ui::button(w, "Command9", QStringLiteral("+"), 1200, 120, 255, 270);
+    Command3 = ui::button(w, "Command3", QStringLiteral("-"), 1800, 120, 255, 270);
+    Command5 = ui::button(w, "Command5", QStringLiteral("+"), 2040, 120, 255, 270);
+    nen = ui::make<QLineEdit>(w, "nen", 360, 480, 375, 405);
+    gatu = ui::make<QLineEdit>(w, "gatu", 1080, 480, 375, 405);
+    nichi = ui::make<QLineEdit>(w, "nichi", 1800, 480, 375, 405);
+    Label9 = ui::label(w, "Label9", QStringLiteral("年"), 720, 600, 255, 255);
+    Label7 = ui::label(w, "Label7", QStringLiteral("月"), 1440, 600, 255, 255);
+    Label8 = ui::label(w, "Label8", QStringLiteral("日"), 2280, 600, 255, 255);
+    Command1 = ui::button(w, "Command1", QStringLiteral("OK(&R)"), 2640, 360, 975, 495);
+    Label4 = ui::label(w, "Label4", QStringLiteral("値段"), 240, 1080, 615, 375);
+    Text2 = ui::make<QLineEdit>(w, "Text2", 960, 960, 1815, 405);
+    Command10 = ui::button(w, "Command10", QStringLiteral("CLR"), 2760, 960, 495, 375);
+    Label3 = ui::label(w, "Label3", QStringLiteral("項目"), 120, 1560, 495, 255);
+    Text3 = ui::make<QLineEdit>(w, "Text3", 600, 1440, 375, 390);
     Text3->setFont(ui::namedFont(QStringLiteral("標準ゴシック"), 12));
-    Combo1 = make<ui::DropDownCombo>(w, "Combo1", 960, 1440, 1935, 390);
+    Combo1 = ui::make<ui::DropDownCombo>(w, "Combo1", 960, 1440, 1935, 390);
     Combo1->setFont(ui::namedFont(QStringLiteral("System"), 13.5));
-    Label6 = label(w, "Label6", QStringLiteral("品目"), 120, 1920, 495, 255);
-    Text4 = make<QLineEdit>(w, "Text4", 600, 1920, 2175, 360);
+    Label6 = ui::label(w, "Label6", QStringLiteral("品目"), 120, 1920, 495, 255);
+    Text4 = ui::make<QLineEdit>(w, "Text4", 600, 1920, 2175, 360);
     Text4->setFont(ui::namedFont(QStringLiteral("ＭＳ ゴシック"), 12));
-    Command11 = button(w, "Command11", QStringLiteral("登録"), 120, 2280, 495, 375);
+    Command11 = ui::button(w, "Command11", QStringLiteral("登録"), 120, 2280, 495, 375);
     Command11->hide();
-    List1 = make<QListWidget>(w, "List1", 600, 2280, 2175, 2430);
+    List1 = ui::make<QListWidget>(w, "List1", 600, 2280, 2175, 2430);
     List1->setFont(ui::namedFont(QStringLiteral("ＭＳ ゴシック"), 12));
-    Label5 = label(w, "Label5", QStringLiteral("口座"), 3600, 840, 495, 255);
-    Combo2 = make<ui::DropDownCombo>(w, "Combo2", 3360, 1200, 1935, 390);
-    Label1 = label(w, "Label1", {}, 4440, 840, 855, 375);
+    Label5 = ui::label(w, "Label5", QStringLiteral("口座"), 3600, 840, 495, 255);
+    Combo2 = ui::make<ui::DropDownCombo>(w, "Combo2", 3360, 1200, 1935, 390);
+    Label1 = ui::label(w, "Label1", {}, 4440, 840, 855, 375);
     Label1->setFont(ui::namedFont(QStringLiteral("ＭＳ ゴシック"), 18));
-    Label2 = label(w, "Label2", QStringLiteral("口座(先)"), 5520, 840, 1815, 255);
+    Label2 = ui::label(w, "Label2", QStringLiteral("口座(先)"), 5520, 840, 1815, 255);
     ui::setBackground(Label2, Qt::white);
     ui::setForeground(Label2, Qt::black);
     Label2->hide();
-    Combo3 = make<ui::DropDownCombo>(w, "Combo3", 5400, 1200, 1935, 390);
+    Combo3 = ui::make<ui::DropDownCombo>(w, "Combo3", 5400, 1200, 1935, 390);
     Combo3->hide();
     Grid1 = new ui::Grid(5, w);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     ui::placeTwips(Grid1, 3000, 1560, 4935, 3615);
     Grid1->setFont(ui::namedFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
-    Command2 = button(w, "Command2", QStringLiteral("削除"), 8160, 1080, 975, 615);
-    Command4 = button(w, "Command4", QStringLiteral("日付ｿｰﾄ"), 8160, 2040, 975, 615);
-    Label10 = label(w, "Label10", QStringLiteral("残高"), 600, 4920, 495, 255);
-    zandaka = make<QLineEdit>(w, "zandaka", 1200, 4800, 1455, 405);
-    List2 = make<QListWidget>(w, "List2", 5280, 480, 3015, 4080);
+    Command2 = ui::button(w, "Command2", QStringLiteral("削除"), 8160, 1080, 975, 615);
+    Command4 = ui::button(w, "Command4", QStringLiteral("日付ｿｰﾄ"), 8160, 2040, 975, 615);
+    Label10 = ui::label(w, "Label10", QStringLiteral("残高"), 600, 4920, 495, 255);
+    zandaka = ui::make<QLineEdit>(w, "zandaka", 1200, 4800, 1455, 405);
+    List2 = ui::make<QListWidget>(w, "List2", 5280, 480, 3015, 4080);
     List2->hide();
 
     for (QWidget* input :
@@ -185,12 +163,12 @@ void Form1::buildMenu() {
     help->addActions({MNUINDEX, MNUKEYWORD});
 }
 
-void Form1::setTabOrder() {
+void Form1::orderTabs() {
     const QList<QWidget*> order = {Combo1,   Text2,    Combo2,   List1,    Grid1,     nen,
                                    gatu,     nichi,    Command1, Text3,    Command2,  Combo3,
                                    zandaka,  Text4,    Command4, List2,    Command8,  Command9,
                                    Command3, Command5, Command6, Command7, Command10, Command11};
-    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::chainTabOrder(order);
 }
 
 bool Form1::event(QEvent* event) {

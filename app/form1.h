@@ -127,7 +127,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
-    void setTabOrder();
+    void orderTabs();
     void load(const QString& envPath);
     void onActivated();
     void askGraphScale();
