@@ -21,6 +21,8 @@ std::optional<QStringList> readOtherAccountNames(const DataDir& dir) {
     return QStringList{cashName()} + splitFields(*content);
 }
 
-QString accountCode(int account) { return text::twoDigit(account); }
+QString accountCode(int account) {
+    return text::twoDigit(account);
+}
 
 }  // namespace store

@@ -15,7 +15,9 @@ std::optional<QStringList> readAccountNames(const DataDir& dir);
 std::optional<QStringList> readOtherAccountNames(const DataDir& dir);
 
 // The name of the cash account, account 0.
-inline QString cashName() { return QStringLiteral("現金"); }
+inline QString cashName() {
+    return QStringLiteral("現金");
+}
 
 // An account number as file names write it ("00").
 QString accountCode(int account);

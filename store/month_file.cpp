@@ -98,7 +98,6 @@ QStringList splitFields(const QString& text) {
     return fields;
 }
 
-
 namespace {
 
 void appendLine(QString& out, const Entry& entry) {

@@ -87,8 +87,15 @@ QString decodeByCharacter(const QByteArray& bytes) {
 bool mayHoldDuplicates(const QByteArray& bytes) {
     for (const char c : bytes) {
         switch (static_cast<unsigned char>(c)) {
-            case 0x87: case 0xED: case 0xEE: case 0xFA: case 0xFB: case 0xFC: return true;
-            default: break;
+            case 0x87:
+            case 0xED:
+            case 0xEE:
+            case 0xFA:
+            case 0xFB:
+            case 0xFC:
+                return true;
+            default:
+                break;
         }
     }
     return false;

@@ -33,7 +33,9 @@ private:
     QTemporaryDir root_;
     store::PosixFileSystem files_;
 
-    QString data(const QString& name) const { return root_.filePath(QStringLiteral("data/") + name); }
+    QString data(const QString& name) const {
+        return root_.filePath(QStringLiteral("data/") + name);
+    }
     void write(const QString& name, const QByteArray& bytes) {
         QFile file(data(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -86,11 +88,20 @@ private slots:
         const QStringList expected[] = {
             {QStringLiteral("日 品目"), QStringLiteral("  支 出"), QStringLiteral("  項 目"),
              QStringLiteral("  収 入"), QStringLiteral("  残 高")},
-            {QStringLiteral("25給料"), {}, QStringLiteral("1"), QStringLiteral("20000"),
+            {QStringLiteral("25給料"),
+             {},
+             QStringLiteral("1"),
+             QStringLiteral("20000"),
              QStringLiteral(" 23500")},
-            {QStringLiteral("12パン"), QStringLiteral("1500"), QStringLiteral("3"), {},
+            {QStringLiteral("12パン"),
+             QStringLiteral("1500"),
+             QStringLiteral("3"),
+             {},
              QStringLiteral(" 3500")},
-            {QStringLiteral("01繰越"), {}, QStringLiteral("1"), QStringLiteral("5000"),
+            {QStringLiteral("01繰越"),
+             {},
+             QStringLiteral("1"),
+             QStringLiteral("5000"),
              QStringLiteral(" 5000")},
         };
         for (int r = 0; r < 4; ++r)
