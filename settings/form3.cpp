@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "ledger/account_editor.h"
+#include "settings/editor_save.h"
 #include "text/clock.h"
-#include "ui/beep.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
@@ -35,13 +35,7 @@ void Form3::save() {
     Label1->hide();
     const ledger::EditorSave saved = ledger::saveAccountEditor(
         dir_, ui::crLfText(Text1), text::monthOfDate(text::clock().today()));
-    if (saved.done) {
-        close();
-        return;
-    }
-    Label1->setText(saved.message);
-    Label1->show();
-    ui::beep();
+    finishSave(this, Label1, saved);
 }
 
 }  // namespace settings

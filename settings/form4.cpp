@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "ledger/category_editor.h"
-#include "ui/beep.h"
+#include "settings/editor_save.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
@@ -33,12 +33,7 @@ Form4::Form4(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
 
 void Form4::save() {
     const ledger::EditorSave saved = ledger::saveCategoryEditor(dir_, ui::crLfText(Text1));
-    if (saved.done) {
-        close();
-        return;
-    }
-    Label1->setText(saved.message);
-    ui::beep();
+    finishSave(this, Label1, saved);
 }
 
 }  // namespace settings

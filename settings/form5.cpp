@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ledger/budget_editor.h"
-#include "ui/beep.h"
+#include "settings/editor_save.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
@@ -39,12 +39,7 @@ QStringList Form5::listedNames() const {
 void Form5::save() {
     const ledger::EditorSave saved =
         ledger::saveBudgetEditor(dir_, listedNames(), ui::crLfText(Text1));
-    if (saved.done) {
-        close();
-        return;
-    }
-    Label1->setText(saved.message);
-    ui::beep();
+    finishSave(this, Label1, saved);
 }
 
 }  // namespace settings
