@@ -34,8 +34,7 @@ bool isTransfer(const QString& code) {
 }
 
 QString line(const EntryForm& form, const QString& item, const QString& code) {
-    return u'"' + form.month + form.day + item + QStringLiteral("\",") + code + u',' + form.price +
-           QStringLiteral("\r\n");
+    return store::entryLine({form.month + form.day + item, code, form.price});
 }
 
 std::vector<Line> linesOf(const EntryForm& form) {
