@@ -1,7 +1,7 @@
 #include "ledger/sort.h"
 
+#include <algorithm>
 #include <deque>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -38,13 +38,20 @@ QStringList sortedByDate(const QStringList& lines) {
     for (qsizetype j = 1; j < qsizetype(keyed.size()); ++j)
         if (keyed[0].key < keyed[j].key) std::swap(keyed[0], keyed[j]);
 
-    std::map<double, std::deque<qsizetype>> groups;
+    // Lines of equal key, the groups in ascending key order.
+    std::vector<std::pair<double, std::deque<qsizetype>>> groups;
     for (const Keyed& k : keyed) {
-        for (auto group = groups.upper_bound(k.key); group != groups.end(); ++group) {
-            group->second.push_back(group->second.front());
-            group->second.pop_front();
+        auto group = std::upper_bound(groups.begin(), groups.end(), k.key,
+                                      [](double key, const auto& g) { return key < g.first; });
+        for (auto larger = group; larger != groups.end(); ++larger) {
+            larger->second.push_back(larger->second.front());
+            larger->second.pop_front();
         }
-        groups[k.key].push_back(k.line);
+        if (group == groups.begin() || std::prev(group)->first != k.key)
+            group = groups.insert(group, {k.key, {}});
+        else
+            group = std::prev(group);
+        group->second.push_back(k.line);
     }
     QStringList sorted;
     sorted.reserve(lines.size());

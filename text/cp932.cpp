@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
+#include <vector>
 
 namespace text {
 
@@ -41,109 +43,95 @@ char16_t compatibleForm(char16_t u) {
     }
 }
 
-// Encodes text without escapes; nothing when a character has no CP932 form.
-std::optional<QByteArray> encodePlain(QStringView s) {
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(s);  // the conversion runs here, then hasError is valid
-    if (encoder.hasError()) return std::nullopt;
-    return bytes;
-}
-
-// Decodes bytes holding exactly one character; nothing unless it encodes back to them.
-std::optional<QString> decodeOne(QByteArrayView bytes) {
+// Bytes of one character, or nothing unless they decode to a single character that encodes
+// back to the same bytes; a fresh decoder and encoder each time, as their error flags stick.
+std::optional<QChar> roundTrip(QByteArrayView bytes) {
     QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-    QString s = decoder.decode(bytes);
-    if (decoder.hasError() || s.size() != 1) return std::nullopt;
-    const auto back = encodePlain(s);
-    if (!back || *back != bytes) return std::nullopt;
-    return s;
+    const QString decoded = decoder.decode(bytes);
+    if (decoder.hasError() || decoded.size() != 1) return std::nullopt;
+    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
+    const QByteArray back = encoder.encode(decoded);  // the conversion runs here
+    if (encoder.hasError() || back != bytes) return std::nullopt;
+    return decoded[0];
 }
 
-QString decodeByCharacter(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const bool pair = isLeadByte(b) && i + 1 < bytes.size() &&
-                          isTrailByte(static_cast<unsigned char>(bytes[i + 1]));
-        const qsizetype length = pair ? 2 : 1;
-        if (const auto c = decodeOne(QByteArrayView(bytes).sliced(i, length))) {
-            out += *c;
-            i += length;
-        } else {
-            out += QChar(char16_t(kEscapeBase + b));
-            i += 1;
+constexpr char16_t kNone = 0xFFFF;  // a noncharacter: no byte sequence decodes to it
+constexpr uint16_t kSingleByte = 0x0100;
+
+// The code page as tables, read once from Qt's windows-31j codec: only the characters that
+// survive a round trip, so that decoding and encoding never change a byte.
+struct Tables {
+    std::array<char16_t, 256> single{};
+    std::vector<char16_t> pairs = std::vector<char16_t>(0x10000, kNone);  // lead << 8 | trail
+    std::vector<uint16_t> bytesOf = std::vector<uint16_t>(0x10000, 0);    // 0: no CP932 form
+
+    Tables() {
+        single.fill(kNone);
+        for (int b = 0; b < 0x100; ++b) {
+            const char byte = static_cast<char>(b);
+            if (const auto c = roundTrip(QByteArrayView(&byte, 1))) {
+                single[b] = c->unicode();
+                bytesOf[c->unicode()] = kSingleByte | b;
+            }
+        }
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isTrailByte(static_cast<unsigned char>(trail))) continue;
+                const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+                if (const auto c = roundTrip(QByteArrayView(pair, 2))) {
+                    pairs[lead << 8 | trail] = c->unicode();
+                    bytesOf[c->unicode()] = static_cast<uint16_t>(lead << 8 | trail);
+                }
+            }
         }
     }
-    return out;
+};
+
+const Tables& tables() {
+    static const Tables instance;
+    return instance;
 }
 
 }  // namespace
 
-// Lead bytes of the rows whose characters also stand elsewhere in the table (NEC row 13,
-// the NEC-selected and the IBM extensions): only they decode to a character that encodes
-// back to other bytes. Elsewhere a decoding without error is exact.
-bool mayHoldDuplicates(const QByteArray& bytes) {
-    for (const char c : bytes) {
-        switch (static_cast<unsigned char>(c)) {
-            case 0x87:
-            case 0xED:
-            case 0xEE:
-            case 0xFA:
-            case 0xFB:
-            case 0xFC:
-                return true;
-            default:
-                break;
-        }
-    }
-    return false;
-}
-
-bool needsMapping(const QString& s) {
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (isEscape(u) || compatibleForm(u) != u) return true;
-    }
-    return false;
-}
-
 QString decodeCp932(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-    QString whole = decoder.decode(bytes);
-    if (!decoder.hasError()) {
-        if (!mayHoldDuplicates(bytes)) return whole;
-        const auto back = encodePlain(whole);
-        if (back && *back == bytes) return whole;
+    const Tables& t = tables();
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* next = out.data();
+    const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = byteAt(i);
+        if (isLeadByte(b) && i + 1 < bytes.size()) {
+            const char16_t c = t.pairs[b << 8 | byteAt(i + 1)];
+            if (c != kNone) {
+                *next++ = QChar(c);
+                ++i;
+                continue;
+            }
+        }
+        const char16_t c = t.single[b];
+        *next++ = QChar(c != kNone ? c : char16_t(kEscapeBase + b));
     }
-    return decodeByCharacter(bytes);
+    out.truncate(next - out.constData());
+    return out;
 }
 
 std::optional<QByteArray> encodeCp932(const QString& s) {
-    if (!needsMapping(s)) return encodePlain(s);
+    const Tables& t = tables();
     QByteArray out;
     out.reserve(s.size() * 2);
-    QString run;
-    const auto flush = [&]() {
-        if (run.isEmpty()) return true;
-        const auto bytes = encodePlain(run);
-        if (!bytes) return false;
-        out += *bytes;
-        run.clear();
-        return true;
-    };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t u = s[i].unicode();
-        const bool pairedLow = i > 0 && s[i - 1].isHighSurrogate();
-        if (isEscape(u) && !pairedLow) {
-            if (!flush()) return std::nullopt;
+        if (isEscape(u) && !(i > 0 && s[i - 1].isHighSurrogate())) {
             out += static_cast<char>(u - kEscapeBase);
-        } else {
-            run += QChar(compatibleForm(u));
+            continue;
         }
+        const uint16_t code = t.bytesOf[compatibleForm(u)];
+        if (code == 0) return std::nullopt;
+        if (code > (kSingleByte | 0xFF)) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
     }
-    if (!flush()) return std::nullopt;
     return out;
 }
 

@@ -13,22 +13,23 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-std::string withoutBlanks(QStringView s) {
-    std::string out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        if (isBlank(c)) continue;
-        if (c.unicode() > 0x7F) {
-            out.push_back('\x01');  // any non-ASCII character ends a number
-        } else {
-            out.push_back(static_cast<char>(c.unicode()));
-        }
-    }
-    return out;
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool mayContinueNumber(char16_t u) {
+    return (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E';
+}
+
+// The characters that may form the number, blanks left out; the rest cannot matter.
+std::string numberCandidate(QStringView s) {
+    std::string out;
+    for (QChar c : s) {
+        if (isBlank(c)) continue;
+        if (!mayContinueNumber(c.unicode())) break;
+        out.push_back(static_cast<char>(c.unicode()));
+    }
+    return out;
 }
 
 // Length of the longest prefix of s that forms a number.
@@ -68,7 +69,7 @@ std::optional<double> wholeNumber(const std::string& s, size_t length) {
 }  // namespace
 
 double valueOf(QStringView s) {
-    const std::string compact = withoutBlanks(s);
+    const std::string compact = numberCandidate(s);
     const size_t length = numberPrefix(compact);
     if (length == 0) return 0;
     if (const auto whole = wholeNumber(compact, length)) return *whole;
