@@ -13,6 +13,10 @@ struct DayCase {
     bool monthChanged;
 };
 
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.before << (c.up ? " up" : " down");
+}
+
 text::MonthKey monthOf(const QString& date) {
     return {date.section(u'/', 0, 0), date.section(u'/', 1, 1)};
 }
@@ -65,6 +69,10 @@ struct MonthTypingCase {
     const char* digits;
     std::vector<const char*> texts;
 };
+
+void PrintTo(const MonthTypingCase& c, std::ostream* os) {
+    *os << '"' << c.start << "\" + " << c.digits;
+}
 
 class MonthTyping : public testing::TestWithParam<MonthTypingCase> {};
 

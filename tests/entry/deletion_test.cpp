@@ -92,6 +92,10 @@ struct NotFoundCase {
     const char* dayAndItem;
 };
 
+void PrintTo(const NotFoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CounterpartMissing : public Deleting, public testing::WithParamInterface<NotFoundCase> {};
 
 TEST_P(CounterpartMissing, ReportsAndKeepsTheOwnDeletion) {

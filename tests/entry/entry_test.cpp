@@ -95,6 +95,10 @@ struct RefusalCase {
     bool clearItem;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RegisteringRefuses : public Registering, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RegisteringRefuses, WritesNothing) {
@@ -147,6 +151,10 @@ struct HalfFailureCase {
     const char* name;
     const char* failingPath;
 };
+
+void PrintTo(const HalfFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TransferHalfFails : public Registering,
                           public testing::WithParamInterface<HalfFailureCase> {};

@@ -41,6 +41,10 @@ struct ItemCase {
     int entries;
 };
 
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ItemCommands : public ItemList, public testing::WithParamInterface<ItemCase> {};
 
 TEST_P(ItemCommands, RewriteOnlyTheCategoryLine) {
@@ -75,6 +79,10 @@ struct UnchangedCase {
     store::ItemListChange (*command)(const store::DataDir&, const QString&, const QString&);
     const char* item;
 };
+
+void PrintTo(const UnchangedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ItemCommandsLeaveFile : public ItemList, public testing::WithParamInterface<UnchangedCase> {};
 

@@ -11,6 +11,10 @@ struct PriceCase {
     const char* shown;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << '"' << c.expression << '"';
+}
+
 class PriceExpression : public testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceExpression, ShowsValueAsNumberText) {
