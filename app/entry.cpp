@@ -20,13 +20,13 @@
 namespace app {
 
 void Form1::categoryNamesDropDown() {
-    Combo1->clear();
     const auto lines = store::readCategoryLines(session_.dir);
     if (!lines) {
+        Combo1->clear();
         printMessage(QStringLiteral("menuna.datがありません"));
         return;
     }
-    Combo1->addItems(store::categoryNames(*lines));
+    Combo1->refill(store::categoryNames(*lines));
 }
 
 void Form1::categoryChosen(int position) {
@@ -44,13 +44,13 @@ void Form1::categoryChosen(int position) {
 }
 
 void Form1::otherAccountsDropDown() {
-    Combo3->clear();
     const auto names = store::readOtherAccountNames(session_.dir);
     if (!names) {
+        Combo3->clear();
         printMessage(QStringLiteral("口座名.datがありません"));
         return;
     }
-    Combo3->addItems(*names);
+    Combo3->refill(*names);
 }
 
 void Form1::addItemName() {

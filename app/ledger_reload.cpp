@@ -46,14 +46,13 @@ void Form1::accountSelection() {
 }
 
 void Form1::accountListDropDown() {
-    Combo2->clear();
     const auto names = store::readAccountNames(session_.dir);
     if (!names) {
+        Combo2->clear();
         printMessage(QStringLiteral("口座名.datがありません"));
         return;
     }
-    Combo2->addItem(store::cashName());
-    Combo2->addItems(*names);
+    Combo2->refill(QStringList{store::cashName()} + *names);
 }
 
 void Form1::plainListing() {

@@ -9,6 +9,15 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+void DropDownCombo::refill(const QStringList& entries) {
+    const int chosen = currentIndex();
+    const QString text = currentText();
+    clear();
+    addItems(entries);
+    const bool keep = chosen >= 0 && chosen < count() && itemText(chosen) == text;
+    setCurrentIndex(keep ? chosen : -1);
+}
+
 void DropDownCombo::showPopup() {
     emit dropDown();
     QComboBox::showPopup();

@@ -147,6 +147,26 @@ private slots:
         QCOMPARE(read(QStringLiteral("Z01")), QByteArray("1200\r\n"));
     }
 
+    // The box never names an account other than the one shown.
+    void reopenedAccountListKeepsTheShownAccount() {
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+        window->accountListDropDown();
+        QCOMPARE(window->currentAccount(), QStringLiteral("00"));
+        window->Combo2->setCurrentIndex(2);
+        emit window->Combo2->activated(2);
+        window->accountListDropDown();
+        QCOMPARE(window->Combo2->currentText(), QStringLiteral("郵便"));
+        QCOMPARE(window->currentAccount(), QStringLiteral("02"));
+
+        write(QStringLiteral("口座名.dat"), cp932("銀行\r\n信金\r\n"));
+        window->accountListDropDown();
+        QCOMPARE(window->Combo2->count(), 3);
+        QCOMPARE(window->Combo2->currentText(), QString());
+        QCOMPARE(window->currentAccount(), QString());
+    }
+
     void missingAccountListIsPrintedOnTheBackground() {
         app::Session session(files_);
         const auto window = start(session);
