@@ -41,18 +41,9 @@ void Form1::stepMonth(bool up) {
     showDate(up ? text::monthUp(shownMonth()) : text::monthDown(shownMonth()));
 }
 
-void Form1::dayUp() {
-    const auto step = text::dayUp(shownMonth(), nichi->text());
-    if (!step) {
-        ui::beep();
-        return;
-    }
-    nichi->setText(step->day);
-    if (step->monthChanged) showDate(step->month);
-}
-
-void Form1::dayDown() {
-    const auto step = text::dayDown(shownMonth(), nichi->text());
+void Form1::stepDay(bool up) {
+    const auto step =
+        up ? text::dayUp(shownMonth(), nichi->text()) : text::dayDown(shownMonth(), nichi->text());
     if (!step) {
         ui::beep();
         return;

@@ -21,12 +21,8 @@ namespace app {
 
 void Form1::categoryNamesDropDown() {
     const auto lines = store::readCategoryLines(session_.dir);
-    if (!lines) {
-        Combo1->clear();
-        printMessage(QStringLiteral("menuna.datがありません"));
-        return;
-    }
-    Combo1->refill(store::categoryNames(*lines));
+    refillOrReport(Combo1, lines ? std::optional(store::categoryNames(*lines)) : std::nullopt,
+                   QStringLiteral("menuna.datがありません"));
 }
 
 void Form1::categoryChosen(int position) {
@@ -44,13 +40,8 @@ void Form1::categoryChosen(int position) {
 }
 
 void Form1::otherAccountsDropDown() {
-    const auto names = store::readOtherAccountNames(session_.dir);
-    if (!names) {
-        Combo3->clear();
-        printMessage(QStringLiteral("口座名.datがありません"));
-        return;
-    }
-    Combo3->refill(*names);
+    refillOrReport(Combo3, store::readOtherAccountNames(session_.dir),
+                   QStringLiteral("口座名.datがありません"));
 }
 
 void Form1::addItemName() {

@@ -45,8 +45,8 @@ void Form1::wireDates() {
     connect(Command7, &QPushButton::clicked, this, [this] { stepYear(false); });
     connect(Command9, &QPushButton::clicked, this, [this] { stepMonth(true); });
     connect(Command8, &QPushButton::clicked, this, [this] { stepMonth(false); });
-    connect(Command5, &QPushButton::clicked, this, &Form1::dayUp);
-    connect(Command3, &QPushButton::clicked, this, &Form1::dayDown);
+    connect(Command5, &QPushButton::clicked, this, [this] { stepDay(true); });
+    connect(Command3, &QPushButton::clicked, this, [this] { stepDay(false); });
     connect(nen, &QLineEdit::textChanged, this, &Form1::ledgerReload);
     connect(gatu, &QLineEdit::textChanged, this, &Form1::ledgerReload);
     gatu->setMaxLength(2);

@@ -36,6 +36,9 @@ public:
     void accountListDropDown();
     void plainListing();
     void printMessage(const QString& message);
+    // Fills a box as its list opens; prints `missing` and leaves it empty without entries.
+    void refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,
+                        const QString& missing);
     QString currentAccount() const;  // two digits, empty when no entry is chosen
     text::MonthKey shownMonth() const;
 
@@ -50,8 +53,7 @@ public:
     // Days and months.
     void stepYear(bool up);
     void stepMonth(bool up);
-    void dayUp();
-    void dayDown();
+    void stepDay(bool up);
     // Deleting and sorting.
     void deleteSelectedEntry();
     void sortByDate();

@@ -46,13 +46,19 @@ void Form1::accountSelection() {
 }
 
 void Form1::accountListDropDown() {
-    const auto names = store::readAccountNames(session_.dir);
-    if (!names) {
-        Combo2->clear();
-        printMessage(QStringLiteral("口座名.datがありません"));
+    auto names = store::readAccountNames(session_.dir);
+    if (names) names->prepend(store::cashName());
+    refillOrReport(Combo2, names, QStringLiteral("口座名.datがありません"));
+}
+
+void Form1::refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,
+                           const QString& missing) {
+    if (entries) {
+        box->refill(*entries);
         return;
     }
-    Combo2->refill(QStringList{store::cashName()} + *names);
+    box->clear();
+    printMessage(missing);
 }
 
 void Form1::plainListing() {

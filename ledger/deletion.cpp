@@ -35,12 +35,11 @@ bool isTransferRow(const QStringList& cells) {
 }  // namespace
 
 store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance) {
-    const auto content = store::readText(fs, path);
-    if (!content) return store::Status::failure(store::unreadableMessage(path));
-    QStringList lines = store::splitLines(*content);
-    if (distance < 0 || distance >= lines.size()) return store::Status::success();
-    lines.removeAt(lines.size() - 1 - distance);
-    return store::replaceText(fs, path, store::joinLines(lines));
+    auto lines = store::readLines(fs, path);
+    if (!lines) return store::Status::failure(store::unreadableMessage(path));
+    if (distance < 0 || distance >= lines->size()) return store::Status::success();
+    lines->removeAt(lines->size() - 1 - distance);
+    return store::replaceText(fs, path, store::joinLines(*lines));
 }
 
 Deletion deleteEntry(const Book& book, const DeleteRequest& request) {

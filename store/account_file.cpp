@@ -10,9 +10,7 @@ QString accountFilePath(const DataDir& dir) {
 }
 
 std::optional<QStringList> readAccountNames(const DataDir& dir) {
-    const auto content = readText(*dir.fs, accountFilePath(dir));
-    if (!content) return std::nullopt;
-    return splitLines(*content);
+    return readLines(*dir.fs, accountFilePath(dir));
 }
 
 std::optional<QStringList> readOtherAccountNames(const DataDir& dir) {

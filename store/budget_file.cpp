@@ -7,10 +7,10 @@ QString budgetFilePath(const DataDir& dir) {
 }
 
 std::optional<QStringList> readBudgets(const DataDir& dir) {
-    const auto content = readText(*dir.fs, budgetFilePath(dir));
-    if (!content) return std::nullopt;
+    const auto lines = readLines(*dir.fs, budgetFilePath(dir));
+    if (!lines) return std::nullopt;
     QStringList budgets;
-    for (const QString& line : splitLines(*content)) budgets.append(line.section(u',', 1));
+    for (const QString& line : *lines) budgets.append(line.section(u',', 1));
     return budgets;
 }
 

@@ -7,9 +7,7 @@ QString categoryFilePath(const DataDir& dir) {
 }
 
 std::optional<QStringList> readCategoryLines(const DataDir& dir) {
-    const auto content = readText(*dir.fs, categoryFilePath(dir));
-    if (!content) return std::nullopt;
-    return splitLines(*content);
+    return readLines(*dir.fs, categoryFilePath(dir));
 }
 
 QString categoryName(const QString& line) {

@@ -35,18 +35,32 @@ Status appendText(FileSystem& fs, const QString& path, const QString& content) {
     return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
 }
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
+std::vector<RawLine> splitLinesWithEnds(const QString& text) {
+    std::vector<RawLine> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n') continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        const qsizetype endLength =
+            c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+        lines.push_back({text.mid(start, i - start), text.mid(i, endLength)});
+        i += endLength - 1;
         start = i + 1;
     }
-    if (start < text.size()) lines.append(text.mid(start));
+    if (start < text.size()) lines.push_back({text.mid(start), {}});
     return lines;
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    for (const RawLine& line : splitLinesWithEnds(text)) lines.append(line.text);
+    return lines;
+}
+
+std::optional<QStringList> readLines(FileSystem& fs, const QString& path) {
+    const auto content = readText(fs, path);
+    if (!content) return std::nullopt;
+    return splitLines(*content);
 }
 
 QString joinLines(const QStringList& lines) {

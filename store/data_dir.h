@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "store/file_system.h"
 #include "store/status.h"
@@ -26,6 +27,17 @@ Status appendText(FileSystem& fs, const QString& path, const QString& content);
 
 // Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.
 QStringList splitLines(const QString& text);
+
+// The same lines, each with the line end it had (empty for a last line without one), so that
+// a rewrite can keep every line it does not change byte for byte.
+struct RawLine {
+    QString text;
+    QString end;
+};
+std::vector<RawLine> splitLinesWithEnds(const QString& text);
+
+// The lines of a CP932 text file; nothing when it cannot be read.
+std::optional<QStringList> readLines(FileSystem& fs, const QString& path);
 
 // The lines joined, each followed by CR LF.
 QString joinLines(const QStringList& lines);

@@ -7,28 +7,6 @@ namespace store {
 
 namespace {
 
-// A line of the file with the line end it had, so that rewriting keeps every other byte.
-struct RawLine {
-    QString text;
-    QString end;
-};
-
-std::vector<RawLine> splitKeepingEnds(const QString& content) {
-    std::vector<RawLine> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < content.size(); ++i) {
-        const QChar c = content[i];
-        if (c != u'\r' && c != u'\n') continue;
-        const qsizetype endLength =
-            c == u'\r' && i + 1 < content.size() && content[i + 1] == u'\n' ? 2 : 1;
-        lines.push_back({content.mid(start, i - start), content.mid(i, endLength)});
-        i += endLength - 1;
-        start = i + 1;
-    }
-    if (start < content.size()) lines.push_back({content.mid(start), {}});
-    return lines;
-}
-
 QString joinRaw(const std::vector<RawLine>& lines) {
     QString out;
     for (const RawLine& line : lines) out += line.text + line.end;
@@ -55,7 +33,7 @@ ItemListChange applyEdit(const DataDir& dir, const QString& category, const QStr
     const QString path = categoryFilePath(dir);
     const auto content = readText(*dir.fs, path);
     if (!content) return {false, false, {}, Status::failure(unreadableMessage(path))};
-    std::vector<RawLine> lines = splitKeepingEnds(*content);
+    std::vector<RawLine> lines = splitLinesWithEnds(*content);
     const qsizetype index = lastLineOf(lines, category);
     if (index < 0) return {};
     const auto entries = edit(lines[index].text, item);

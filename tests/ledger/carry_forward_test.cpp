@@ -9,10 +9,7 @@
 namespace ledger {
 namespace {
 
-// The carry-over line of a month as the files hold it.
-QByteArray carryLine(const char* mm, const char* amount) {
-    return QByteArray("\"") + mm + "01" + support::kCarryOver + "\",1," + amount + "\r\n";
-}
+using support::carryLine;
 
 class CarryForwardTest : public ::testing::Test {
 protected:

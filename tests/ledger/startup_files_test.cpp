@@ -9,9 +9,7 @@
 namespace ledger {
 namespace {
 
-QByteArray carryLine(const char* mm, const char* amount) {
-    return QByteArray("\"") + mm + "01" + support::kCarryOver + "\",1," + amount + "\r\n";
-}
+using support::carryLine;
 
 class StartupFilesTest : public ::testing::Test {
 protected:

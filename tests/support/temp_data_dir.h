@@ -16,6 +16,11 @@ namespace support {
 // 繰越 (carry-over) in CP932, for building expected file bytes.
 inline constexpr char kCarryOver[] = "\x8c\x4a\x89\x7a";
 
+// The carry-over line of a month as the files hold it.
+inline QByteArray carryLine(const char* mm, const char* amount) {
+    return QByteArray("\"") + mm + "01" + kCarryOver + "\",1," + amount + "\r\n";
+}
+
 // A fresh data directory on disk. Files are set up and checked with QFile, not with the
 // file system under test.
 class TempDataDir {
