@@ -3,9 +3,17 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/twips.h"
-
 namespace ui {
+
+namespace {
+
+constexpr qreal kTwipsPerInch = 1440.0;
+
+QPoint scaled(QPoint twips, qreal pixelsPerTwip) {
+    return {qRound(twips.x() * pixelsPerTwip), qRound(twips.y() * pixelsPerTwip)};
+}
+
+}  // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -17,50 +25,36 @@ void Canvas::clear() {
     update();
 }
 
-QPoint Canvas::toPixels(QPoint twips) const {
-    const qreal dpi = logicalDpiX();
-    return {twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi)};
+void Canvas::add(const Shape& shape) {
+    shapes_.push_back(shape);
+    update();
 }
 
 void Canvas::setTextPosition(QPoint twips) {
-    textPosition_ = toPixels(twips);
+    textPosition_ = twips;
 }
 
 void Canvas::print(const QString& text) {
-    shapes_.push_back(
-        {Shape::Text, textPosition_, {}, 0, palette().color(QPalette::WindowText), text});
-    textPosition_ = {textPosition_.x(), textPosition_.y() + QFontMetrics(font()).height()};
-    update();
+    add({Shape::Text, textPosition_, {}, 0, palette().color(QPalette::WindowText), text});
+    const int lineTwips = qRound(QFontMetrics(font()).height() * kTwipsPerInch / logicalDpiY());
+    textPosition_.ry() += lineTwips;
 }
 
 void Canvas::dot(QPoint twips, const QColor& color) {
-    shapes_.push_back({Shape::Dot, toPixels(twips), {}, 0, color, {}});
-    update();
+    add({Shape::Dot, twips, {}, 0, color, {}});
 }
 
 void Canvas::line(QPoint fromTwips, QPoint toTwips, const QColor& color) {
-    shapes_.push_back({Shape::Line, toPixels(fromTwips), toPixels(toTwips), 0, color, {}});
-    update();
+    add({Shape::Line, fromTwips, toTwips, 0, color, {}});
 }
 
 void Canvas::box(const QRect& twips, const QColor& color, bool filled) {
-    shapes_.push_back({filled ? Shape::FilledBox : Shape::Box,
-                       toPixels(twips.topLeft()),
-                       toPixels(twips.bottomRight()),
-                       0,
-                       color,
-                       {}});
-    update();
+    add({filled ? Shape::FilledBox : Shape::Box, twips.topLeft(), twips.bottomRight(), 0, color,
+         {}});
 }
 
 void Canvas::circle(QPoint centreTwips, int radiusTwips, const QColor& color) {
-    shapes_.push_back({Shape::Circle,
-                       toPixels(centreTwips),
-                       {},
-                       twipsToPixels(radiusTwips, logicalDpiX()),
-                       color,
-                       {}});
-    update();
+    add({Shape::Circle, centreTwips, {}, radiusTwips, color, {}});
 }
 
 QStringList Canvas::printedTexts() const {
@@ -70,32 +64,41 @@ QStringList Canvas::printedTexts() const {
     return texts;
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
+void Canvas::paint(QPainter& painter, qreal pixelsPerTwip) const {
+    const QFontMetrics metrics(painter.font());
     for (const Shape& s : shapes_) {
+        const QPoint a = scaled(s.a, pixelsPerTwip);
+        const QPoint b = scaled(s.b, pixelsPerTwip);
         painter.setPen(s.color);
         switch (s.kind) {
             case Shape::Text:
-                painter.drawText(s.a + QPoint(0, metrics.ascent()), s.text);
+                painter.drawText(a + QPoint(0, metrics.ascent()), s.text);
                 break;
             case Shape::Dot:
-                painter.drawPoint(s.a);
+                painter.drawPoint(a);
                 break;
             case Shape::Line:
-                painter.drawLine(s.a, s.b);
+                painter.drawLine(a, b);
                 break;
             case Shape::Box:
-                painter.drawRect(QRect(s.a, s.b));
+                painter.drawRect(QRect(a, b));
                 break;
             case Shape::FilledBox:
-                painter.fillRect(QRect(s.a, s.b), s.color);
+                painter.fillRect(QRect(a, b), s.color);
                 break;
-            case Shape::Circle:
-                painter.drawEllipse(s.a, s.radius, s.radius);
+            case Shape::Circle: {
+                const int r = qRound(s.radius * pixelsPerTwip);
+                painter.drawEllipse(a, r, r);
                 break;
+            }
         }
     }
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    paint(painter, logicalDpiX() / kTwipsPerInch);
 }
 
 }  // namespace ui

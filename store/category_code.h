@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace store::category {
+
+// What a category code (the line of the category in "menuna.dat") means to the book.
+inline constexpr int kIncome = 1;
+inline constexpr int kTransferOut = 15;  // to another account
+inline constexpr int kTransferIn = 16;   // from another account
+inline constexpr int kCount = 16;
+
+// Income and a transfer in bring money into an account; every other code takes it out.
+constexpr bool bringsMoneyIn(int code) { return code == kIncome || code == kTransferIn; }
+constexpr bool isTransfer(int code) { return code == kTransferOut || code == kTransferIn; }
+
+// The code of a transfer's other half.
+constexpr int mirror(int code) { return code == kTransferOut ? kTransferIn : kTransferOut; }
+
+// A transfer's head holds item, separator and the other account's name: "振替>銀行".
+constexpr QChar separator(int code) { return code == kTransferOut ? u'>' : u'<'; }
+
+QString transferHead(int code, const QString& item, const QString& otherAccount);
+
+// The item and the other account's name of a transfer's head text (after the day); nothing
+// when the text holds the code's separator nowhere.
+struct TransferHead {
+    QString item;
+    QString otherAccount;
+};
+std::optional<TransferHead> splitTransferHead(int code, const QString& text);
+
+// The item of a head text with any transfer's "<name" or ">name" cut off.
+QString itemWithoutOtherAccount(const QString& text);
+
+}  // namespace store::category
