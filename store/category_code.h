@@ -13,14 +13,22 @@ inline constexpr int kTransferIn = 16;   // from another account
 inline constexpr int kCount = 16;
 
 // Income and a transfer in bring money into an account; every other code takes it out.
-constexpr bool bringsMoneyIn(int code) { return code == kIncome || code == kTransferIn; }
-constexpr bool isTransfer(int code) { return code == kTransferOut || code == kTransferIn; }
+constexpr bool bringsMoneyIn(int code) {
+    return code == kIncome || code == kTransferIn;
+}
+constexpr bool isTransfer(int code) {
+    return code == kTransferOut || code == kTransferIn;
+}
 
 // The code of a transfer's other half.
-constexpr int mirror(int code) { return code == kTransferOut ? kTransferIn : kTransferOut; }
+constexpr int mirror(int code) {
+    return code == kTransferOut ? kTransferIn : kTransferOut;
+}
 
 // A transfer's head holds item, separator and the other account's name: "振替>銀行".
-constexpr QChar separator(int code) { return code == kTransferOut ? u'>' : u'<'; }
+constexpr QChar separator(int code) {
+    return code == kTransferOut ? u'>' : u'<';
+}
 
 QString transferHead(int code, const QString& item, const QString& otherAccount);
 

@@ -49,7 +49,11 @@ void Canvas::line(QPoint fromTwips, QPoint toTwips, const QColor& color) {
 }
 
 void Canvas::box(const QRect& twips, const QColor& color, bool filled) {
-    add({filled ? Shape::FilledBox : Shape::Box, twips.topLeft(), twips.bottomRight(), 0, color,
+    add({filled ? Shape::FilledBox : Shape::Box,
+         twips.topLeft(),
+         twips.bottomRight(),
+         0,
+         color,
          {}});
 }
 

@@ -12,8 +12,7 @@ namespace {
 // Without CUPS a default QPrinter silently becomes a PDF printer with no file, so the choice
 // is made here.
 bool hasPrinter() {
-    return !QPrinterInfo::availablePrinters().isEmpty() &&
-           !QPrinterInfo::defaultPrinter().isNull();
+    return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
 }  // namespace

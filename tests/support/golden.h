@@ -81,8 +81,7 @@ inline bool copyGoldenBook(const QString& caseName, const QString& targetPrefix)
     return true;
 }
 
-inline bool loadGoldenBook(const QString& caseName, MemoryFileSystem& fs,
-                           const QString& prefix) {
+inline bool loadGoldenBook(const QString& caseName, MemoryFileSystem& fs, const QString& prefix) {
     const QDir book(goldenPath(caseName, QStringLiteral("book")));
     const QStringList names = book.entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
@@ -96,7 +95,6 @@ inline bool loadGoldenBook(const QString& caseName, MemoryFileSystem& fs,
 }  // namespace support
 
 // EXPECT_GOLDEN(bytes, "case", "file"): the bytes equal tests/data/case/file.
-#define EXPECT_GOLDEN(actual, caseName, name)                                              \
-    EXPECT_EQ(support::goldenDifference((actual), QStringLiteral(caseName),                \
-                                        QStringLiteral(name)),                             \
+#define EXPECT_GOLDEN(actual, caseName, name)                                                      \
+    EXPECT_EQ(support::goldenDifference((actual), QStringLiteral(caseName), QStringLiteral(name)), \
               QString())
