@@ -2,7 +2,7 @@ BUILD  ?= build
 RUNDIR ?= run
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshot format clean
+.PHONY: all deps configure build run test bench bench-startup screenshot format clean
 
 all: build
 
@@ -29,6 +29,10 @@ test: build
 
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+# Start-up to first paint against a bare Qt window, under Xvfb (not part of make test).
+bench-startup: build
+	@bash scripts/bench-startup.sh $(BUILD)
 
 screenshot: build $(RUNDIR)/mozu.env
 	@bash scripts/install-deps.sh --screenshot

@@ -2,12 +2,14 @@
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "ui/first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     store::PosixFileSystem files;
     app::Session session(files);
     app::Form1 window(session);
+    ui::reportFirstPaint(&window);
     window.show();
     window.activateWindow();
     return application.exec();
