@@ -1,8 +1,9 @@
+#include "app/form1.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/form1.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"
 #include "ui/beep.h"

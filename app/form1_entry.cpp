@@ -1,9 +1,10 @@
+#include "app/form1.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/form1.h"
 #include "ledger/category_choice.h"
 #include "ledger/entry.h"
 #include "ledger/item_list.h"
@@ -73,7 +74,6 @@ void Form1::registerEntry() {
                                  Text3->text(),
                                  Text2->text(),
                                  ui::selectedPosition(Combo2),
-                                 Combo2->currentText(),
                                  ui::selectedPosition(Combo3),
                                  Combo3->currentText()};
     const ledger::Registration done =

@@ -1,7 +1,8 @@
+#include "app/form1.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"

@@ -56,7 +56,6 @@ ledger::EntryForm entryTwelveMonthsBack() {
     form.code = "3";
     form.price = "1500";
     form.account = 0;
-    form.accountName = "現金";
     return form;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/book.h"
+#include "store/month_file.h"
 
 namespace ledger {
 
@@ -13,8 +14,7 @@ struct EntryForm {
     QString code;      // Text3
     QString price;     // Text2
     int account = -1;  // the chosen entry of the account box; -1 when none is chosen
-    QString accountName;
-    int other = -1;  // the chosen entry of the other-account box
+    int other = -1;    // the chosen entry of the other-account box
     QString otherName;
 };
 
@@ -26,9 +26,20 @@ struct Registration {
     bool clearItem = false;
 };
 
-// Appends the entry (and a transfer's mirror line) and carries both accounts forward. A
-// failure after the first file changed puts every changed file back: a transfer is booked on
-// both sides or not at all.
+// An entry to book, in the book's own terms.
+struct Booking {
+    int account = 0;
+    text::MonthKey month;
+    store::Entry entry;  // its head: month, day and item
+    int other = -1;      // the other account of a transfer
+};
+
+// Appends the entry (and a transfer's mirror line, each head naming the other account as the
+// account list does) and carries both accounts forward. A failure after the first file
+// changed puts every changed file back: a transfer is booked on both sides or not at all.
+Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
+
+// The form's own checks, then bookEntry.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger

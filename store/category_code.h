@@ -12,13 +12,17 @@ inline constexpr int kTransferOut = 15;  // to another account
 inline constexpr int kTransferIn = 16;   // from another account
 inline constexpr int kCount = 16;
 
-// Income and a transfer in bring money into an account; every other code takes it out.
-constexpr bool bringsMoneyIn(int code) {
+// Income and a transfer in bring money into an account; every other code takes it out. A code
+// read from a file is a number by the value of its text, so it may be any value.
+constexpr bool bringsMoneyIn(double code) {
     return code == kIncome || code == kTransferIn;
 }
-constexpr bool isTransfer(int code) {
+constexpr bool isTransfer(double code) {
     return code == kTransferOut || code == kTransferIn;
 }
+
+// A code text names a transfer only when written as the code is ("15", "16").
+bool isTransferText(const QString& code);
 
 // The code of a transfer's other half.
 constexpr int mirror(int code) {

@@ -1,3 +1,5 @@
+#include "app/form1.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"

@@ -20,7 +20,6 @@ ledger::EntryForm expense() {
     form.code = "3";
     form.price = "1500";
     form.account = 0;
-    form.accountName = "現金";
     return form;
 }
 
