@@ -36,7 +36,8 @@ constexpr QChar separator(int code) {
 
 QString transferHead(int code, const QString& item, const QString& otherAccount);
 
-// The item and the other account's name of a transfer's head text (after the day); nothing
+// The item (with what stands before it) and the other account's name of a transfer's head
+// text; nothing
 // when the text holds the code's separator nowhere.
 struct TransferHead {
     QString item;
