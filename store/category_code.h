@@ -36,9 +36,8 @@ constexpr QChar separator(int code) {
 
 QString transferHead(int code, const QString& item, const QString& otherAccount);
 
-// The item (with what stands before it) and the other account's name of a transfer's head
-// text; nothing
-// when the text holds the code's separator nowhere.
+// A transfer's head text split at the code's separator: what stands before it (the item) and
+// the other account's name; nothing when the text holds that separator nowhere.
 struct TransferHead {
     QString item;
     QString otherAccount;
