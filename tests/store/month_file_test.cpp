@@ -28,7 +28,7 @@ TEST_P(MonthFileReading, ReadsThreeFieldsPerEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthFileReading,
     ::testing::Values(
-        ReadCase{"EmptyFile", u"", {}}, ReadCase{"OnlyLineEnds", u"\r\n\r\n", {}},
+        ReadCase{"OnlyLineEnds", u"\r\n\r\n", {}},
         ReadCase{"CarryOverLine", u"\"0301繰越\",1, 5000\r\n", {{"0301繰越", "1", "5000"}}},
         ReadCase{"SeveralLines",
                  u"\"0301繰越\",1, 5000\r\n\"0305本\",3,1500\r\n",
@@ -37,13 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"  \"0305本\",  3,\t 1500\r\n",
                  {{"0305本", "3", "1500"}}},
         ReadCase{
-            "CommaInsideQuotesBelongsToField", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
-        ReadCase{
             "TextAfterClosingQuoteDropped", u"\"0305ab\"  ,3,100\r\n", {{"0305ab", "3", "100"}}},
         ReadCase{"UnquotedHeadReadsLikeQuoted", u"0305本,3,100\r\n", {{"0305本", "3", "100"}}},
         ReadCase{
             "UnquotedLosesTrailingBlanks", u"0305 本  ,3 \t,100  \r\n", {{"0305 本", "3", "100"}}},
-        ReadCase{"EmptyFieldBetweenCommas", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
         ReadCase{"FieldsFlowOverLineEnds", u"\"0305x\",3\r\n100\r\n", {{"0305x", "3", "100"}}},
         ReadCase{"EmptyLinesBetweenEntries",
                  u"a,1,2\r\n\r\nb,3,4\r\n",
@@ -59,6 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
             "LastRecordOnlyHead", u"a,1,2\r\n\"0305x\"\r\n", {{"a", "1", "2"}, {"0305x", "", ""}}},
         ReadCase{"UnclosedQuoteRunsToTheEnd", u"\"0305x,3,1", {{"0305x,3,1", "", ""}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Text as the writer puts it, read back into the same entries.
+struct RoundTripCase {
+    const char* name;
+    const char16_t* text;
+    std::vector<Entry> entries;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MonthFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(MonthFileRoundTrip, WriterAndReaderAgree) {
+    const QString text = QString::fromUtf16(GetParam().text);
+    EXPECT_EQ(entryLines(GetParam().entries), text);
+    EXPECT_EQ(parseEntries(text), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonthFileRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"EmptyFile", u"", {}},
+        RoundTripCase{"CarryOverLine", u"\"0301繰越\",1,-250\r\n", {{"0301繰越", "1", "-250"}}},
+        RoundTripCase{
+            "SeveralEntries",
+            u"\"0301繰越\",1,5000\r\n\"0305本\",3,1500\r\n"
+            u"\"0325振替>銀行\",15,20000\r\n",
+            {{"0301繰越", "1", "5000"}, {"0305本", "3", "1500"}, {"0325振替>銀行", "15", "20000"}}},
+        RoundTripCase{"CommaInsideTheHead", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
+        RoundTripCase{"BlanksInsideTheHead", u"\"0305 本 \",3,100\r\n", {{"0305 本 ", "3", "100"}}},
+        RoundTripCase{"EmptyCode", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
+        RoundTripCase{"DecimalAmount", u"\"0305x\",3,1.5\r\n", {{"0305x", "3", "1.5"}}}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(MonthEntry, CodesOneAndSixteenBringMoneyIn) {
     const struct {
