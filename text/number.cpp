@@ -77,6 +77,10 @@ double valueOf(QStringView s) {
     return std::isfinite(value) ? value : 0;
 }
 
+int valueAsInt(QStringView s) {
+    return static_cast<int>(valueOf(s));
+}
+
 QString plainNumber(double value) {
     if (value == 0) return QStringLiteral("0");  // also turns -0 into 0
     char buffer[64];

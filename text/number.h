@@ -10,6 +10,9 @@ namespace text {
 // character that cannot continue the number. A text without a leading number is 0.
 double valueOf(QStringView s);
 
+// valueOf cut towards zero to a whole number, as days, months and years are counted.
+int valueAsInt(QStringView s);
+
 // Decimal form with a leading blank for zero or positive numbers, a minus sign otherwise.
 QString numberToText(double value);
 
