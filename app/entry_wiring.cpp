@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,9 +34,10 @@ void Form1::wireEntryForm() {
     connect(Grid1, &ui::Grid::rowClicked, this, &Form1::copyRow);
     connect(Grid1, &ui::Grid::rowDoubleClicked, this, &Form1::deleteRow);
     ui::EventHook::install(Text2, [this](QEvent* event) {
-        if (leftForAnotherControl(event)) evaluatePrice();
+        if (leftForAnotherControl(event)) evaluatePrice(QApplication::focusWidget() == Command1);
         return false;
     });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { priceShown_.reset(); });
     wireDates();
     wireItemList();
 }
