@@ -66,7 +66,7 @@ void Form1::evaluatePrice(bool leavingForRegistering) {
 }
 
 bool Form1::holdsRegistering() {
-    return priceShown_ && std::exchange(priceShown_->holdsRegistering, false);
+    return priceShown_ && std::exchange(priceShown_->holdNextRegistering, false);
 }
 
 void Form1::clearPrice() {

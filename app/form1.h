@@ -153,7 +153,7 @@ private:
     // text unread as the user went for Command1 holds that registering, so the message is seen.
     struct PriceShown {
         QString typed;
-        bool holdsRegistering = false;
+        bool holdNextRegistering = false;
     };
     std::optional<PriceShown> priceShown_;
     bool afterItemDoubleClick_ = false;

@@ -62,10 +62,6 @@ private:
 
 }  // namespace
 
-double priceValue(const QString& expression) {
-    return readPrice(expression).value;
-}
-
 PriceReading readPrice(const QString& typed) {
     const QString folded = text::foldWidth(typed);
     return PriceEvaluation(typed, folded).run();

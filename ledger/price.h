@@ -5,11 +5,9 @@
 
 namespace ledger {
 
-// The value of a price expression: a sum of terms, each a product of values of texts
-// ("100*3+200" is 500). Every term counts, however many there are. Read as readPrice reads.
-double priceValue(const QString& expression);
-
-// A price as the user typed it, full-width digits and signs read as their ASCII twins.
+// A price expression as the user typed it: a sum of terms, each a product of values of texts
+// ("100*3+200" is 500), full-width digits and signs read as their ASCII twins. Every term
+// counts, however many there are.
 struct PriceReading {
     double value = 0;
     QStringList unread;           // what the evaluation passed over, as typed ("1,500": ",500")

@@ -19,7 +19,7 @@ class PriceExpression : public testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceExpression, ShowsValueAsNumberText) {
     const PriceCase& c = GetParam();
-    EXPECT_EQ(text::numberToText(ledger::priceValue(QString::fromUtf8(c.expression))),
+    EXPECT_EQ(text::numberToText(ledger::readPrice(QString::fromUtf8(c.expression)).value),
               QString::fromUtf8(c.shown))
         << c.expression;
 }
