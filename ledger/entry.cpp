@@ -6,6 +6,7 @@
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/width_fold.h"
 
