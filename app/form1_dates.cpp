@@ -6,7 +6,6 @@
 #include "app/form1.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"
-#include "text/width_fold.h"
 #include "ui/beep.h"
 
 namespace app {
@@ -24,10 +23,10 @@ QString typedText(QEvent* event) {
     return key->text();
 }
 
-// Lets the input method's event through with its committed text replaced.
-void replaceCommit(QEvent* event, const QString& commit) {
+// Lets the input method's event through without its committed text.
+void dropCommit(QEvent* event) {
     auto* input = static_cast<QInputMethodEvent*>(event);
-    input->setCommitString(commit, input->replacementStart(), input->replacementLength());
+    input->setCommitString({}, input->replacementStart(), input->replacementLength());
 }
 
 }  // namespace
@@ -62,19 +61,9 @@ void Form1::stepDay(bool up) {
     if (step->monthChanged) showDate(step->month);
 }
 
-// Full-width digits enter as ASCII ones, so every reader of the field sees plain digits.
 bool Form1::yearOrDayKey(QLineEdit* field, QEvent* event) {
-    const QString typed = typedText(event);
-    if (typed.isEmpty()) return false;
-    if (text::startsAfresh(field->text())) field->clear();
-    const QString folded = text::foldWidth(typed);
-    if (folded == typed) return false;
-    if (event->type() == QEvent::InputMethod) {
-        replaceCommit(event, folded);
-        return false;
-    }
-    field->insert(folded);
-    return true;
+    if (!typedText(event).isEmpty() && text::startsAfresh(field->text())) field->clear();
+    return false;
 }
 
 bool Form1::monthKey(QEvent* event) {
@@ -89,7 +78,7 @@ bool Form1::monthKey(QEvent* event) {
     const QString month = text::monthAfterTyping(gatu->text(), typed);
     if (month != gatu->text()) gatu->setText(month);
     if (event->type() != QEvent::InputMethod) return true;
-    replaceCommit(event, {});  // a preedit still shows and ends as usual
+    dropCommit(event);  // a preedit still shows and ends as usual
     return false;
 }
 
