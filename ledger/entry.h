@@ -30,11 +30,11 @@ struct Registration {
     bool clearItem = false;
 };
 
-// Full-width digits and signs in the date, code and price fields count as their ASCII twins
-// and are written as those. A price that reads 0 by mistake is refused.
 // Appends the entry (and a transfer's mirror line) and carries both accounts forward. A
 // failure after the first file changed puts every changed file back: a transfer is booked on
-// both sides or not at all.
+// both sides or not at all. Full-width digits and signs in the date, code and price fields
+// count as their ASCII twins and are written as those; a price that reads 0 by mistake is
+// refused.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger
