@@ -79,7 +79,7 @@ bool readsAsZeroByMistake(const PriceReading& reading) {
 }
 
 QString zeroPriceMessage(const QString& typed) {
-    return QStringLiteral("値段「%1」は 0 円としか読めないため、登録しませんでした").arg(typed);
+    return QStringLiteral("値段「%1」は読めないため、登録しませんでした").arg(typed);
 }
 
 }  // namespace ledger

@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("yen sign") << "¥1,500"
                                   << "値段の「¥1,500」は読めませんでした"
                                   << ""
-                                  << "値段「¥1,500」は 0 円としか読めないため、登録しませんでした";
+                                  << "値段「¥1,500」は読めないため、登録しませんでした";
     }
     void unreadPriceIsNamedBeforeRegistering() {
         QFETCH(QString, typed);

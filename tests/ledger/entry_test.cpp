@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.price = " 0";
                                     f.typedPrice = "¥1,500";
                                 },
-                                "値段「¥1,500」は 0 円としか読めないため、登録しませんでした",
-                                false, false},
+                                "値段「¥1,500」は読めないため、登録しませんでした", false, false},
                     RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
                                 "未入力項目あり", false, true},
                     RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
