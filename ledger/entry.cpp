@@ -3,10 +3,12 @@
 #include "ledger/carry_forward.h"
 #include "ledger/month_range.h"
 #include "ledger/month_snapshot.h"
+#include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -42,6 +44,12 @@ bool complete(const EntryForm& form) {
 
 bool complete(const store::Entry& entry) {
     return !entry.head.isEmpty() && !entry.code.isEmpty() && !entry.amount.isEmpty();
+}
+
+EntryForm numbersFolded(EntryForm form) {
+    for (QString* field : {&form.year, &form.month, &form.day, &form.code, &form.price})
+        *field = text::foldWidth(*field);
+    return form;
 }
 
 // The lines of the booking, or nothing when a transfer names an account the list has no line
@@ -117,11 +125,15 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
     return {{}, false, true, true};
 }
 
-Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form) {
+Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {
+    const EntryForm form = numbersFolded(typed);
     const text::MonthKey month{form.year, form.month};
     // A month after today is refused before anything missing.
     if (laterThan(month, today)) return refused(futureMessage());
     if (!complete(form)) return refused(missingFieldMessage(), true);
+    const QString typedPrice = form.typedPrice.value_or(typed.price);
+    if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
+    if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
     if (category::isTransferText(form.code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
     return bookEntry(book, today,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ledger/book.h"
 #include "store/month_file.h"
 
@@ -7,12 +9,14 @@ namespace ledger {
 
 // The entry form as typed, gathered from the window's controls.
 struct EntryForm {
-    QString year;      // nen
-    QString month;     // gatu
-    QString day;       // nichi
-    QString item;      // Text4
-    QString code;      // Text3
-    QString price;     // Text2
+    QString year;   // nen
+    QString month;  // gatu
+    QString day;    // nichi
+    QString item;   // Text4
+    QString code;   // Text3
+    QString price;  // Text2
+    // The text Text2's value was read from when the field was left; the price itself when unset.
+    std::optional<QString> typedPrice;
     int account = -1;  // the chosen entry of the account box; -1 when none is chosen
     int other = -1;    // the chosen entry of the other-account box
     QString otherName;
@@ -39,7 +43,9 @@ struct Booking {
 // changed puts every changed file back: a transfer is booked on both sides or not at all.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
-// The form's own checks, then bookEntry.
+// The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
+// price fields count as their ASCII twins and are written as those; a price that reads 0 by
+// mistake is refused.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger

@@ -20,6 +20,10 @@ constexpr bool bringsMoneyIn(double code) {
 constexpr bool isTransfer(double code) {
     return code == kTransferOut || code == kTransferIn;
 }
+// The kinds of spending: every code between income and the transfers.
+constexpr bool isSpending(int code) {
+    return code > kIncome && code < kTransferOut;
+}
 
 // A code text names a transfer only when written as the code is ("15", "16").
 bool isTransferText(const QString& code);
