@@ -48,15 +48,16 @@ struct TwelveMonths {
 };
 
 ledger::EntryForm entryTwelveMonthsBack() {
-    ledger::EntryForm form;
-    form.year = kTwelveBack.year;
-    form.month = kTwelveBack.month;
-    form.day = "12";
-    form.item = "パン";
-    form.code = "3";
-    form.price = "1500";
-    form.account = 0;
-    return form;
+    return {.year = kTwelveBack.year,
+            .month = kTwelveBack.month,
+            .day = "12",
+            .item = "パン",
+            .code = "3",
+            .price = "1500",
+            .typedPrice = std::nullopt,
+            .account = 0,
+            .other = -1,
+            .otherName = {}};
 }
 
 void BM_RegisterEntry12(benchmark::State& state) {

@@ -9,6 +9,7 @@
 namespace store {
 namespace {
 
+// A text and the entries it holds.
 struct ReadCase {
     const char* name;
     const char16_t* text;
@@ -58,17 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 // Text as the writer puts it, read back into the same entries.
-struct RoundTripCase {
-    const char* name;
-    const char16_t* text;
-    std::vector<Entry> entries;
-};
-
-void PrintTo(const RoundTripCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MonthFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class MonthFileRoundTrip : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(MonthFileRoundTrip, WriterAndReaderAgree) {
     const QString text = QString::fromUtf16(GetParam().text);
@@ -79,20 +70,18 @@ TEST_P(MonthFileRoundTrip, WriterAndReaderAgree) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthFileRoundTrip,
     ::testing::Values(
-        RoundTripCase{"EmptyFile", u"", {}},
-        RoundTripCase{"CarryOverLine", u"\"0301繰越\",1,-250\r\n", {{"0301繰越", "1", "-250"}}},
-        RoundTripCase{
+        ReadCase{"EmptyFile", u"", {}},
+        ReadCase{"CarryOverLine", u"\"0301繰越\",1,-250\r\n", {{"0301繰越", "1", "-250"}}},
+        ReadCase{
             "SeveralEntries",
             u"\"0301繰越\",1,5000\r\n\"0305本\",3,1500\r\n"
             u"\"0325振替>銀行\",15,20000\r\n",
             {{"0301繰越", "1", "5000"}, {"0305本", "3", "1500"}, {"0325振替>銀行", "15", "20000"}}},
-        RoundTripCase{"CommaInsideTheHead", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
-        RoundTripCase{"BlanksInsideTheHead", u"\"0305 本 \",3,100\r\n", {{"0305 本 ", "3", "100"}}},
-        RoundTripCase{"EmptyCode", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
-        RoundTripCase{"DecimalAmount", u"\"0305x\",3,1.5\r\n", {{"0305x", "3", "1.5"}}}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-        return std::string(info.param.name);
-    });
+        ReadCase{"CommaInsideTheHead", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
+        ReadCase{"BlanksInsideTheHead", u"\"0305 本 \",3,100\r\n", {{"0305 本 ", "3", "100"}}},
+        ReadCase{"EmptyCode", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
+        ReadCase{"DecimalAmount", u"\"0305x\",3,1.5\r\n", {{"0305x", "3", "1.5"}}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MonthEntry, CodesOneAndSixteenBringMoneyIn) {
     const struct {
