@@ -180,6 +180,7 @@ private slots:
         const auto window = start(session);
         QVERIFY(window);
         QCOMPARE(session.graphScale, QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, 150.0);
 
         QString proposed;
         QTimer::singleShot(0, [&] {
@@ -193,6 +194,7 @@ private slots:
         QCOMPARE(proposed, QStringLiteral("150"));
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
     }
 };
 
