@@ -68,6 +68,18 @@ TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
     EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
 }
 
+// Keyed on account numbers alone: both heads name the accounts as the account list does.
+TEST_F(Registering, BookingATransferByAccountNumbers) {
+    fake.files.put("口座名.dat", "銀行\r\n郵便\r\n");
+    const ledger::Registration r =
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 1});
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(fake.files.text("G029603.d20"), "\"0325振替>銀行\",15,300\r\n");
+    EXPECT_EQ(fake.files.text("G019603.d20"), "\"0325振替<郵便\",16,300\r\n");
+    EXPECT_TRUE(
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 3}).beep);
+}
+
 TEST_F(Registering, EarlierMonthIsCarriedForwardToTheCurrentMonth) {
     fake.files.put("G009601.d20", "\"0101繰越\",1, 1000\r\n");
     fake.files.put("G009603.d20", "\"0301繰越\",1, 1000\r\n\"0305米\",3,200\r\n");
