@@ -1,3 +1,5 @@
+#include "app/form1.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"
@@ -161,13 +162,17 @@ private slots:
     }
 
     void graphScaleDialog_data() {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("confirmed writes the typed text") << true << QByteArray("200\r\n");
-        QTest::newRow("cancelled leaves the file") << false << QByteArray("150\r\n");
+        QTest::newRow("confirmed writes the typed text") << "200" << true << QByteArray("200\r\n");
+        QTest::newRow("full-width digits written as ascii")
+            << "２００" << true << QByteArray("200\r\n");
+        QTest::newRow("cancelled leaves the file") << "200" << false << QByteArray("150\r\n");
     }
 
     void graphScaleDialog() {
+        QFETCH(QString, typed);
         QFETCH(bool, confirm);
         QFETCH(QByteArray, file);
         write(QStringLiteral("G倍率.dat"), "150\r\n");
@@ -175,19 +180,21 @@ private slots:
         const auto window = start(session);
         QVERIFY(window);
         QCOMPARE(session.graphScale, QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, 150.0);
 
         QString proposed;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             proposed = dialog->textValue();
-            dialog->setTextValue(QStringLiteral("200"));
+            dialog->setTextValue(typed);
             confirm ? dialog->accept() : dialog->reject();
         });
         window->bairitu->trigger();
         QCOMPARE(proposed, QStringLiteral("150"));
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
     }
 };
 

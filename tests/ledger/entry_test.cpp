@@ -20,7 +20,6 @@ ledger::EntryForm expense() {
     form.code = "3";
     form.price = "1500";
     form.account = 0;
-    form.accountName = "現金";
     return form;
 }
 
@@ -69,6 +68,18 @@ TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
     EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
 }
 
+// Keyed on account numbers alone: both heads name the accounts as the account list does.
+TEST_F(Registering, BookingATransferByAccountNumbers) {
+    fake.files.put("口座名.dat", "銀行\r\n郵便\r\n");
+    const ledger::Registration r =
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 1});
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(fake.files.text("G029603.d20"), "\"0325振替>銀行\",15,300\r\n");
+    EXPECT_EQ(fake.files.text("G019603.d20"), "\"0325振替<郵便\",16,300\r\n");
+    EXPECT_TRUE(
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 3}).beep);
+}
+
 TEST_F(Registering, EarlierMonthIsCarriedForwardToTheCurrentMonth) {
     fake.files.put("G009601.d20", "\"0101繰越\",1, 1000\r\n");
     fake.files.put("G009603.d20", "\"0301繰越\",1, 1000\r\n\"0305米\",3,200\r\n");
@@ -85,6 +96,17 @@ TEST_F(Registering, YearFrom90IsOfTheLastCentury) {
     form.year = "90";
     EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
     EXPECT_TRUE(fake.files.exists("G009003.d20"));
+}
+
+TEST_F(Registering, FullWidthFieldsAreWrittenAsAscii) {
+    ledger::EntryForm form = expense();
+    form.year = "９６";
+    form.month = "０３";
+    form.day = "１２";
+    form.code = "３";
+    form.price = "１５００";
+    EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n");
 }
 
 struct RefusalCase {
@@ -122,6 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "入力は、今月か前の月の分のみです", false, false},
                     RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; },
                                 "未入力項目あり", false, true},
+                    RefusalCase{"PriceLeftBlank",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "　";
+                                },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"PriceReadAsZeroByMistake",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "¥1,500";
+                                },
+                                "値段「¥1,500」は読めないため、登録しませんでした", false, false},
                     RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
                                 "未入力項目あり", false, true},
                     RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
