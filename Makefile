@@ -27,8 +27,12 @@ run: build $(RUNDIR)/mozu.env
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Interleaved repetitions, so that one noisy moment cannot decide a ratio; medians reported.
+BENCH_REPETITIONS ?= 9
 bench: build
-	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	@$(BUILD)/bench/mozura_bench --benchmark_enable_random_interleaving=true \
+	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
+	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
 
 # Start-up to first paint against a bare Qt window, under Xvfb (not part of make test).
 bench-startup: build
