@@ -2,16 +2,20 @@
 
 #include <QLabel>
 
+#include "ledger/carry_forward.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
+#include "ui/long_command.h"
 
 namespace app {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
+    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
+                               ledger::kLongCommandFiles);
     const ledger::Deletion done =
         ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
     if (!done.message.isEmpty()) Label12->setText(done.message);

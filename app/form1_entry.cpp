@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ledger/carry_forward.h"
 #include "ledger/category_choice.h"
 #include "ledger/entry.h"
 #include "ledger/item_list.h"
@@ -17,6 +18,7 @@
 #include "ui/beep.h"
 #include "ui/combo_selection.h"
 #include "ui/drop_down_combo.h"
+#include "ui/long_command.h"
 
 namespace app {
 
@@ -80,6 +82,8 @@ void Form1::registerEntry() {
     if (holdsRegistering()) return;
     Label1->clear();
     Label12->clear();
+    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
+                               ledger::kLongCommandFiles);
     const ledger::EntryForm form{nen->text(),
                                  gatu->text(),
                                  nichi->text(),
