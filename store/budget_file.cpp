@@ -1,5 +1,7 @@
 #include "store/budget_file.h"
 
+#include "store/month_file.h"
+
 namespace store {
 
 QString budgetFilePath(const DataDir& dir) {
@@ -11,6 +13,14 @@ std::optional<QStringList> readBudgets(const DataDir& dir) {
     if (!lines) return std::nullopt;
     QStringList budgets;
     for (const QString& line : *lines) budgets.append(line.section(u',', 1));
+    return budgets;
+}
+
+std::optional<QStringList> readBudgetRecords(const DataDir& dir) {
+    const auto content = readText(*dir.fs, budgetFilePath(dir));
+    if (!content) return std::nullopt;
+    QStringList budgets;
+    for (const QStringList& record : parseRecords(*content, 2)) budgets.append(record[1]);
     return budgets;
 }
 

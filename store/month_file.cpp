@@ -98,6 +98,18 @@ QStringList splitFields(const QString& text) {
     return fields;
 }
 
+std::vector<QStringList> parseRecords(const QString& text, int fieldsPerRecord) {
+    std::vector<QStringList> records;
+    FieldReader reader(text);
+    while (!reader.atEnd(true)) {
+        QStringList record{reader.next()};
+        for (int k = 1; k < fieldsPerRecord; ++k)
+            record.append(reader.atEnd(false) ? QString() : reader.next());
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 namespace {
 
 void appendLine(QString& out, const Entry& entry) {

@@ -31,6 +31,10 @@ std::vector<Entry> parseEntries(const QString& text);
 // Every field of a text by the same reading rules, blank lines between fields skipped.
 QStringList splitFields(const QString& text);
 
+// Records of `fieldsPerRecord` fields by the same reading rules; a last record cut short
+// keeps empty fields.
+std::vector<QStringList> parseRecords(const QString& text, int fieldsPerRecord);
+
 // "head",code,amount and CR LF.
 QString entryLine(const Entry& entry);
 QString entryLines(const std::vector<Entry>& entries);
