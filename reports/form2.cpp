@@ -123,7 +123,7 @@ void Form2::printPage() {
     const ui::PrintOutcome outcome = ui::printWindow(*this, pdfName(month_));
     redraw();
     setTextPosition(kNotePosition);
-    print(outcome.message);
+    print(ui::shortPrintNote(outcome));
 }
 
 }  // namespace reports

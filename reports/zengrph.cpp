@@ -81,7 +81,7 @@ void zengrph::printPage() {
     const ui::PrintOutcome outcome = ui::printWindow(*this, QStringLiteral("全合計の推移.pdf"));
     drawGraph();
     setTextPosition(kNotePosition);
-    print(outcome.message);
+    print(ui::shortPrintNote(outcome));
 }
 
 }  // namespace reports

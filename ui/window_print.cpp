@@ -126,4 +126,9 @@ PrintOutcome printWindow(const Canvas& window, const QString& pdfName) {
     });
 }
 
+QString shortPrintNote(const PrintOutcome& outcome) {
+    if (outcome.savedTo.isEmpty()) return outcome.message;
+    return QStringLiteral("PDFに保存しました: ") + outcome.savedTo;
+}
+
 }  // namespace ui

@@ -19,4 +19,7 @@ void paintWindow(QPainter& painter, const Canvas& window, qreal scale);
 // one, into the PDF file pdfName in the current directory.
 PrintOutcome printWindow(const Canvas& window, const QString& pdfName);
 
+// The outcome in a line short enough for a window's background.
+QString shortPrintNote(const PrintOutcome& outcome);
+
 }  // namespace ui
