@@ -141,7 +141,7 @@ std::optional<QStringList> categoryBreakdown(const store::DataDir& dir, const te
                                  : store::firstField(accountLines->value(account.account - 1));
         bool first = true;
         for (const store::Entry& entry : account.entries) {
-            if (mentionsCarryOver(entry) || categoryCodeOf(entry) != category) continue;
+            if (mentionsCarryOver(entry.head) || categoryCodeOf(entry.code) != category) continue;
             if (first) lines.append(u'[' + name + u']');
             first = false;
             lines.append(u' ' + entry.head + u'(' +

@@ -24,17 +24,17 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 
 // The carry-over line, and any entry whose head mentions 繰越, are no spending or income of
 // the month.
-bool mentionsCarryOver(const store::Entry& entry);
+bool mentionsCarryOver(QStringView head);
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
-std::optional<int> categoryCodeOf(const store::Entry& entry);
+std::optional<int> categoryCodeOf(QStringView code);
 
 // A month's amounts summed per category over every account.
 struct CategoryTotals {
     std::array<double, store::category::kCount + 1> byCode{};  // index = category code
     double spending = 0;                                       // the spending codes only
 
-    void add(const store::Entry& entry);
+    void add(QStringView code, QStringView amount);
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 left out.

@@ -16,14 +16,14 @@ bool isLineEnd(QChar c) {
 // Reads fields in order; `atRecordStart` skips empty lines between records.
 class FieldReader {
 public:
-    explicit FieldReader(const QString& text) : text_(text) {}
+    explicit FieldReader(QStringView text) : text_(text) {}
 
     bool atEnd(bool atRecordStart) {
         skipBlanks(atRecordStart);
         return pos_ >= text_.size();
     }
 
-    QString next() {
+    QStringView next() {
         skipBlanks(false);
         if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
         return plain();
@@ -36,10 +36,11 @@ private:
             ++pos_;
     }
 
-    QString quoted() {
+    QStringView quoted() {
         const qsizetype start = ++pos_;
-        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-        const QString field = text_.mid(start, pos_ - start);
+        const qsizetype close = text_.indexOf(u'"', pos_);
+        pos_ = close < 0 ? text_.size() : close;
+        const QStringView field = text_.mid(start, pos_ - start);
         if (pos_ < text_.size()) ++pos_;
         // What stands between the closing quote and the delimiter belongs to no field.
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
@@ -47,7 +48,7 @@ private:
         return field;
     }
 
-    QString plain() {
+    QStringView plain() {
         const qsizetype start = pos_;
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
         qsizetype end = pos_;
@@ -62,7 +63,7 @@ private:
         ++pos_;
     }
 
-    const QString& text_;
+    QStringView text_;
     qsizetype pos_ = 0;
 };
 
@@ -83,18 +84,29 @@ std::vector<Entry> parseEntries(const QString& text) {
     FieldReader reader(text);
     while (!reader.atEnd(true)) {
         Entry entry;
-        entry.head = reader.next();
-        if (!reader.atEnd(false)) entry.code = reader.next();
-        if (!reader.atEnd(false)) entry.amount = reader.next();
+        entry.head = reader.next().toString();
+        if (!reader.atEnd(false)) entry.code = reader.next().toString();
+        if (!reader.atEnd(false)) entry.amount = reader.next().toString();
         entries.push_back(std::move(entry));
     }
     return entries;
 }
 
+void forEachEntry(QStringView text, const std::function<void(const EntryView&)>& visit) {
+    FieldReader reader(text);
+    while (!reader.atEnd(true)) {
+        EntryView entry;
+        entry.head = reader.next();
+        if (!reader.atEnd(false)) entry.code = reader.next();
+        if (!reader.atEnd(false)) entry.amount = reader.next();
+        visit(entry);
+    }
+}
+
 QStringList splitFields(const QString& text) {
     QStringList fields;
     FieldReader reader(text);
-    while (!reader.atEnd(true)) fields.append(reader.next());
+    while (!reader.atEnd(true)) fields.append(reader.next().toString());
     return fields;
 }
 
@@ -102,9 +114,9 @@ std::vector<QStringList> parseRecords(const QString& text, int fieldsPerRecord) 
     std::vector<QStringList> records;
     FieldReader reader(text);
     while (!reader.atEnd(true)) {
-        QStringList record{reader.next()};
+        QStringList record{reader.next().toString()};
         for (int k = 1; k < fieldsPerRecord; ++k)
-            record.append(reader.atEnd(false) ? QString() : reader.next());
+            record.append(reader.atEnd(false) ? QString() : reader.next().toString());
         records.push_back(std::move(record));
     }
     return records;

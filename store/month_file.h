@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct Entry {
 // skipped, a quoted field runs to the next quote, any other to the next comma or line end
 // without trailing blanks. A last record cut short keeps empty fields.
 std::vector<Entry> parseEntries(const QString& text);
+
+// The same entries as views into the text, for readers that only sum them.
+struct EntryView {
+    QStringView head, code, amount;
+};
+void forEachEntry(QStringView text, const std::function<void(const EntryView&)>& visit);
 
 // Every field of a text by the same reading rules, blank lines between fields skipped.
 QStringList splitFields(const QString& text);

@@ -98,22 +98,27 @@ const Tables& tables() {
 QString decodeCp932(const QByteArray& bytes) {
     const Tables& t = tables();
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* next = out.data();
-    const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = byteAt(i);
-        if (isLeadByte(b) && i + 1 < bytes.size()) {
-            const char16_t c = t.pairs[b << 8 | byteAt(i + 1)];
+    char16_t* next = reinterpret_cast<char16_t*>(out.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const unsigned char* const end = in + bytes.size();
+    while (in < end) {
+        const unsigned char b = *in++;
+        if (b < 0x80) {  // never a lead byte; the table keeps the code page's control swaps
+            *next++ = t.single[b];
+            continue;
+        }
+        if (isLeadByte(b) && in < end) {
+            const char16_t c = t.pairs[b << 8 | *in];
             if (c != kNone) {
-                *next++ = QChar(c);
-                ++i;
+                *next++ = c;
+                ++in;
                 continue;
             }
         }
         const char16_t c = t.single[b];
-        *next++ = QChar(c != kNone ? c : char16_t(kEscapeBase + b));
+        *next++ = c != kNone ? c : char16_t(kEscapeBase + b);
     }
-    out.truncate(next - out.constData());
+    out.truncate(next - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
 }
 
