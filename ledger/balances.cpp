@@ -3,8 +3,10 @@
 #include "ledger/book.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
+#include "store/fields.h"
 #include "store/grand_total_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace ledger {

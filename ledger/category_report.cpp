@@ -5,10 +5,10 @@
 
 #include "ledger/category_totals.h"
 #include "store/account_file.h"
-#include "store/balance_file.h"
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/fields.h"
 #include "text/byte_width.h"
 #include "text/number.h"
 

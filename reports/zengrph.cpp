@@ -5,6 +5,7 @@
 
 #include "ledger/trend_graph.h"
 #include "store/grand_total_file.h"
+#include "store/text_file.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/window_print.h"

@@ -1,6 +1,7 @@
 #include "store/budget_file.h"
 
-#include "store/month_file.h"
+#include "store/fields.h"
+#include "store/text_file.h"
 
 namespace store {
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "store/data_dir.h"
+#include "store/status.h"
 
 namespace store {
 

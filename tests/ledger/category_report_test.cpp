@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/data_dir.h"
+#include "store/text_file.h"
 #include "support/golden.h"
 #include "support/printers.h"
 

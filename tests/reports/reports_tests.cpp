@@ -13,6 +13,7 @@
 #include "reports/form7.h"
 #include "reports/zengrph.h"
 #include "store/posix_file_system.h"
+#include "store/text_file.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
 #include "text/clock.h"
