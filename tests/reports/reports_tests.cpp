@@ -149,6 +149,9 @@ void ReportsTest::form2BreakdownOnPressHiddenOnPress() {
     QVERIFY2(list1 && list2, "List1, List2");
     QVERIFY(!list2->isVisible());
 
+    list1->setFocus();  // with no line chosen yet: an empty breakdown
+    QTRY_VERIFY(list2->isVisible());
+    QCOMPARE(list2->count(), 0);
     pressOn(list1, 1);
     QVERIFY(list2->isVisible());
     QCOMPARE(support::goldenDifference(listBytes(list2), "category_report", "breakdown_2.txt"),
