@@ -14,15 +14,21 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
     for (int account = 0; account <= kHighestAccount; ++account) {
         const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
         if (!read.exists || !read.readable) continue;
-        accounts.push_back({account, store::parseEntries(read.content)});
+        accounts.push_back({account, store::parseEntriesUpToFault(read.content).entries});
     }
     return accounts;
 }
 
+bool mentionsCarryOver(const store::Entry& entry) {
+    return mentionsCarryOver(entry.head);
+}
+
 bool mentionsCarryOver(QStringView head) {
-    for (qsizetype i = 0; i + 1 < head.size(); ++i)
-        if (head[i] == u'繰' && head[i + 1] == u'越') return true;
-    return false;
+    return head.contains(u"繰越");
+}
+
+std::optional<int> categoryCodeOf(const store::Entry& entry) {
+    return categoryCodeOf(entry.code);
 }
 
 std::optional<int> categoryCodeOf(QStringView code) {
@@ -45,7 +51,7 @@ CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
     CategoryTotals totals;
     for (const AccountMonth& account : accounts)
         for (const store::Entry& entry : account.entries)
-            if (!mentionsCarryOver(entry.head)) totals.add(entry.code, entry.amount);
+            if (!mentionsCarryOver(entry)) totals.add(entry.code, entry.amount);
     return totals;
 }
 

@@ -21,7 +21,11 @@ std::optional<QStringList> readBudgetRecords(const DataDir& dir) {
     const auto content = readText(*dir.fs, budgetFilePath(dir));
     if (!content) return std::nullopt;
     QStringList budgets;
-    for (const QStringList& record : parseRecords(*content, 2)) budgets.append(record[1]);
+    FieldReader reader(*content);
+    while (!reader.atEnd(true)) {
+        reader.next();  // the name, for the reader's eye only
+        budgets.append(reader.atEnd(false) ? QString() : reader.next());
+    }
     return budgets;
 }
 

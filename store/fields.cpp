@@ -18,7 +18,7 @@ bool FieldReader::atEnd(bool atRecordStart) {
     return pos_ >= text_.size();
 }
 
-QStringView FieldReader::next() {
+QStringView FieldReader::nextView() {
     skipBlanks(false);
     if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
     return plain();
@@ -31,8 +31,7 @@ void FieldReader::skipBlanks(bool lineEndsToo) {
 
 QStringView FieldReader::quoted() {
     const qsizetype start = ++pos_;
-    const qsizetype close = text_.indexOf(u'"', pos_);
-    pos_ = close < 0 ? text_.size() : close;
+    while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
     const QStringView field = text_.mid(start, pos_ - start);
     if (pos_ < text_.size()) ++pos_;
     // What stands between the closing quote and the delimiter belongs to no field.
@@ -59,20 +58,8 @@ void FieldReader::consumeDelimiter() {
 QStringList splitFields(const QString& text) {
     QStringList fields;
     FieldReader reader(text);
-    while (!reader.atEnd(true)) fields.append(reader.next().toString());
+    while (!reader.atEnd(true)) fields.append(reader.next());
     return fields;
-}
-
-std::vector<QStringList> parseRecords(const QString& text, int fieldsPerRecord) {
-    std::vector<QStringList> records;
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) {
-        QStringList record{reader.next().toString()};
-        for (int k = 1; k < fieldsPerRecord; ++k)
-            record.append(reader.atEnd(false) ? QString() : reader.next().toString());
-        records.push_back(std::move(record));
-    }
-    return records;
 }
 
 QString firstField(const QString& text) {

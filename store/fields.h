@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
-#include <vector>
 
 namespace store {
 
@@ -11,12 +9,13 @@ namespace store {
 // runs to the next quote, any other to the next comma or line end without trailing blanks.
 class FieldReader {
 public:
+    // The text must outlive the reader and the views it hands out.
     explicit FieldReader(QStringView text) : text_(text) {}
 
     // `atRecordStart` skips empty lines between records too.
     bool atEnd(bool atRecordStart);
-    // A view into the text read.
-    QStringView next();
+    QString next() { return nextView().toString(); }
+    QStringView nextView();
 
 private:
     void skipBlanks(bool lineEndsToo);
@@ -30,10 +29,6 @@ private:
 
 // Every field of a text by the same reading rules, blank lines between fields skipped.
 QStringList splitFields(const QString& text);
-
-// Records of `fieldsPerRecord` fields by the same reading rules; a last record cut short
-// keeps empty fields.
-std::vector<QStringList> parseRecords(const QString& text, int fieldsPerRecord);
 
 // The first field of a text (a quoted text, or up to the first comma or line end), without
 // surrounding blanks.

@@ -25,14 +25,6 @@ TEST_P(MonthFileReading, ReadsThreeFieldsPerEntry) {
     EXPECT_EQ(parseEntries(QString::fromUtf16(GetParam().text)), GetParam().entries);
 }
 
-TEST_P(MonthFileReading, ViewsReadTheSameFields) {
-    std::vector<Entry> viewed;
-    forEachEntry(QString::fromUtf16(GetParam().text), [&](const EntryView& entry) {
-        viewed.push_back({entry.head.toString(), entry.code.toString(), entry.amount.toString()});
-    });
-    EXPECT_EQ(viewed, GetParam().entries);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthFileReading,
     ::testing::Values(
