@@ -37,14 +37,16 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-40s %12s %12s %7s %8s\n", "benchmark (median)", "time", "baseline",
-                    "ratio", "spread");
+        std::printf("\n%-36s %12s %12s %12s %7s %7s\n", "benchmark (median)", "time", "baseline",
+                    "difference", "ratio", "spread");
         for (const auto& [name, timing] : timings_) {
             const auto twin = timings_.find(twinName(name));
             if (twin == timings_.end() || twin->second.median <= 0) continue;
-            std::printf("%-40s %9.3f %-2s %9.3f %-2s %7.2f %7.1f%%\n", name.c_str(), timing.median,
-                        timing.unit.c_str(), twin->second.median, twin->second.unit.c_str(),
-                        timing.median / twin->second.median, 100 * spreadOf(name));
+            const double baseline = twin->second.median;
+            std::printf("%-36s %9.3f %-2s %9.3f %-2s %9.3f %-2s %7.2f %6.1f%%\n", name.c_str(),
+                        timing.median, timing.unit.c_str(), baseline, twin->second.unit.c_str(),
+                        timing.median - baseline, timing.unit.c_str(), timing.median / baseline,
+                        100 * spreadOf(name));
         }
     }
 
