@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <vector>
 
 namespace ui {
 
+class GridCells;
+
 // A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
-// column c; a current row set by the last click.
-class Grid : public QTableWidget {
+// column c; a current row set by the last click. The rows are held as texts and drawn from
+// them, so filling the grid allocates nothing per cell.
+class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(int columns, QWidget* parent = nullptr);
@@ -19,8 +23,10 @@ public:
     void setBody(const std::vector<QStringList>& rows);
 
     QString text(int row, int column) const;
-    int rows() const { return rowCount(); }
+    int rows() const;
+    int columnCount() const;
     int currentGridRow() const { return currentRow_; }
+    QRect cellRect(int row, int column) const;
 
 signals:
     // The release that ends a double click is no further click.
@@ -31,9 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void setRowCells(int row, const QStringList& cells);
-
-    QList<int> rightAligned_;
+    GridCells* cells_;
     int currentRow_ = 0;
     bool afterDoubleClick_ = false;
 };

@@ -83,11 +83,7 @@ private:
         event.setCommitString(text);
         QApplication::sendEvent(find<QLineEdit>(name), &event);
     }
-    QPoint cellCentre(int row) const {
-        return find<ui::Grid>("Grid1")
-            ->visualItemRect(find<ui::Grid>("Grid1")->item(row, 0))
-            .center();
-    }
+    QPoint cellCentre(int row) const { return find<ui::Grid>("Grid1")->cellRect(row, 0).center(); }
     QPoint itemCentre(int row) const {
         return find<QListWidget>("List1")
             ->visualItemRect(find<QListWidget>("List1")->item(row))
