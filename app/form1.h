@@ -15,6 +15,7 @@ namespace ui {
 class Canvas;
 class DropDownCombo;
 class Grid;
+class HelpViewer;
 }  // namespace ui
 
 namespace app {
@@ -63,6 +64,11 @@ public:
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
+    // Searches, printing and help.
+    void searchByItem();
+    void searchByPrice();
+    void printShownLedger();
+    ui::HelpViewer* helpViewer();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -137,6 +143,10 @@ private:
     void wireEntryForm();
     void wireDates();
     void wireItemList();
+    void wireSearch();
+    void wirePrint();
+    void wireHelp();
+    void showSearchResult(const QStringList& lines);
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
     bool yearOrDayKey(QLineEdit* field, QEvent* event);

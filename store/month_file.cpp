@@ -78,17 +78,39 @@ double Entry::signedAmount() const {
     return isIncome() ? value : -value;
 }
 
-std::vector<Entry> parseEntries(const QString& text) {
-    std::vector<Entry> entries;
+namespace {
+
+ParsedEntries readEntries(const QString& text, bool keepCutRecord) {
+    ParsedEntries parsed;
     FieldReader reader(text);
     while (!reader.atEnd(true)) {
         Entry entry;
         entry.head = reader.next();
-        if (!reader.atEnd(false)) entry.code = reader.next();
-        if (!reader.atEnd(false)) entry.amount = reader.next();
-        entries.push_back(std::move(entry));
+        bool whole = false;
+        if (!reader.atEnd(false)) {
+            entry.code = reader.next();
+            if (!reader.atEnd(false)) {
+                entry.amount = reader.next();
+                whole = true;
+            }
+        }
+        if (!whole) {
+            parsed.complete = false;
+            if (!keepCutRecord) break;
+        }
+        parsed.entries.push_back(std::move(entry));
     }
-    return entries;
+    return parsed;
+}
+
+}  // namespace
+
+std::vector<Entry> parseEntries(const QString& text) {
+    return readEntries(text, true).entries;
+}
+
+ParsedEntries parseEntriesUpToFault(const QString& text) {
+    return readEntries(text, false);
 }
 
 QStringList splitFields(const QString& text) {

@@ -28,6 +28,14 @@ struct Entry {
 // without trailing blanks. A last record cut short keeps empty fields.
 std::vector<Entry> parseEntries(const QString& text);
 
+// The entries as a reader that stops at a fault keeps them: a last record cut short by the
+// end of the text is dropped, and `complete` tells whether one was.
+struct ParsedEntries {
+    std::vector<Entry> entries;
+    bool complete = true;
+};
+ParsedEntries parseEntriesUpToFault(const QString& text);
+
 // Every field of a text by the same reading rules, blank lines between fields skipped.
 QStringList splitFields(const QString& text);
 
