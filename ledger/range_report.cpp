@@ -1,12 +1,11 @@
 #include "ledger/range_report.h"
 
 #include <array>
-#include <cmath>
+#include <optional>
 
-#include "ledger/book.h"
+#include "ledger/category_totals.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
-#include "store/month_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
 
@@ -29,26 +28,23 @@ struct MonthTotals {
     double expenses = 0;  // categories 2..14
 };
 
-// The category an entry is totalled under, or 0 when it is left out: carry-over lines,
-// transfers and codes the book does not know.
-int totalledCategory(const store::Entry& entry) {
-    const double code = text::valueOf(entry.code);
-    if (code == store::category::kIncome)
-        return entry.head.contains(QStringLiteral("繰越")) ? 0 : store::category::kIncome;
-    if (code != std::trunc(code) || code < 1 || code > kLastTotalled) return 0;
-    return static_cast<int>(code);
+// The category an entry is totalled under, or nothing when it is left out: the carry-over
+// line, transfers and codes the book does not know.
+std::optional<int> totalledCategory(const store::Entry& entry) {
+    const auto code = categoryCodeOf(entry);
+    if (!code || store::category::isTransfer(*code)) return std::nullopt;
+    if (*code == store::category::kIncome && mentionsCarryOver(entry)) return std::nullopt;
+    return code;
 }
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
-    for (int account = 0; account <= kHighestAccount; ++account) {
-        const store::MonthRead read = store::readMonthFile(dir, text::twoDigit(account), month);
-        if (!read.exists || !read.readable) continue;
-        for (const store::Entry& entry : store::parseEntriesUpToFault(read.content).entries) {
-            const int c = totalledCategory(entry);
-            if (c == 0) continue;
-            sums.totals[c] += text::valueOf(entry.amount);
-            sums.details[c] += entry.head.mid(2) + u'(' + entry.amount + u')';
+    for (const AccountMonth& account : monthOfEveryAccount(dir, month)) {
+        for (const store::Entry& entry : account.entries) {
+            const auto c = totalledCategory(entry);
+            if (!c) continue;
+            sums.totals[*c] += text::valueOf(entry.amount);
+            sums.details[*c] += entry.head.mid(2) + u'(' + entry.amount + u')';
         }
     }
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)

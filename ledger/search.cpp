@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ledger/book.h"
+#include "store/account_file.h"
 #include "store/month_file.h"
 #include "text/number.h"
 
@@ -15,7 +16,8 @@ void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month,
                           const std::function<void(const store::Entry&)>& visit) {
     for (int i = 0; i < kSearchedMonths; ++i) {
         for (int account = 0; account <= kHighestAccount; ++account) {
-            const store::MonthRead read = store::readMonthFile(dir, text::twoDigit(account), month);
+            const store::MonthRead read =
+                store::readMonthFile(dir, store::accountCode(account), month);
             if (!read.exists || !read.readable) continue;
             for (const store::Entry& entry : store::parseEntriesUpToFault(read.content).entries)
                 visit(entry);
