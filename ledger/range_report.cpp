@@ -6,6 +6,7 @@
 #include "ledger/category_totals.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/text_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
 
