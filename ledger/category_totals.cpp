@@ -20,11 +20,19 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 }
 
 bool mentionsCarryOver(const store::Entry& entry) {
-    return entry.head.contains(QStringLiteral("繰越"));
+    return mentionsCarryOver(entry.head);
+}
+
+bool mentionsCarryOver(QStringView head) {
+    return head.contains(u"繰越");
 }
 
 std::optional<int> categoryCodeOf(const store::Entry& entry) {
-    const double value = text::valueOf(entry.code);
+    return categoryCodeOf(entry.code);
+}
+
+std::optional<int> categoryCodeOf(QStringView code) {
+    const double value = text::valueOf(code);
     if (value < 1 || value > store::category::kCount || value != std::floor(value)) {
         return std::nullopt;
     }

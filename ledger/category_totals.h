@@ -26,9 +26,11 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 // The carry-over line, and any entry whose head mentions 繰越, are no spending or income of
 // the month.
 bool mentionsCarryOver(const store::Entry& entry);
+bool mentionsCarryOver(QStringView head);
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);
+std::optional<int> categoryCodeOf(QStringView code);
 
 // A month's amounts summed per category over every account.
 struct CategoryTotals {

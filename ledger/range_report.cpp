@@ -3,9 +3,12 @@
 #include <array>
 #include <optional>
 
+#include "ledger/book.h"
 #include "ledger/category_totals.h"
+#include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
@@ -31,22 +34,29 @@ struct MonthTotals {
 
 // The category an entry is totalled under, or nothing when it is left out: the carry-over
 // line, transfers and codes the book does not know.
-std::optional<int> totalledCategory(const store::Entry& entry) {
-    const auto code = categoryCodeOf(entry);
+std::optional<int> totalledCategory(const store::EntryView& entry) {
+    const auto code = categoryCodeOf(entry.code);
     if (!code || store::category::isTransfer(*code)) return std::nullopt;
-    if (*code == store::category::kIncome && mentionsCarryOver(entry)) return std::nullopt;
+    if (*code == store::category::kIncome && mentionsCarryOver(entry.head)) return std::nullopt;
     return code;
 }
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
-    for (const AccountMonth& account : monthOfEveryAccount(dir, month)) {
-        for (const store::Entry& entry : account.entries) {
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
+        if (!read.exists || !read.readable) continue;
+        // A file cut short keeps the entries before the fault.
+        store::forEachEntry(read.content, [&](const store::EntryView& entry) {
             const auto c = totalledCategory(entry);
-            if (!c) continue;
+            if (!c) return;
             sums.totals[*c] += text::valueOf(entry.amount);
-            sums.details[*c] += entry.head.mid(2) + u'(' + entry.amount + u')';
-        }
+            sums.details[*c]
+                .append(entry.head.mid(2))
+                .append(u'(')
+                .append(entry.amount)
+                .append(u')');
+        });
     }
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
         sums.expenses += sums.totals[c];

@@ -1,6 +1,6 @@
 #include "ledger/search.h"
 
-#include <functional>
+#include <QStringMatcher>
 
 #include "ledger/book.h"
 #include "store/account_file.h"
@@ -12,22 +12,21 @@ namespace ledger {
 namespace {
 
 // Every entry of the searched months in order; a file cut short keeps what came before.
-void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month,
-                          const std::function<void(const store::Entry&)>& visit) {
+template <typename Visit>
+void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month, Visit visit) {
     for (int i = 0; i < kSearchedMonths; ++i) {
         for (int account = 0; account <= kHighestAccount; ++account) {
             const store::MonthRead read =
                 store::readMonthFile(dir, store::accountCode(account), month);
             if (!read.exists || !read.readable) continue;
-            for (const store::Entry& entry : store::parseEntriesUpToFault(read.content).entries)
-                visit(entry);
+            store::forEachEntry(read.content, visit);
         }
         month = text::monthDown(month);
     }
 }
 
-QString resultLine(const store::Entry& entry, double amount) {
-    return u' ' + entry.head + u'(' + text::numberToText(amount) + u')';
+QString resultLine(const store::EntryView& entry, double amount) {
+    return u' ' + entry.head.toString() + u'(' + text::numberToText(amount) + u')';
 }
 
 }  // namespace
@@ -36,8 +35,9 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
                          const QString& text) {
     QStringList lines;
     double sum = 0;
-    forEachSearchedEntry(dir, newest, [&](const store::Entry& entry) {
-        if (!entry.head.contains(text)) return;
+    const QStringMatcher matcher(text);
+    forEachSearchedEntry(dir, newest, [&](const store::EntryView& entry) {
+        if (matcher.indexIn(entry.head) < 0) return;
         const double amount = text::valueOf(entry.amount);
         sum += amount;
         lines.append(resultLine(entry, amount));
@@ -50,7 +50,7 @@ QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newes
                           const QString& price) {
     QStringList lines;
     const double wanted = text::valueOf(price);
-    forEachSearchedEntry(dir, newest, [&](const store::Entry& entry) {
+    forEachSearchedEntry(dir, newest, [&](const store::EntryView& entry) {
         const double amount = text::valueOf(entry.amount);
         if (amount == wanted) lines.append(resultLine(entry, amount));
     });

@@ -18,7 +18,7 @@ bool FieldReader::atEnd(bool atRecordStart) {
     return pos_ >= text_.size();
 }
 
-QString FieldReader::next() {
+QStringView FieldReader::nextView() {
     skipBlanks(false);
     if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
     return plain();
@@ -29,10 +29,10 @@ void FieldReader::skipBlanks(bool lineEndsToo) {
         ++pos_;
 }
 
-QString FieldReader::quoted() {
+QStringView FieldReader::quoted() {
     const qsizetype start = ++pos_;
     while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-    const QString field = text_.mid(start, pos_ - start);
+    const QStringView field = text_.mid(start, pos_ - start);
     if (pos_ < text_.size()) ++pos_;
     // What stands between the closing quote and the delimiter belongs to no field.
     while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
@@ -40,7 +40,7 @@ QString FieldReader::quoted() {
     return field;
 }
 
-QString FieldReader::plain() {
+QStringView FieldReader::plain() {
     const qsizetype start = pos_;
     while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
     qsizetype end = pos_;

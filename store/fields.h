@@ -9,19 +9,21 @@ namespace store {
 // runs to the next quote, any other to the next comma or line end without trailing blanks.
 class FieldReader {
 public:
-    explicit FieldReader(const QString& text) : text_(text) {}
+    // The text must outlive the reader and the views it hands out.
+    explicit FieldReader(QStringView text) : text_(text) {}
 
     // `atRecordStart` skips empty lines between records too.
     bool atEnd(bool atRecordStart);
-    QString next();
+    QString next() { return nextView().toString(); }
+    QStringView nextView();
 
 private:
     void skipBlanks(bool lineEndsToo);
-    QString quoted();
-    QString plain();
+    QStringView quoted();
+    QStringView plain();
     void consumeDelimiter();
 
-    const QString& text_;
+    QStringView text_;
     qsizetype pos_ = 0;
 };
 

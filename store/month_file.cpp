@@ -18,26 +18,15 @@ double Entry::signedAmount() const {
 
 namespace {
 
+Entry entryOf(const EntryView& view) {
+    return {view.head.toString(), view.code.toString(), view.amount.toString()};
+}
+
 ParsedEntries readEntries(const QString& text, bool keepCutRecord) {
     ParsedEntries parsed;
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) {
-        Entry entry;
-        entry.head = reader.next();
-        bool whole = false;
-        if (!reader.atEnd(false)) {
-            entry.code = reader.next();
-            if (!reader.atEnd(false)) {
-                entry.amount = reader.next();
-                whole = true;
-            }
-        }
-        if (!whole) {
-            parsed.complete = false;
-            if (!keepCutRecord) break;
-        }
-        parsed.entries.push_back(std::move(entry));
-    }
+    parsed.complete = scanEntries(text, [&](const EntryView& entry, bool whole) {
+        if (whole || keepCutRecord) parsed.entries.push_back(entryOf(entry));
+    });
     return parsed;
 }
 
