@@ -39,9 +39,9 @@ HelpViewer::HelpViewer(store::FileSystem& fs, const QString& path, QWidget* owne
     left->addWidget(status);
     left->addWidget(contents, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(page, 3);
-    resize(760, 520);
+    layout->addLayout(left, 2);
+    layout->addWidget(page, 5);
+    resize(860, 540);
 
     connect(keyword, &QLineEdit::textChanged, this, &HelpViewer::search);
     connect(contents, &QListWidget::currentRowChanged, this, &HelpViewer::showSection);
