@@ -13,15 +13,41 @@ public:
     explicit FieldReader(QStringView text) : text_(text) {}
 
     // `atRecordStart` skips empty lines between records too.
-    bool atEnd(bool atRecordStart);
+    bool atEnd(bool atRecordStart) {
+        skipBlanks(atRecordStart);
+        return pos_ >= text_.size();
+    }
     QString next() { return nextView().toString(); }
-    QStringView nextView();
+    QStringView nextView() {
+        skipBlanks(false);
+        if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
+        return plain();
+    }
 
 private:
-    void skipBlanks(bool lineEndsToo);
+    static bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+    static bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+    static bool endsPlain(QChar c) { return c == u',' || isLineEnd(c); }
+
+    void skipBlanks(bool lineEndsToo) {
+        while (pos_ < text_.size() &&
+               (isBlank(text_[pos_]) || (lineEndsToo && isLineEnd(text_[pos_]))))
+            ++pos_;
+    }
     QStringView quoted();
-    QStringView plain();
-    void consumeDelimiter();
+    QStringView plain() {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && !endsPlain(text_[pos_])) ++pos_;
+        qsizetype end = pos_;
+        while (end > start && isBlank(text_[end - 1])) --end;
+        consumeDelimiter();
+        return text_.mid(start, end - start);
+    }
+    void consumeDelimiter() {
+        if (pos_ >= text_.size()) return;
+        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
+        ++pos_;
+    }
 
     QStringView text_;
     qsizetype pos_ = 0;

@@ -168,12 +168,11 @@ QString decodeCp932(const QByteArray& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* const end = p + bytes.size();
     while (p < end) {
+        // Runs of ASCII, most bytes of every file, without the table.
+        if (t.asciiIsItself)
+            while (p < end && *p < 0x80) *next++ = *p++;
+        if (p == end) break;
         const unsigned char b = *p;
-        if (b < 0x80 && t.asciiIsItself) {  // most bytes of every file
-            *next++ = b;
-            ++p;
-            continue;
-        }
         if (isLeadByte(b) && p + 1 < end) {
             const char16_t c = t.pairs[b << 8 | p[1]];
             if (c != kNone) {
