@@ -2,17 +2,6 @@
 
 namespace store {
 
-QStringView FieldReader::quoted() {
-    const qsizetype start = ++pos_;
-    while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-    const QStringView field = text_.mid(start, pos_ - start);
-    if (pos_ < text_.size()) ++pos_;
-    // What stands between the closing quote and the delimiter belongs to no field.
-    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
-    consumeDelimiter();
-    return field;
-}
-
 QStringList splitFields(const QString& text) {
     QStringList fields;
     FieldReader reader(text);

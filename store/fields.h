@@ -34,7 +34,16 @@ private:
                (isBlank(text_[pos_]) || (lineEndsToo && isLineEnd(text_[pos_]))))
             ++pos_;
     }
-    QStringView quoted();
+    QStringView quoted() {
+        const qsizetype start = ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
+        const QStringView field = text_.mid(start, pos_ - start);
+        if (pos_ < text_.size()) ++pos_;
+        // What stands between the closing quote and the delimiter belongs to no field.
+        while (pos_ < text_.size() && !endsPlain(text_[pos_])) ++pos_;
+        consumeDelimiter();
+        return field;
+    }
     QStringView plain() {
         const qsizetype start = pos_;
         while (pos_ < text_.size() && !endsPlain(text_[pos_])) ++pos_;

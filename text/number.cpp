@@ -66,9 +66,21 @@ std::optional<double> wholeNumber(const std::string& s, size_t length) {
     return s[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
 }
 
+// Plain digits, as most codes and amounts in the files are, without building a copy.
+std::optional<double> plainDigits(QStringView s) {
+    if (s.isEmpty() || s.size() > 15) return std::nullopt;
+    long long value = 0;
+    for (QChar c : s) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<double>(value);
+}
+
 }  // namespace
 
 double valueOf(QStringView s) {
+    if (const auto digits = plainDigits(s)) return *digits;
     const std::string compact = numberCandidate(s);
     const size_t length = numberPrefix(compact);
     if (length == 0) return 0;
