@@ -37,7 +37,7 @@ struct CategoryTotals {
     std::array<double, store::category::kCount + 1> byCode{};  // index = category code
     double spending = 0;                                       // the spending codes only
 
-    void add(const store::Entry& entry);
+    void add(QStringView code, QStringView amount);
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 left out.
