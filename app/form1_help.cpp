@@ -1,4 +1,5 @@
 #include "app/form1.h"
+
 #include "ui/help_viewer.h"
 
 namespace app {

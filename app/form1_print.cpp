@@ -1,10 +1,11 @@
+#include "app/form1.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
 
-#include "app/form1.h"
 #include "ledger/print_layout.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"

@@ -1,8 +1,9 @@
+#include "app/form1.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "app/form1.h"
 #include "ledger/search.h"
 #include "text/clock.h"
 #include "ui/canvas.h"

@@ -1,3 +1,5 @@
+#include "reports/form6.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "reports/form6.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/golden.h"
