@@ -1,7 +1,5 @@
 #include "ledger/search.h"
 
-#include <QStringMatcher>
-
 #include "ledger/book.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
@@ -25,6 +23,15 @@ void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month, Visit
     }
 }
 
+// An exact substring test; heads are a few characters long, so a plain scan beats a matcher's
+// set-up per entry.
+bool holds(QStringView head, QStringView text) {
+    if (text.isEmpty()) return true;
+    for (qsizetype i = 0; i + text.size() <= head.size(); ++i)
+        if (head[i] == text[0] && head.sliced(i, text.size()) == text) return true;
+    return false;
+}
+
 QString resultLine(const store::EntryView& entry, double amount) {
     return u' ' + entry.head.toString() + u'(' + text::numberToText(amount) + u')';
 }
@@ -35,9 +42,8 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
                          const QString& text) {
     QStringList lines;
     double sum = 0;
-    const QStringMatcher matcher(text);
     forEachSearchedEntry(dir, newest, [&](const store::EntryView& entry) {
-        if (matcher.indexIn(entry.head) < 0) return;
+        if (!holds(entry.head, text)) return;
         const double amount = text::valueOf(entry.amount);
         sum += amount;
         lines.append(resultLine(entry, amount));
