@@ -44,10 +44,11 @@ store::Status deleteLine(store::FileSystem& fs, const QString& path, int distanc
 
 Deletion deleteEntry(const Book& book, const DeleteRequest& request) {
     if (request.month.year.isEmpty() || request.month.month.isEmpty()) return {{}, {}, true};
+    if (const store::Status usable = checkMonth(request.month); !usable) return failed(usable);
+    if (request.row < 1) return {{}, {}, true};
     if (request.account.isEmpty()) return {};
     if (!book.dir.fs->exists(store::monthFilePath(book.dir, request.account, request.month)))
         return {};
-    if (!monthInRange(request.month)) return failed(store::Status::failure(monthRangeMessage()));
 
     std::vector<MonthSnapshot> snapshots;
     const store::Status own =

@@ -14,7 +14,7 @@ struct DeleteRequest {
     QString account;      // two digits, empty when no account is chosen
     QString accountName;  // the text of the account box
     text::MonthKey month;
-    int row = 0;        // 1 is the top row
+    int row = 0;        // 1 is the top row; 0 when no row is selected
     QStringList cells;  // day and item, expense, code, income, balance
 };
 
@@ -25,7 +25,8 @@ struct Deletion {
     bool beep = false;
 };
 
-// Deletes the entry of the row and, for a transfer, the last matching line of the other
+// Deletes the entry of the row (with no row selected: a beep and nothing changes) and, for a
+// transfer, the last matching line of the other
 // account; both accounts are carried forward. A write that fails puts every changed file
 // back, so a transfer never loses one half alone.
 Deletion deleteEntry(const Book& book, const DeleteRequest& request);

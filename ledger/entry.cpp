@@ -66,6 +66,12 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
+// A month that gets its file by this entry starts with its carry-over line, so that the
+// history after it moves by the entry's amount and by nothing else.
+QString withCarryOver(const text::MonthKey& month, const Line& l, double opening) {
+    return store::entryLine(store::carryOverEntry(month.month, opening)) + l.text;
+}
+
 // Appends one line and carries its account forward; once the file has changed its snapshot
 // is kept, so that a later failure can put it back.
 store::Status bookLine(const Book& book, const text::MonthKey& month, const Line& l,
@@ -73,7 +79,13 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
     const auto snapshot = takeSnapshot(book.dir, l.account, month);
     const QString path = store::monthFilePath(book.dir, l.account, month);
     if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status appended = store::appendText(*book.dir.fs, path, l.text);
+    QString appending = l.text;
+    if (!snapshot->bytes) {
+        const Opening opening = openingBalance(book, l.account, month);
+        if (!opening.status) return opening.status;
+        appending = withCarryOver(month, l, opening.balance);
+    }
+    const store::Status appended = store::appendText(*book.dir.fs, path, appending);
     if (!appended) return appended;
     snapshots.push_back(*snapshot);
     return carryForward(book, l.account, month);
@@ -83,12 +95,14 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
 
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form) {
     const text::MonthKey month{form.year, form.month};
+    if (const store::Status usable = checkMonth(month); !usable) return refused(usable.message);
     if (text::calendarMonth(month) > text::calendarMonth(today))
         return refused(QStringLiteral("入力は、今月か前の月の分のみです"));
     if (!complete(form)) return refused(missingFieldMessage(), true);
     if (isTransfer(form.code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
-    if (!monthInRange(month)) return refused(monthRangeMessage());
+    if (isTransfer(form.code) && form.other == form.account)
+        return refused(QStringLiteral("同じ口座の間では振替できません"));
     if (const QString c = lineBreaker(form); !c.isEmpty())
         return refused(text::unencodableMessage(c));
     const std::vector<Line> lines = linesOf(form);

@@ -91,13 +91,6 @@ std::vector<Entry> parseEntries(const QString& text) {
     return entries;
 }
 
-QStringList splitFields(const QString& text) {
-    QStringList fields;
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) fields.append(reader.next());
-    return fields;
-}
-
 namespace {
 
 void appendLine(QString& out, const Entry& entry) {

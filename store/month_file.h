@@ -28,9 +28,6 @@ struct Entry {
 // without trailing blanks. A last record cut short keeps empty fields.
 std::vector<Entry> parseEntries(const QString& text);
 
-// Every field of a text by the same reading rules, blank lines between fields skipped.
-QStringList splitFields(const QString& text);
-
 // "head",code,amount and CR LF.
 QString entryLine(const Entry& entry);
 QString entryLines(const std::vector<Entry>& entries);
