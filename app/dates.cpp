@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "app/form1.h"
+#include "ledger/month_range.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"
 #include "ui/beep.h"
@@ -33,15 +34,25 @@ void Form1::showDate(const text::MonthKey& month) {
     ledgerReload();
 }
 
+bool Form1::monthUsable() {
+    const store::Status usable = ledger::checkMonth(shownMonth());
+    if (usable) return true;
+    showStatus(usable);
+    return false;
+}
+
 void Form1::stepYear(bool up) {
+    if (!monthUsable()) return;
     showDate({up ? text::yearUp(nen->text()) : text::yearDown(nen->text()), gatu->text()});
 }
 
 void Form1::stepMonth(bool up) {
+    if (!monthUsable()) return;
     showDate(up ? text::monthUp(shownMonth()) : text::monthDown(shownMonth()));
 }
 
 void Form1::stepDay(bool up) {
+    if (!monthUsable()) return;
     const auto step =
         up ? text::dayUp(shownMonth(), nichi->text()) : text::dayDown(shownMonth(), nichi->text());
     if (!step) {
