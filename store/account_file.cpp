@@ -1,5 +1,6 @@
 #include "store/account_file.h"
 
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace store {

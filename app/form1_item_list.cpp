@@ -1,5 +1,3 @@
-#include "store/item_list.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/form1.h"
+#include "ledger/item_list.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {
@@ -19,8 +18,8 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const store::ItemListChange change =
-        store::chooseItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change =
+        ledger::chooseItem(session_.dir, Combo1->currentText(), item);
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -28,8 +27,8 @@ void Form1::chooseItem(const QString& item) {
 }
 
 void Form1::removeItem(const QString& item) {
-    const store::ItemListChange change =
-        store::removeItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change =
+        ledger::removeItem(session_.dir, Combo1->currentText(), item);
     showStatus(change.status);
     if (change.shown) showItems(change.entries);
 }

@@ -6,6 +6,7 @@
 
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
 #include "text/number.h"
 
