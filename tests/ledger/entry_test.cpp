@@ -94,6 +94,17 @@ TEST_F(Registering, YearFrom90IsOfTheLastCentury) {
     EXPECT_TRUE(fake.files.exists("G009003.d20"));
 }
 
+TEST_F(Registering, FullWidthFieldsAreWrittenAsAscii) {
+    ledger::EntryForm form = expense();
+    form.year = "９６";
+    form.month = "０３";
+    form.day = "１２";
+    form.code = "３";
+    form.price = "１５００";
+    EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n");
+}
+
 struct RefusalCase {
     const char* name;
     void (*change)(ledger::EntryForm&);
@@ -129,6 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "入力は、今月か前の月の分のみです", false, false},
                     RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; },
                                 "未入力項目あり", false, true},
+                    RefusalCase{"PriceLeftBlank",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "　";
+                                },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"PriceReadAsZeroByMistake",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "¥1,500";
+                                },
+                                "値段「¥1,500」は読めないため、登録しませんでした", false, false},
                     RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
                                 "未入力項目あり", false, true},
                     RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
@@ -165,8 +188,8 @@ TEST(RegisteringBadDate, TouchesNoFile) {
     const struct {
         const char* year;
         const char* month;
-    } cases[] = {{"5", "03"},   {"２５", "03"}, {" 25", "03"}, {"-5", "03"},
-                 {"96x", "03"}, {"1e31", "03"}, {"25", "3"},   {"25", "１２"}};
+    } cases[] = {{"5", "03"},   {"２", "03"},   {" 25", "03"}, {"-5", "03"},
+                 {"96x", "03"}, {"1e31", "03"}, {"25", "3"},   {"25", "１"}};
     for (const auto& c : cases) {
         MemoryBook fake;
         fake.book.current = {"26", "03"};
