@@ -4,6 +4,7 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/number.h"
 
 namespace ledger {
 
@@ -58,7 +59,7 @@ Opening openingBalance(const Book& book, const QString& account, const text::Mon
                 store::unreadableMessage(store::monthFilePath(book.dir, account, later)))};
         }
         for (const store::Entry& entry : store::parseEntries(read.content))
-            if (entry.isCarryOver()) return {{}, entry.signedAmount()};
+            if (entry.isCarryOver()) return {{}, text::valueOf(entry.amount)};
         return {};
     }
     return {{}, store::readBalance(book.dir, account).value_or(0)};

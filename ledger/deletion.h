@@ -26,9 +26,8 @@ struct Deletion {
 };
 
 // Deletes the entry of the row (with no row selected: a beep and nothing changes) and, for a
-// transfer, the last matching line of the other
-// account; both accounts are carried forward. A write that fails puts every changed file
-// back, so a transfer never loses one half alone.
+// transfer, the last matching line of the other account; both accounts are carried forward.
+// A write that fails puts every changed file back, so a transfer never loses one half alone.
 Deletion deleteEntry(const Book& book, const DeleteRequest& request);
 
 }  // namespace ledger
