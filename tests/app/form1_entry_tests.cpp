@@ -338,6 +338,12 @@ private slots:
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), find<QListWidget>("List1"));
+        // Entering the grid by the keyboard chooses no row by itself.
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        find<QListWidget>("List1")->setFocus();
+        QTest::keyClick(find<QListWidget>("List1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentGridRow(), 0);
     }
 
     void itemListKeyChoosesTheHighlightedItem_data() {
