@@ -1,9 +1,10 @@
+#include "app/form1.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/form1.h"
 #include "ledger/month_range.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"

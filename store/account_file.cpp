@@ -19,6 +19,12 @@ std::optional<QStringList> readAccountBoxEntries(const DataDir& dir) {
     return names;
 }
 
+std::optional<QString> accountName(const QStringList& names, int account) {
+    if (account == 0) return cashName();
+    if (account < 0 || account > names.size()) return std::nullopt;
+    return names[account - 1];
+}
+
 QString accountCode(int account) {
     return text::twoDigit(account);
 }
