@@ -2,6 +2,13 @@
 
 namespace store {
 
+QStringList splitFields(const QString& text) {
+    QStringList fields;
+    FieldReader reader(text);
+    while (!reader.atEnd(true)) fields.append(reader.next());
+    return fields;
+}
+
 QString firstField(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.startsWith(u'"')) {
