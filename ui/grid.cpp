@@ -83,15 +83,14 @@ Grid::Grid(int columns, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column clips its text, as the ledger expects
+    setTabKeyNavigation(false);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (std::exchange(afterDoubleClick_, false) || index.row() < 1) return;
-        currentRow_ = index.row();
         emit rowClicked(index.row());
     });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         afterDoubleClick_ = true;
         if (index.row() < 1) return;
-        currentRow_ = index.row();
         emit rowDoubleClicked(index.row());
     });
 }
@@ -116,7 +115,12 @@ void Grid::setHeader(const QStringList& cells) {
 
 void Grid::setBody(const std::vector<QStringList>& rows) {
     cells_->setBody(rows);
-    currentRow_ = std::min(std::max(currentRow_, 1), this->rows() - 1);
+    // The entries under a kept highlight have moved: no row is chosen after a refill.
+    selectionModel()->clear();
+}
+
+int Grid::currentGridRow() const {
+    return std::max(currentIndex().row(), 0);
 }
 
 QString Grid::text(int row, int column) const {

@@ -9,8 +9,10 @@ namespace ui {
 class GridCells;
 
 // A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
-// column c; a current row set by the last click. The rows are held as texts and drawn from
-// them, so filling the grid allocates nothing per cell.
+// column c. The selected row is the highlighted one, however it got there (click or arrow
+// keys); filling the grid anew leaves none selected. The grid is one stop of the tab order.
+// The rows are held as texts and drawn from them, so filling the grid allocates nothing per
+// cell.
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -25,7 +27,8 @@ public:
     QString text(int row, int column) const;
     int rows() const;
     int columnCount() const;
-    int currentGridRow() const { return currentRow_; }
+    // The highlighted row below the heading; 0 when none is.
+    int currentGridRow() const;
     QRect cellRect(int row, int column) const;
 
 signals:
@@ -38,7 +41,6 @@ protected:
 
 private:
     GridCells* cells_;
-    int currentRow_ = 0;
     bool afterDoubleClick_ = false;
 };
 
