@@ -345,7 +345,8 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(read("G009603.d20"),
                  QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
-        QVERIFY(grid->selectedItems().isEmpty());
+        QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(grid->currentGridRow(), 0);
         const auto before = snapshot();
         const int beeps = ui::beepCount();
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
