@@ -28,14 +28,25 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     echo "bare $(measure "$build/bench/bare_window")"
   done' | awk '
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
-  function median(list,   a, n, i, j, x) {
+  function sorted(list, a,   n, i, j, x) {
     n = split(list, a, " ")
     for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+    return n
+  }
+  function median(list,   a, n) {
+    n = sorted(list, a)
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  function quartiles(list, scale,   a, n) {  # the middle half of the runs
+    n = sorted(list, a)
+    return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / scale, a[n - int(n / 4)] / scale)
   }
   END {
     p = median(t["program"]) / 1000; b = median(t["bare"]) / 1000
     pm = median(m["program"]) / 1024; bm = median(m["bare"]) / 1024
-    printf "first paint: program %.1f ms, bare window %.1f ms, ratio %.2f\n", p, b, p / b
+    printf "first paint: program %.1f ms (%s), bare window %.1f ms (%s), ratio %.2f\n",
+      p, quartiles(t["program"], 1000), b, quartiles(t["bare"], 1000), p / b
     printf "peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB\n", pm, bm, pm - bm
+    printf "(medians of %d interleaved runs each; in brackets the middle half of the runs)\n",
+      sorted(t["program"], unused)
   }'
