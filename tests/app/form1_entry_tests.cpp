@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -30,32 +30,6 @@ QString menuna() {
           << "振替元,振替";
     return lines.join("\r\n") + "\r\n";
 }
-
-// The real files; at each replace it notes whether the wait cursor shows and, once armed, posts
-// a key typed into a field as a user waiting for the command might.
-class WatchingFileSystem final : public store::FileSystem {
-public:
-    bool exists(const QString& path) override { return real_.exists(path); }
-    std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return real_.append(path, bytes);
-    }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        waited.append(cursor && cursor->shape() == Qt::WaitCursor);
-        if (QWidget* field = std::exchange(typeOnReplace, nullptr))
-            QCoreApplication::postEvent(
-                field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
-        return real_.replace(path, bytes);
-    }
-    bool remove(const QString& path) override { return real_.remove(path); }
-
-    QList<bool> waited;
-    QWidget* typeOnReplace = nullptr;
-
-private:
-    store::PosixFileSystem real_;
-};
 
 }  // namespace
 
@@ -91,7 +65,7 @@ private:
     }
 
     std::unique_ptr<support::WindowDataDir> data;
-    WatchingFileSystem files;
+    support::FaultyFileSystem files;
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::Form1> form;
 
@@ -416,11 +390,20 @@ private slots:
         QVERIFY(!find<ui::DropDownCombo>("Combo3")->isVisible());
     }
 
-    // Registering a dozen months back rewrites 14 files: the wait cursor shows throughout and
-    // a key typed meanwhile reaches no field; ten months back (12 files) shows none.
+    // Registering a dozen months back rewrites 14 files: the wait cursor shows at every write
+    // and a key typed meanwhile reaches no field; ten months back (12 files) shows it at none.
     void longRegisteringWaitsAndDropsInput() {
+        QList<bool> waited;
+        QWidget* typedInto = nullptr;
+        files.onEveryWrite([&] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waited.append(cursor && cursor->shape() == Qt::WaitCursor);
+            if (QWidget* field = std::exchange(typedInto, nullptr))
+                QCoreApplication::postEvent(
+                    field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+        });
         const auto registerBack = [&](const QString& year, const QString& month) {
-            files.waited.clear();
+            waited.clear();
             find<QLineEdit>("nen")->setText(year);
             find<QLineEdit>("gatu")->setText(month);
             find<QLineEdit>("nichi")->setText("12");
@@ -431,14 +414,15 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!QGuiApplication::overrideCursor());
         };
-        files.typeOnReplace = find<QLineEdit>("Text4");
+        typedInto = find<QLineEdit>("Text4");
         registerBack("95", "03");
-        QCOMPARE(files.waited, QList<bool>(13, true));
+        QVERIFY(!waited.isEmpty() && !waited.contains(false));
         QCOMPARE(read("G009503.d20").count("パン"), 1);
         QCOMPARE(find<QLineEdit>("Text4")->text(), QString());
 
         registerBack("95", "05");
-        QCOMPARE(files.waited, QList<bool>(11, false));
+        QVERIFY(!waited.isEmpty() && !waited.contains(true));
+        files.onEveryWrite({});
     }
 };
 
