@@ -13,8 +13,9 @@ namespace {
 constexpr const char* kTwinSuffix = "_Baseline";
 
 struct Timing {
-    double median = 0;
-    double spread = 0;  // standard deviation over the median
+    double median = 0;  // wall-clock time
+    double cpuMedian = 0;
+    double deviation = 0;  // of the wall-clock time over the repetitions
     std::string unit;
 };
 
@@ -26,27 +27,32 @@ public:
             if (run.error_occurred) continue;
             Timing& timing = timings_[nameOf(run)];
             timing.unit = benchmark::GetTimeUnitString(run.time_unit);
-            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (single || run.aggregate_name == "median") {
                 timing.median = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median")
-                timing.median = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "stddev")
-                deviations_[nameOf(run)] = run.GetAdjustedRealTime();
+                timing.cpuMedian = run.GetAdjustedCPUTime();
+            } else if (run.aggregate_name == "stddev") {
+                timing.deviation = run.GetAdjustedRealTime();
+            }
         }
     }
 
+    // Syncs make the wall-clock time of a loaded machine noisy; the processor time shows the
+    // work the program adds to its file I/O.
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-36s %12s %12s %12s %7s %7s\n", "benchmark (median)", "time", "baseline",
-                    "difference", "ratio", "spread");
+        std::printf("\n%-36s %12s %12s %12s %7s %7s %9s\n", "benchmark (median)", "time",
+                    "baseline", "difference", "ratio", "spread", "cpu ratio");
         for (const auto& [name, timing] : timings_) {
             const auto twin = timings_.find(twinName(name));
             if (twin == timings_.end() || twin->second.median <= 0) continue;
-            const double baseline = twin->second.median;
-            std::printf("%-36s %9.3f %-2s %9.3f %-2s %9.3f %-2s %7.2f %6.1f%%\n", name.c_str(),
-                        timing.median, timing.unit.c_str(), baseline, twin->second.unit.c_str(),
-                        timing.median - baseline, timing.unit.c_str(), timing.median / baseline,
-                        100 * spreadOf(name));
+            const Timing& baseline = twin->second;
+            const char* unit = timing.unit.c_str();
+            std::printf("%-36s %9.3f %-2s %9.3f %-2s %9.3f %-2s %7.2f %6.1f%% %9.2f\n",
+                        name.c_str(), timing.median, unit, baseline.median, unit,
+                        timing.median - baseline.median, unit, timing.median / baseline.median,
+                        100 * timing.deviation / timing.median,
+                        timing.cpuMedian / baseline.cpuMedian);
         }
     }
 
@@ -64,14 +70,7 @@ private:
         return name.substr(0, slash) + kTwinSuffix + name.substr(slash);
     }
 
-    double spreadOf(const std::string& name) const {
-        const auto deviation = deviations_.find(name);
-        const double median = timings_.at(name).median;
-        return deviation == deviations_.end() || median <= 0 ? 0 : deviation->second / median;
-    }
-
     std::map<std::string, Timing> timings_;
-    std::map<std::string, double> deviations_;
 };
 
 }  // namespace
