@@ -15,11 +15,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The demo data directory is copied once; from then on it is the user's data.
+# The demo book is made once; from then on the run directory holds the user's data.
 $(RUNDIR)/mozu.env:
-	@mkdir -p $(RUNDIR)
-	@[ -e $(RUNDIR)/data ] || cp -r demo-data $(RUNDIR)/data
-	@printf '"data/"\r\n' > $@
+	@bash scripts/demo-run-dir.sh $(BUILD)/demo/mozura-demo $(RUNDIR)
 
 run: build $(RUNDIR)/mozu.env
 	@cd $(RUNDIR) && ../$(BUILD)/mozura
