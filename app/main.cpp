@@ -2,12 +2,16 @@
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "ui/window_growth.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("mozura"));
+    QApplication::setApplicationName(QStringLiteral("mozura"));
     store::PosixFileSystem files;
     app::Session session(files);
     app::Form1 window(session);
+    ui::rememberGeometry(&window);
     window.show();
     window.activateWindow();
     return application.exec();

@@ -1,0 +1,232 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/form1.h"
+#include "demo/demo_book.h"
+#include "store/posix_file_system.h"
+#include "text/clock.h"
+#include "ui/canvas.h"
+#include "ui/grid.h"
+#include "ui/window_growth.h"
+
+namespace {
+
+const QDate kToday(2026, 4, 20);
+
+QWidget* openWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+// What a window shows that reads as a failure: its message line when it holds anything but
+// the window's instruction, texts printed on its background and grid cells that tell of a
+// missing file.
+QStringList messagesOf(QWidget* window, const QString& messageLabel, const QString& instruction) {
+    QStringList messages;
+    if (!messageLabel.isEmpty()) {
+        auto* label = window->findChild<QLabel*>(messageLabel);
+        if (!label) return {"no " + messageLabel};
+        const QString shown = label->isVisibleTo(window) ? label->text() : QString();
+        if (shown != instruction) messages << shown;
+    }
+    for (const ui::Canvas* canvas : window->findChildren<ui::Canvas*>())
+        for (const QString& printed : canvas->printedTexts())
+            if (printed.contains(u"なし") || printed.contains(u"ありません")) messages << printed;
+    for (const ui::Grid* grid : window->findChildren<ui::Grid*>())
+        for (int row = 0; row < grid->rows(); ++row)
+            if (grid->text(row, 0).contains(u"なし")) messages << grid->text(row, 0);
+    if (auto* canvas = window->findChild<ui::Canvas*>(); canvas && window->objectName() == "Form1")
+        messages += canvas->printedTexts();
+    return messages;
+}
+
+}  // namespace
+
+class DemoWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowOpensOnTheDemoBookWithoutAMessage_data();
+    void everyWindowOpensOnTheDemoBookWithoutAMessage();
+    void grownWindowKeepsEveryControlInsideAndInPlace_data();
+    void grownWindowKeepsEveryControlInsideAndInPlace();
+    void placeAndSizeAreRememberedForTheNextRun();
+
+private:
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+    QTemporaryDir settings_;
+    QTemporaryDir book_;  // written once, copied for each test
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<store::PosixFileSystem> fs_;
+    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<app::Form1> main_;
+};
+
+void DemoWindowTest::initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    text::clock().set(kToday);
+    QVERIFY(book_.isValid());
+    for (const char* name : {"menuna.dat", "口座名.dat"})
+        QVERIFY(QFile::copy(QDir(MOZURA_DEMO_DATA).filePath(QString::fromUtf8(name)),
+                            book_.filePath(QString::fromUtf8(name))));
+    store::PosixFileSystem files;
+    QVERIFY(demo::writeDemoBook({&files, book_.path() + u'/'}, kToday));
+}
+
+void DemoWindowTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    for (const QString& name : QDir(book_.path()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(book_.filePath(name), path(name)));
+    fs_ = std::make_unique<store::PosixFileSystem>();
+    QFile env(path("mozu.env"));
+    QVERIFY(env.open(QIODevice::WriteOnly));
+    env.write('"' + dir_->path().toUtf8() + "/\"\r\n");
+    env.close();
+
+    session_ = std::make_unique<app::Session>(*fs_);
+    main_ = std::make_unique<app::Form1>(*session_, path("mozu.env"));
+    main_->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+void DemoWindowTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != main_.get()) widget->close();
+    main_.reset();
+    session_.reset();
+    fs_.reset();
+    dir_.reset();
+}
+
+void DemoWindowTest::everyWindowOpensOnTheDemoBookWithoutAMessage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("messageLabel");
+    QTest::addColumn<QString>("instruction");
+    const QString none;
+    QTest::newRow("main window") << none << "Form1"
+                                 << "Label12" << none;
+    QTest::newRow("per category") << "komenu"
+                                  << "Form2" << none << none;
+    QTest::newRow("balances") << "zanmenu"
+                              << "Form7" << none << none;
+    QTest::newRow("trend") << "suimenu"
+                           << "zengrph" << none << none;
+    QTest::newRow("accounts") << "kozahen"
+                              << "Form3"
+                              << "Label1" << none;
+    QTest::newRow("categories")
+        << "komohen"
+        << "Form4"
+        << "Label1"
+        << "行数は16に固定.1行目の収入、15行目、16行目の口座関連の項目名は変更しないでください.";
+    QTest::newRow("budget") << "yosans"
+                            << "Form5"
+                            << "Label1" << none;
+    QTest::newRow("month range") << "mnutukigoto"
+                                 << "Form6"
+                                 << "Label5" << none;
+}
+
+void DemoWindowTest::everyWindowOpensOnTheDemoBookWithoutAMessage() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QString, messageLabel);
+    QFETCH(QString, instruction);
+    if (!action.isEmpty()) {
+        auto* item = main_->findChild<QAction*>(action);
+        QVERIFY2(item, qPrintable(action));
+        item->trigger();
+    }
+    QWidget* opened = openWindow(window);
+    QVERIFY2(opened, qPrintable(window));
+    QTRY_COMPARE(QApplication::activeWindow(), opened);
+    QCOMPARE(messagesOf(opened, messageLabel, instruction), QStringList());
+    if (action.isEmpty()) {
+        QVERIFY(main_->Grid1->rows() > 10);
+        QVERIFY(main_->zandaka->text().toInt() > 0);
+    }
+}
+
+void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace_data() {
+    QTest::addColumn<QSize>("change");
+    QTest::addColumn<QSize>("growth");
+    QTest::newRow("wider") << QSize(300, 0) << QSize(300, 0);
+    QTest::newRow("taller") << QSize(0, 200) << QSize(0, 200);
+    QTest::newRow("both") << QSize(420, 310) << QSize(420, 310);
+    QTest::newRow("smaller than laid out") << QSize(-120, -80) << QSize(0, 0);
+    QTest::newRow("narrower but taller") << QSize(-50, 150) << QSize(0, 150);
+}
+
+void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
+    QFETCH(QSize, change);
+    QFETCH(QSize, growth);
+    const QSize laidOut = main_->size();
+    QWidget* content = main_->canvas();
+    const QSize laidOutContent = content->size();
+    QHash<QString, QRect> before;
+    for (QWidget* control : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before[control->objectName()] = control->geometry();
+    for (const char* name : {"Grid1", "List2", "Command2", "Command4", "Label11", "nen"})
+        QVERIFY2(before.contains(QString::fromLatin1(name)), name);
+
+    main_->resize(laidOut + change);
+    QTRY_COMPARE(main_->size(), laidOut + growth);
+    QTRY_COMPARE(content->size(), laidOutContent + growth);
+
+    const QSet<QString> growing = {"Grid1", "List2"}, following = {"Command2", "Command4"};
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QWidget* control = content->findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+        QRect expected = it.value();
+        if (growing.contains(it.key())) expected.setSize(expected.size() + growth);
+        if (following.contains(it.key())) expected.translate(growth.width(), 0);
+        QCOMPARE(control->geometry(), expected);
+        QVERIFY2(content->rect().contains(control->geometry()), qPrintable(it.key()));
+    }
+    const auto gaps = [](const QRect& inside, QSize outside) {
+        return QSize(outside.width() - inside.right(), outside.height() - inside.bottom());
+    };
+    QCOMPARE(gaps(main_->Grid1->geometry(), content->size()),
+             gaps(before["Grid1"], laidOutContent));
+}
+
+void DemoWindowTest::placeAndSizeAreRememberedForTheNextRun() {
+    const QRect moved(QPoint(70, 50), QSize(640, 420));
+    {
+        QWidget first;
+        first.setObjectName("Probe");
+        first.resize(300, 200);
+        ui::rememberGeometry(&first);
+        first.show();
+        first.setGeometry(moved);
+        QTRY_COMPARE(first.geometry(), moved);
+        first.close();
+    }
+    QWidget next;
+    next.setObjectName("Probe");
+    next.resize(300, 200);
+    ui::rememberGeometry(&next);
+    next.show();
+    QTRY_COMPARE(next.geometry(), moved);
+}
+
+QTEST_MAIN(DemoWindowTest)
+#include "demo_window_tests.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace ui {
+
+// How a control follows a window that is made larger than it was laid out.
+enum class Follow { RightAndBottomEdges, RightEdge };
+
+struct Follower {
+    QWidget* control;
+    Follow follow;
+};
+
+// From now on the window never gets smaller than it is. When it grows, each follower grows
+// with the right and bottom edges or moves with the right edge; every other control keeps
+// its laid-out place.
+void growWithWindow(QWidget* window, const QList<Follower>& followers);
+
+// Puts the window where it was, at the size it had, when it was last closed, and keeps its
+// place for the next run (the settings, under the window's object name).
+void rememberGeometry(QWidget* window);
+
+}  // namespace ui
