@@ -12,6 +12,7 @@
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace demo {

@@ -11,6 +11,7 @@
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
 #include "text/number.h"
