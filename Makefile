@@ -2,7 +2,7 @@ BUILD  ?= build
 RUNDIR ?= run
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshot format clean
+.PHONY: all deps configure build run test bench package screenshot format clean
 
 all: build
 
@@ -24,6 +24,10 @@ run: build $(RUNDIR)/mozu.env
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# build/mozura_<version>_<arch>.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json

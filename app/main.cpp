@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
@@ -8,6 +10,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("mozura"));
     QApplication::setApplicationName(QStringLiteral("mozura"));
+    QApplication::setDesktopFileName(QStringLiteral("mozura"));
+    // Every window speaks Japanese, so do Qt's own dialog buttons.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     store::PosixFileSystem files;
     app::Session session(files);
     app::Form1 window(session);
