@@ -32,9 +32,10 @@ package: build
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
-screenshot: build $(RUNDIR)/mozu.env
+# The main window on a fresh demo book, as the README shows it.
+screenshot: build
 	@bash scripts/install-deps.sh --screenshot
-	@bash scripts/screenshot.sh $(BUILD)/mozura $(RUNDIR) $(BUILD)/screenshot.png
+	@bash scripts/screenshot.sh $(BUILD)/mozura $(BUILD)/demo/mozura-demo docs/main-window.png
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -11,7 +11,7 @@ packages=(
   dpkg-dev desktop-file-utils qt6-translations-l10n
 )
 # Pictures of the running program: make screenshot.
-[ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick)
+[ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick xdotool)
 
 missing=()
 for p in "${packages[@]}"; do
