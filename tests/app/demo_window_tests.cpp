@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,7 @@ private slots:
     void grownWindowKeepsEveryControlInsideAndInPlace_data();
     void grownWindowKeepsEveryControlInsideAndInPlace();
     void placeAndSizeAreRememberedForTheNextRun();
+    void everyTextFieldTakesTextFromTheInputMethod();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -226,6 +228,30 @@ void DemoWindowTest::placeAndSizeAreRememberedForTheNextRun() {
     ui::rememberGeometry(&next);
     next.show();
     QTRY_COMPARE(next.geometry(), moved);
+}
+
+void DemoWindowTest::everyTextFieldTakesTextFromTheInputMethod() {
+    const QString typed = QStringLiteral("家計");
+    QStringList refused, fields;
+    // The date fields follow their own rules for digits.
+    const QStringList dates = {"nen", "gatu", "nichi"};
+    for (QLineEdit* field : main_->findChildren<QLineEdit*>()) {
+        const QString name =
+            field->objectName().isEmpty() ? field->parent()->objectName() : field->objectName();
+        if (field->isReadOnly() || dates.contains(name)) continue;
+        fields << name;
+        field->clear();
+        field->setFocus();
+        QVERIFY(field->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodEvent composing(typed, {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QApplication::sendEvent(field, &committed);
+        if (field->text() != typed) refused << name + ": " + field->text();
+    }
+    QVERIFY2(fields.size() >= 7, qPrintable(fields.join(u' ')));
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u' ') + " of " + fields.join(u' ')));
 }
 
 QTEST_MAIN(DemoWindowTest)
