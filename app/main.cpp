@@ -4,7 +4,7 @@
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
-#include "ui/window_growth.h"
+#include "ui/remembered_geometry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

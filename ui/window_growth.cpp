@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPointer>
-#include <QSettings>
 #include <QWidget>
 #include <vector>
 
@@ -38,16 +37,6 @@ void growWithWindow(QWidget* window, const QList<Follower>& followers) {
         const QSize growth = (window->size() - laidOutSize).expandedTo({0, 0});
         for (const LaidOut& l : laidOut)
             if (l.control) l.control->setGeometry(followed(l, growth));
-        return false;
-    });
-}
-
-void rememberGeometry(QWidget* window) {
-    const QString key = window->objectName() + QStringLiteral("/geometry");
-    const QByteArray saved = QSettings().value(key).toByteArray();
-    if (!saved.isEmpty()) window->restoreGeometry(saved);
-    EventHook::install(window, [window, key](QEvent* event) {
-        if (event->type() == QEvent::Close) QSettings().setValue(key, window->saveGeometry());
         return false;
     });
 }

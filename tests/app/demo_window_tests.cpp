@@ -17,7 +17,7 @@
 #include "text/clock.h"
 #include "ui/canvas.h"
 #include "ui/grid.h"
-#include "ui/window_growth.h"
+#include "ui/remembered_geometry.h"
 
 namespace {
 
