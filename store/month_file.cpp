@@ -1,5 +1,6 @@
 #include "store/month_file.h"
 
+#include "store/category_code.h"
 #include "store/fields.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -7,8 +8,7 @@
 namespace store {
 
 bool Entry::isIncome() const {
-    const double value = text::valueOf(code);
-    return value == 1 || value == 16;
+    return category::bringsMoneyIn(text::valueOf(code));
 }
 
 double Entry::signedAmount() const {

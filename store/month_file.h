@@ -13,10 +13,10 @@ namespace store {
 // One entry of a month file, its fields as read.
 struct Entry {
     QString head;    // mmdd and the item text
-    QString code;    // category code 1..16
+    QString code;    // category code (store/category_code.h)
     QString amount;  // as the writer had it
 
-    // Codes 1 and 16 bring money in; every other code takes it out.
+    // By the value of the code: income and a transfer in bring money in.
     bool isIncome() const;
     bool isCarryOver() const { return head.endsWith(QStringLiteral("繰越")); }
     double signedAmount() const;

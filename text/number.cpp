@@ -77,6 +77,10 @@ double valueOf(QStringView s) {
     return std::isfinite(value) ? value : 0;
 }
 
+int valueAsInt(QStringView s) {
+    return static_cast<int>(valueOf(s));
+}
+
 qsizetype numberLength(QStringView s) {
     size_t toTake = numberPrefix(numberCandidate(s));
     qsizetype length = 0;
