@@ -96,7 +96,6 @@ ledger::EntryForm form(const Planned& planned, int price, const text::MonthKey& 
     f.code = QString::number(planned.code);
     f.price = text::numberToText(price);
     f.account = planned.account;
-    f.accountName = accounts[planned.account];
     if (planned.other >= 0) {
         f.other = planned.other;
         f.otherName = accounts[planned.other];
