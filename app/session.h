@@ -17,9 +17,6 @@ struct Session {
     QString graphScale = QStringLiteral("100");
     double graphScalePercent = 100;
     text::MonthKey startMonth;  // today's year and month when the program started
-    // Set by the per-category menu item from the year and month shown.
-    QString handedYear;
-    QString handedMonth;
 
     ledger::Book book() const { return {dir, startMonth}; }
 };

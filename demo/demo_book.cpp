@@ -12,6 +12,7 @@
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/grand_total_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -129,24 +130,18 @@ store::Status openAccounts(const ledger::Book& book, const text::MonthKey& first
     return store::Status::success();
 }
 
-// A grand-total line: yy/mm/dd, three blanks, the yen mark and the total as number to text.
-QString historyLine(const QDate& date, double total) {
-    return date.toString(QStringLiteral("yy/MM/dd")) + QStringLiteral("   \\") +
-           text::numberToText(total) + QStringLiteral("\r\n");
-}
-
 // Monthly totals of the past year, growing towards today's.
 store::Status writeHistory(const store::DataDir& dir, const QDate& today) {
     double total = 0;
     for (const Opening& opening : kOpenings)
         total += store::readBalance(dir, store::accountCode(opening.account)).value_or(0);
-    QString lines;
     for (int k = kHistoryMonths; k >= 1; --k) {
         const QDate month = today.addMonths(-k);
-        lines +=
-            historyLine(QDate(month.year(), month.month(), 25), total - k * 21000 + k % 3 * 4000);
+        const QDate registered(month.year(), month.month(), 25);
+        const double grown = total - k * 21000 + k % 3 * 4000;
+        if (store::Status s = store::appendGrandTotal(dir, registered, grown); !s) return s;
     }
-    return store::appendText(*dir.fs, dir.path(QStringLiteral("全合計.dat")), lines);
+    return store::Status::success();
 }
 
 }  // namespace

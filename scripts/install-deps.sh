@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  poppler-utils
   dpkg-dev desktop-file-utils qt6-translations-l10n
 )
 # Pictures of the running program: make screenshot.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace store {
 
@@ -10,7 +11,8 @@ namespace store {
 // Defined here so that the month file reader, which reads every field of a ledger, inlines it.
 class FieldReader {
 public:
-    explicit FieldReader(const QString& text) : text_(text) {}
+    // The text must outlive the reader and the views it hands out.
+    explicit FieldReader(QStringView text) : text_(text) {}
 
     // `atRecordStart` skips empty lines between records too.
     bool atEnd(bool atRecordStart) {
@@ -18,7 +20,8 @@ public:
         return pos_ >= text_.size();
     }
 
-    QString next() {
+    QString next() { return nextView().toString(); }
+    QStringView nextView() {
         skipBlanks(false);
         if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
         return plain();
@@ -34,10 +37,10 @@ private:
             ++pos_;
     }
 
-    QString quoted() {
+    QStringView quoted() {
         const qsizetype start = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-        const QString field = text_.mid(start, pos_ - start);
+        const QStringView field = text_.mid(start, pos_ - start);
         if (pos_ < text_.size()) ++pos_;
         // What stands between the closing quote and the delimiter belongs to no field.
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
@@ -45,7 +48,7 @@ private:
         return field;
     }
 
-    QString plain() {
+    QStringView plain() {
         const qsizetype start = pos_;
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
         qsizetype end = pos_;
@@ -60,7 +63,7 @@ private:
         ++pos_;
     }
 
-    const QString& text_;
+    QStringView text_;
     qsizetype pos_ = 0;
 };
 
