@@ -19,8 +19,17 @@ struct LaidOut {
 
 QRect followed(const LaidOut& laidOut, QSize growth) {
     QRect rect = laidOut.rect;
-    if (laidOut.follow == Follow::RightEdge) return rect.translated(growth.width(), 0);
-    rect.setSize(rect.size() + growth);
+    switch (laidOut.follow) {
+        case Follow::RightAndBottomEdges:
+            rect.setSize(rect.size() + growth);
+            break;
+        case Follow::BottomEdge:
+            rect.setHeight(rect.height() + growth.height());
+            break;
+        case Follow::RightEdge:
+            rect.translate(growth.width(), 0);
+            break;
+    }
     return rect;
 }
 

@@ -7,7 +7,7 @@ class QWidget;
 namespace ui {
 
 // How a control follows a window that is made larger than it was laid out.
-enum class Follow { RightAndBottomEdges, RightEdge };
+enum class Follow { RightAndBottomEdges, BottomEdge, RightEdge };
 
 struct Follower {
     QWidget* control;
@@ -15,8 +15,8 @@ struct Follower {
 };
 
 // From now on the window never gets smaller than it is. When it grows, each follower grows
-// with the right and bottom edges or moves with the right edge; every other control keeps
-// its laid-out place.
+// with the right and bottom edges or with the bottom edge alone, or moves with the right
+// edge; every other control keeps its laid-out place.
 void growWithWindow(QWidget* window, const QList<Follower>& followers);
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "ui/canvas.h"
 #include "ui/grid.h"
 #include "ui/remembered_geometry.h"
+#include "ui/window_growth.h"
 
 namespace {
 
@@ -169,45 +170,76 @@ void DemoWindowTest::everyWindowOpensOnTheDemoBookWithoutAMessage() {
 }
 
 void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("change");
     QTest::addColumn<QSize>("growth");
-    QTest::newRow("wider") << QSize(300, 0) << QSize(300, 0);
-    QTest::newRow("taller") << QSize(0, 200) << QSize(0, 200);
-    QTest::newRow("both") << QSize(420, 310) << QSize(420, 310);
-    QTest::newRow("smaller than laid out") << QSize(-120, -80) << QSize(0, 0);
-    QTest::newRow("narrower but taller") << QSize(-50, 150) << QSize(0, 150);
+    const struct {
+        const char* name;
+        QSize change, growth;
+    } changes[] = {
+        {"wider", {300, 0}, {300, 0}},
+        {"taller", {0, 200}, {0, 200}},
+        {"both", {420, 310}, {420, 310}},
+        {"smaller than laid out", {-120, -80}, {0, 0}},
+        {"narrower but taller", {-50, 150}, {0, 150}},
+    };
+    for (const auto& [action, window] : {std::pair{"", "Form1"}, std::pair{"komenu", "Form2"}})
+        for (const auto& c : changes)
+            QTest::addRow("%s %s", window, c.name)
+                << QString::fromLatin1(action) << QString::fromLatin1(window) << c.change
+                << c.growth;
 }
 
 void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
     QFETCH(QSize, change);
     QFETCH(QSize, growth);
-    const QSize laidOut = main_->size();
-    QWidget* content = main_->canvas();
+    // How each control follows the window; the others keep their places.
+    const QHash<QString, QHash<QString, ui::Follow>> followers = {
+        {"Form1",
+         {{"Grid1", ui::Follow::RightAndBottomEdges},
+          {"List2", ui::Follow::RightAndBottomEdges},
+          {"Command2", ui::Follow::RightEdge},
+          {"Command4", ui::Follow::RightEdge}}},
+        {"Form2", {{"List1", ui::Follow::BottomEdge}, {"List2", ui::Follow::RightAndBottomEdges}}},
+    };
+    if (!action.isEmpty()) main_->findChild<QAction*>(action)->trigger();
+    QWidget* shown = openWindow(window);
+    QVERIFY2(shown, qPrintable(window));
+    QWidget* content = shown == main_.get() ? main_->canvas() : shown;
+    const QSize laidOut = shown->size();
     const QSize laidOutContent = content->size();
     QHash<QString, QRect> before;
     for (QWidget* control : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         before[control->objectName()] = control->geometry();
-    for (const char* name : {"Grid1", "List2", "Command2", "Command4", "Label11", "nen"})
-        QVERIFY2(before.contains(QString::fromLatin1(name)), name);
+    for (const QString& name : followers[window].keys())
+        QVERIFY2(before.contains(name), qPrintable(name));
 
-    main_->resize(laidOut + change);
-    QTRY_COMPARE(main_->size(), laidOut + growth);
+    shown->resize(laidOut + change);
+    QTRY_COMPARE(shown->size(), laidOut + growth);
     QTRY_COMPARE(content->size(), laidOutContent + growth);
 
-    const QSet<QString> growing = {"Grid1", "List2"}, following = {"Command2", "Command4"};
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         QWidget* control = content->findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
         QRect expected = it.value();
-        if (growing.contains(it.key())) expected.setSize(expected.size() + growth);
-        if (following.contains(it.key())) expected.translate(growth.width(), 0);
+        if (followers[window].contains(it.key())) {
+            switch (followers[window][it.key()]) {
+                case ui::Follow::RightAndBottomEdges:
+                    expected.setSize(expected.size() + growth);
+                    break;
+                case ui::Follow::BottomEdge:
+                    expected.setHeight(expected.height() + growth.height());
+                    break;
+                case ui::Follow::RightEdge:
+                    expected.translate(growth.width(), 0);
+                    break;
+            }
+        }
         QCOMPARE(control->geometry(), expected);
         QVERIFY2(content->rect().contains(control->geometry()), qPrintable(it.key()));
     }
-    const auto gaps = [](const QRect& inside, QSize outside) {
-        return QSize(outside.width() - inside.right(), outside.height() - inside.bottom());
-    };
-    QCOMPARE(gaps(main_->Grid1->geometry(), content->size()),
-             gaps(before["Grid1"], laidOutContent));
 }
 
 void DemoWindowTest::placeAndSizeAreRememberedForTheNextRun() {
