@@ -53,6 +53,9 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
                               {Command4, ui::Follow::RightEdge}});
     load(envPath);
     wireEntryForm();
+    wireSearch();
+    wirePrint();
+    wireHelp();
     new WindowCommands(this);
 }
 
