@@ -184,7 +184,8 @@ void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace_data() {
         {"smaller than laid out", {-120, -80}, {0, 0}},
         {"narrower but taller", {-50, 150}, {0, 150}},
     };
-    for (const auto& [action, window] : {std::pair{"", "Form1"}, std::pair{"komenu", "Form2"}})
+    for (const auto& [action, window] :
+         {std::pair{"", "Form1"}, std::pair{"komenu", "Form2"}, std::pair{"mnutukigoto", "Form6"}})
         for (const auto& c : changes)
             QTest::addRow("%s %s", window, c.name)
                 << QString::fromLatin1(action) << QString::fromLatin1(window) << c.change
@@ -204,6 +205,7 @@ void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
           {"Command2", ui::Follow::RightEdge},
           {"Command4", ui::Follow::RightEdge}}},
         {"Form2", {{"List1", ui::Follow::BottomEdge}, {"List2", ui::Follow::RightAndBottomEdges}}},
+        {"Form6", {{"Text1", ui::Follow::RightAndBottomEdges}}},
     };
     if (!action.isEmpty()) main_->findChild<QAction*>(action)->trigger();
     QWidget* shown = openWindow(window);
