@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
 
 int main(int argc, char* argv[]) {
@@ -11,11 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("mozura"));
     QApplication::setApplicationName(QStringLiteral("mozura"));
     QApplication::setDesktopFileName(QStringLiteral("mozura"));
-    // Every window speaks Japanese, so do Qt's own dialog buttons.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    ui::installQtJapanese();
     store::PosixFileSystem files;
     app::Session session(files);
     app::Form1 window(session);
