@@ -2,7 +2,7 @@ BUILD  ?= build
 RUNDIR ?= run
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench bench-startup screenshot format clean
+.PHONY: all deps configure build run test bench bench-startup package screenshot format clean
 
 all: build
 
@@ -15,17 +15,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The demo data directory is copied once; from then on it is the user's data.
+# The demo book is made once; from then on the run directory holds the user's data.
 $(RUNDIR)/mozu.env:
-	@mkdir -p $(RUNDIR)
-	@[ -e $(RUNDIR)/data ] || cp -r demo-data $(RUNDIR)/data
-	@printf '"data/"\r\n' > $@
+	@bash scripts/demo-run-dir.sh $(BUILD)/demo/mozura-demo $(RUNDIR)
 
 run: build $(RUNDIR)/mozu.env
 	@cd $(RUNDIR) && ../$(BUILD)/mozura
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# build/mozura_<version>_<arch>.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Interleaved repetitions, so that one noisy moment cannot decide a ratio; medians reported.
 BENCH_REPETITIONS ?= 9
@@ -38,9 +40,10 @@ bench: build
 bench-startup: build
 	@bash scripts/bench-startup.sh $(BUILD)
 
-screenshot: build $(RUNDIR)/mozu.env
+# The main window on a fresh demo book, as the README shows it.
+screenshot: build
 	@bash scripts/install-deps.sh --screenshot
-	@bash scripts/screenshot.sh $(BUILD)/mozura $(RUNDIR) $(BUILD)/screenshot.png
+	@bash scripts/screenshot.sh $(BUILD)/mozura $(BUILD)/demo/mozura-demo docs/main-window.png
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
