@@ -6,7 +6,8 @@ namespace ui {
 
 // While a long command runs: the wait cursor over the program, and no mouse or key input
 // reaches any window. Input given meanwhile is dropped when the command ends, so that no click
-// lands on rows the command has changed. Does nothing when not active.
+// lands on rows the command has changed. Does nothing when not active. Nothing may ask the
+// user a question while it lives: no answer could reach the question.
 class LongCommand : public QObject {
     Q_OBJECT
 public:
