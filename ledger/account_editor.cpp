@@ -1,7 +1,9 @@
 #include "ledger/account_editor.h"
 
+#include "ledger/book_change.h"
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
+#include "text/cp932.h"
 #include "text/line_count.h"
 #include "text/number.h"
 
@@ -17,8 +19,13 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     if (count > kMostAccounts)
         return EditorSave::refused(QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
                                    QStringLiteral("以下にしてください"));
-    store::Status status = store::replaceText(*dir.fs, store::accountFilePath(dir), text);
-    if (status) status = createNewAccountFiles(dir, count, month);
+    const auto bytes = text::encodeCp932(text);
+    if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
+    BookChange change;
+    change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
+    const store::Status unreadable = addNewAccountFiles(dir, count, month, change);
+    store::Status status = applyChange({dir, month}, change);
+    if (status) status = unreadable;
     return status ? EditorSave::saved() : EditorSave::refused(status.message);
 }
 

@@ -1,9 +1,8 @@
 #include "ledger/deletion.h"
 
-#include "ledger/carry_forward.h"
+#include "ledger/book_change.h"
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
-#include "ledger/month_snapshot.h"
 #include "store/data_dir.h"
 #include "store/month_file.h"
 
@@ -15,54 +14,60 @@ Deletion failed(const store::Status& status) {
     return {status.message, {}, true};
 }
 
-// Deletes one line of a month and carries its account forward; the snapshot of a changed
-// file is kept for an undo.
-store::Status deleteAndCarry(const Book& book, const QString& account, const text::MonthKey& month,
-                             int distance, std::vector<MonthSnapshot>& snapshots) {
-    const auto snapshot = takeSnapshot(book.dir, account, month);
-    const QString path = store::monthFilePath(book.dir, account, month);
-    if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status deleted = deleteLine(*book.dir.fs, path, distance);
-    if (!deleted) return deleted;
-    snapshots.push_back(*snapshot);
-    return carryForward(book, account, month);
-}
-
 bool isTransferRow(const QStringList& cells) {
     return cells.size() > 2 && (cells[2] == u"15" || cells[2] == u"16");
 }
 
+// One line of a month gone, then its account carried forward.
+void addDeletion(const Book& book, const QString& account, const text::MonthKey& month,
+                 int distance, BookChange& change) {
+    change.files.push_back({store::monthFilePath(book.dir, account, month),
+                            [distance](const std::optional<QByteArray>& old) {
+                                return withoutLine(old.value_or(QByteArray()), distance);
+                            }});
+    change.carries.push_back({account, month});
+}
+
 }  // namespace
 
-store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance) {
-    auto lines = store::readLines(fs, path);
-    if (!lines) return store::Status::failure(store::unreadableMessage(path));
-    if (distance < 0 || distance >= lines->size()) return store::Status::success();
-    lines->removeAt(lines->size() - 1 - distance);
-    return store::replaceText(fs, path, store::joinLines(*lines));
+std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance) {
+    const std::vector<QByteArray> lines = store::splitByteLines(bytes);
+    const qsizetype count = static_cast<qsizetype>(lines.size());
+    if (distance < 0 || distance >= count) return std::nullopt;
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    for (qsizetype i = 0; i < count; ++i)
+        if (i != count - 1 - distance) kept += lines[i];
+    return kept;
 }
 
 Deletion deleteEntry(const Book& book, const DeleteRequest& request) {
     if (request.month.year.isEmpty() || request.month.month.isEmpty()) return {{}, {}, true};
     if (request.account.isEmpty()) return {};
-    if (!book.dir.fs->exists(store::monthFilePath(book.dir, request.account, request.month)))
-        return {};
+    const QString path = store::monthFilePath(book.dir, request.account, request.month);
+    switch (book.dir.fs->exists(path)) {
+        case store::Existence::absent:
+            return {};
+        case store::Existence::unknown:
+            return failed(store::Status::failure(store::unreadableMessage(path)));
+        case store::Existence::present:
+            break;
+    }
     if (!monthInRange(request.month)) return failed(store::Status::failure(monthRangeMessage()));
 
-    std::vector<MonthSnapshot> snapshots;
-    const store::Status own =
-        deleteAndCarry(book, request.account, request.month, request.row - 1, snapshots);
-    if (!own) return failed(undoAll(book, snapshots, own));
-    if (!isTransferRow(request.cells)) return {};
-
-    const CounterpartSearch search = findCounterpart(book.dir, request);
-    if (!search.status) return failed(undoAll(book, snapshots, search.status));
-    if (!search.found)
+    BookChange change;
+    addDeletion(book, request.account, request.month, request.row - 1, change);
+    bool counterpartMissing = false;
+    if (isTransferRow(request.cells)) {
+        const CounterpartSearch search = findCounterpart(book.dir, request);
+        if (!search.status) return failed(search.status);
+        counterpartMissing = !search.found;
+        if (const auto& other = search.found)
+            addDeletion(book, other->account, request.month, other->lines - other->line, change);
+    }
+    if (const store::Status deleted = applyChange(book, change); !deleted) return failed(deleted);
+    if (counterpartMissing)
         return {{}, QStringLiteral("口座（先）の削除がうまくできませんでした"), true};
-    const Counterpart& other = *search.found;
-    const store::Status mirror =
-        deleteAndCarry(book, other.account, request.month, other.lines - other.line, snapshots);
-    if (!mirror) return failed(undoAll(book, snapshots, mirror));
     return {};
 }
 

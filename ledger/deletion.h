@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <optional>
+
 #include "ledger/book.h"
 #include "store/status.h"
 
 namespace ledger {
 
-// Removes line n - distance of a month file of n lines (0 is the last line); a distance
-// outside 0..n-1 removes nothing and leaves the file as it is.
-store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance);
+// The bytes of a month file of n lines without line n - distance (0 is the last line), every
+// other line kept byte for byte; nothing for a distance outside 0..n-1.
+std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance);
 
 // The selected grid row of the month shown, as the window holds it.
 struct DeleteRequest {
@@ -26,8 +29,8 @@ struct Deletion {
 };
 
 // Deletes the entry of the row and, for a transfer, the last matching line of the other
-// account; both accounts are carried forward. A write that fails puts every changed file
-// back, so a transfer never loses one half alone.
+// account found before anything is written; both accounts are carried forward, all or
+// nothing, so a transfer never loses one half alone.
 Deletion deleteEntry(const Book& book, const DeleteRequest& request);
 
 }  // namespace ledger

@@ -1,8 +1,7 @@
 #include "ledger/entry.h"
 
-#include "ledger/carry_forward.h"
+#include "ledger/book_change.h"
 #include "ledger/month_range.h"
-#include "ledger/month_snapshot.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"
@@ -66,17 +65,19 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
-// Appends one line and carries its account forward; once the file has changed its snapshot
-// is kept, so that a later failure can put it back.
-store::Status bookLine(const Book& book, const text::MonthKey& month, const Line& l,
-                       std::vector<MonthSnapshot>& snapshots) {
-    const auto snapshot = takeSnapshot(book.dir, l.account, month);
-    const QString path = store::monthFilePath(book.dir, l.account, month);
-    if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status appended = store::appendText(*book.dir.fs, path, l.text);
-    if (!appended) return appended;
-    snapshots.push_back(*snapshot);
-    return carryForward(book, l.account, month);
+// Each line at the end of its account's month, then both chains carried forward.
+BookChange appending(const Book& book, const text::MonthKey& month,
+                     const std::vector<Line>& lines) {
+    BookChange change;
+    for (const Line& l : lines) {
+        const QByteArray bytes = text::encodeCp932(l.text).value_or(QByteArray());
+        change.files.push_back({store::monthFilePath(book.dir, l.account, month),
+                                [bytes](const std::optional<QByteArray>& old) {
+                                    return std::optional(old.value_or(QByteArray()) + bytes);
+                                }});
+        change.carries.push_back({l.account, month});
+    }
+    return change;
 }
 
 }  // namespace
@@ -95,11 +96,8 @@ Registration registerEntry(const Book& book, const text::MonthKey& today, const 
     if (const QString c = unencodable(lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
 
-    std::vector<MonthSnapshot> snapshots;
-    for (const Line& l : lines) {
-        const store::Status booked = bookLine(book, month, l, snapshots);
-        if (!booked) return refused(undoAll(book, snapshots, booked).message, false, true);
-    }
+    const store::Status booked = applyChange(book, appending(book, month, lines));
+    if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};
 }
 

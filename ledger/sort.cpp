@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "store/balance_file.h"
+#include "ledger/book_change.h"
 #include "store/month_file.h"
+#include "text/cp932.h"
 #include "text/number.h"
 
 namespace ledger {
@@ -20,6 +21,20 @@ double dateKey(QStringView line) {
     return text::valueOf(line.left(4));
 }
 
+// The lines in date order, each keeping its bytes; a last line without a line end gets CR LF.
+QByteArray sortedLines(const std::vector<QByteArray>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const QByteArray& line : lines) texts.append(text::decodeCp932(line));
+    QByteArray sorted;
+    for (const qsizetype at : dateOrder(texts)) {
+        const QByteArray& line = lines[size_t(at)];
+        sorted += line;
+        if (!line.endsWith('\n') && !line.endsWith('\r')) sorted += "\r\n";
+    }
+    return sorted;
+}
+
 }  // namespace
 
 // The exchange procedure without its n² comparisons. Its first pass (i = 1) leaves the first
@@ -27,7 +42,7 @@ double dateKey(QStringView line) {
 // stood. Every later pass keeps the lines before i in key order, puts line i behind the lines
 // of equal key, and moves the first line of each group of a larger key behind the rest of
 // its group.
-QStringList sortedByDate(const QStringList& lines) {
+std::vector<qsizetype> dateOrder(const QStringList& lines) {
     struct Keyed {
         double key;
         qsizetype line;
@@ -53,24 +68,36 @@ QStringList sortedByDate(const QStringList& lines) {
             group = std::prev(group);
         group->second.push_back(k.line);
     }
+    std::vector<qsizetype> order;
+    order.reserve(lines.size());
+    for (const auto& [key, group] : groups) order.insert(order.end(), group.begin(), group.end());
+    return order;
+}
+
+QStringList sortedByDate(const QStringList& lines) {
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const auto& [key, group] : groups)
-        for (const qsizetype line : group) sorted.append(lines[line]);
+    for (const qsizetype line : dateOrder(lines)) sorted.append(lines[line]);
     return sorted;
 }
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month) {
-    const store::MonthRead read = store::readMonthFile(dir, account, month);
-    const QString path = store::monthFilePath(dir, account, month);
-    if (!read.exists) return {};
-    if (!read.readable) return {false, {}, store::Status::failure(store::unreadableMessage(path))};
-    const QStringList lines = store::splitLines(read.content);
-    if (lines.size() > kSortLimit) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}};
-    const store::Status written =
-        store::replaceText(*dir.fs, path, store::joinLines(sortedByDate(lines)));
-    return {bool(written), {}, written};
+    bool tooLong = false;
+    bool present = false;
+    const BookChange::Edit sorting = [&](const std::optional<QByteArray>& old) {
+        if (!old) return std::optional<QByteArray>();
+        const std::vector<QByteArray> lines = store::splitByteLines(*old);
+        tooLong = lines.size() > size_t(kSortLimit);
+        if (tooLong) return std::optional<QByteArray>();
+        present = true;
+        return std::optional(sortedLines(lines));
+    };
+    BookChange change;
+    change.files.push_back({store::monthFilePath(dir, account, month), sorting});
+    const store::Status written = applyChange({dir, {}}, change);
+    if (tooLong) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}};
+    return {written && present, {}, written};
 }
 
 }  // namespace ledger

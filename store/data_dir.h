@@ -16,6 +16,8 @@ struct DataDir {
     QString prefix;
 
     QString path(const QString& name) const { return prefix + name; }
+    // The directory the files are in, with its final '/'; empty for the current one.
+    QString directory() const { return prefix.left(prefix.lastIndexOf(u'/') + 1); }
 };
 
 // A CP932 text file decoded whole; nothing when it cannot be read.
@@ -24,6 +26,12 @@ std::optional<QString> readText(FileSystem& fs, const QString& path);
 // Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
 Status replaceText(FileSystem& fs, const QString& path, const QString& content);
 Status appendText(FileSystem& fs, const QString& path, const QString& content);
+// Makes a new file; fails when the name exists, so that a file that could not be seen is
+// never replaced by a fresh one.
+Status createText(FileSystem& fs, const QString& path, const QString& content);
+// Replaces the file, or creates it where the name is free; a name that cannot be examined is
+// left alone.
+Status writeText(FileSystem& fs, const QString& path, const QString& content);
 
 // Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.
 QStringList splitLines(const QString& text);
@@ -35,6 +43,11 @@ struct RawLine {
     QString end;
 };
 std::vector<RawLine> splitLinesWithEnds(const QString& text);
+
+// The lines of CP932 bytes, each with its line end; CR LF, CR and LF each end a line (no
+// CP932 character holds a CR or LF byte). A rewrite that moves or drops lines keeps every
+// other byte.
+std::vector<QByteArray> splitByteLines(const QByteArray& bytes);
 
 // The lines of a CP932 text file; nothing when it cannot be read.
 std::optional<QStringList> readLines(FileSystem& fs, const QString& path);

@@ -138,14 +138,16 @@ double closingBalance(const std::vector<Entry>& entries) {
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month) {
     const QString stem = dir.path(u'G' + account + month.year + month.month);
     const QString lower = stem + QStringLiteral(".d20");
-    if (dir.fs->exists(lower)) return lower;
+    if (dir.fs->exists(lower) != Existence::absent) return lower;
     const QString upper = stem + QStringLiteral(".D20");
-    return dir.fs->exists(upper) ? upper : lower;
+    return dir.fs->exists(upper) != Existence::absent ? upper : lower;
 }
 
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month) {
     const QString path = monthFilePath(dir, account, month);
-    if (!dir.fs->exists(path)) return {};
+    const Existence existence = dir.fs->exists(path);
+    if (existence == Existence::absent) return {};
+    if (existence == Existence::unknown) return {true, false, {}};
     const auto content = readText(*dir.fs, path);
     if (!content) return {true, false, {}};
     return {true, true, *content};

@@ -45,7 +45,7 @@ double closingBalance(const std::vector<Entry>& entries);
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month);
 
 // What was read of a month file: nothing when the file does not exist, and a read error
-// apart from that.
+// apart from that (a name that cannot be examined is one too).
 struct MonthRead {
     bool exists = false;
     bool readable = true;

@@ -113,8 +113,9 @@ private slots:
         QCOMPARE(read(QStringLiteral("Z00")), QByteArray("23500\r\n"));
         for (const char* name : {"Z01", "Z02", "Z03"})
             QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
-        // The cash file existed, so no new month began.
-        QCOMPARE(read(QStringLiteral("G019603.d20")), QByteArray("<missing>"));
+        // The cash file existed, so no new month began; the accounts still got their month.
+        QCOMPARE(read(QStringLiteral("G019603.d20")),
+                 QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
     }
 
     void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
