@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "app/form1.h"
+#include "ledger/book_change.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"
@@ -40,10 +41,14 @@ void Form1::load(const QString& envPath) {
     if (const auto scale = store::readGraphScale(session_.dir))
         session_.graphScale = text::plainNumber(*scale);
 
+    Grid1->setHeader(ledger::ledgerHeader());
+    const store::Status recovered = ledger::recoverBook(session_.dir);
+    showStatus(recovered);
+    if (!recovered) return;
+
     const ledger::FirstRun firstRun = ledger::openCashBalance(session_.dir);
     showStatus(firstRun.status);
     zandaka->setText(text::plainNumber(firstRun.cashBalance));
-    Grid1->setHeader(ledger::ledgerHeader());
     // No account is chosen yet: the grid shows the empty month until the window is active.
     ledgerReload();
 

@@ -40,8 +40,9 @@ store::Status applyChange(const Book& book, const BookChange& change);
 // form is refused before anything is written.
 store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content);
 
-// At start-up, before anything reads the book: removes what interrupted file writes left,
-// and rolls back a command that a crash interrupted. Running it again changes nothing.
+// At start-up, before anything reads the book: refuses a data directory name that the file
+// layer cannot use, removes what interrupted file writes left, and rolls back a command that
+// a crash interrupted. Running it again changes nothing.
 store::Status recoverBook(const store::DataDir& dir);
 
 }  // namespace ledger
