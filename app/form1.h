@@ -117,6 +117,7 @@ public:
     QAction* komohen;
     QAction* yosans;
     QAction* bairitu;
+    QAction* mnushufuku;
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -133,6 +134,7 @@ private:
     void load(const QString& envPath);
     void onActivated();
     void askGraphScale();
+    void repairCarryOvers();
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();

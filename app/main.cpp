@@ -10,8 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     store::PosixFileSystem files;
     // A second copy on the same data directory ends before it touches a file.
-    const store::DirectoryLock lock(
-        store::readDataDirPrefix(files, QStringLiteral("mozu.env")));
+    const store::DirectoryLock lock(store::readDataDirPrefix(files, QStringLiteral("mozu.env")));
     if (!lock.acquired()) {
         QMessageBox::warning(nullptr, QStringLiteral("ＭＯＺＵＲＡ"),
                              store::alreadyRunningMessage(lock.holder()));

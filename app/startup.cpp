@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "ledger/book_change.h"
+#include "ledger/book_check.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"
@@ -55,6 +56,11 @@ void Form1::load(const QString& envPath) {
     const ledger::NewMonth newMonth = ledger::startNewMonth(session_.dir, session_.startMonth);
     if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});
     showStatus(newMonth.status);
+    if (!newMonth.status) return;
+    // Reported, not repaired: the user decides with the repair command.
+    const QString mismatch =
+        ledger::checkSummary(ledger::checkBook(session_.dir, session_.startMonth));
+    if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
 }
 
 }  // namespace app

@@ -225,7 +225,8 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
 
 store::Status recoverBook(const store::DataDir& dir) {
     if (!store::isUsablePath(dir.prefix))
-        return store::Status::failure(QStringLiteral("mozu.envのデータフォルダ名に使えない文字があります"));
+        return store::Status::failure(
+            QStringLiteral("mozu.envのデータフォルダ名に使えない文字があります"));
     const QString path = store::journalPath(dir);
     dir.fs->removeTemporaries(dir.directory());
     switch (dir.fs->exists(path)) {
