@@ -23,9 +23,10 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
     BookChange change;
     change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
-    const store::Status unreadable = addNewAccountFiles(dir, count, month, change);
+    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change);
+    if (!added.ended) return EditorSave::refused(added.ended.message);
     store::Status status = applyChange({dir, month}, change);
-    if (status) status = unreadable;
+    if (status) status = added.unreadable;
     return status ? EditorSave::saved() : EditorSave::refused(status.message);
 }
 
