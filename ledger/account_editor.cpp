@@ -3,6 +3,7 @@
 #include "ledger/book_change.h"
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/line_count.h"
 #include "text/number.h"

@@ -5,6 +5,7 @@
 
 #include "ledger/carry_forward.h"
 #include "store/journal_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 
 namespace ledger {

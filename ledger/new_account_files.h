@@ -2,6 +2,7 @@
 
 #include "ledger/book_change.h"
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {
