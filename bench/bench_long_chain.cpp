@@ -8,6 +8,7 @@
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/balance_file.h"
+#include "store/journal_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"
 
@@ -33,7 +34,14 @@ struct Chain : bench::BenchDir {
         files.replace(paths.front(), first);
         state.ResumeTiming();
     }
-    // The reads and replaces of a carry-forward from the first month, and the balance file.
+    // The journal naming the first month with its bytes before, written before the change.
+    void journalTraffic() {
+        const store::Journal journal{
+            book.current, {{kCash, kFirst}}, {{paths.front().mid(dir.prefix.size()), first}}};
+        files.create(store::journalPath(dir), store::journalBytes(journal));
+    }
+    // The reads and replaces of a carry-forward from the first month, the balance file, and
+    // the journal removed.
     void carryForwardTraffic() {
         benchmark::DoNotOptimize(files.read(paths.front()));
         for (size_t i = 1; i < paths.size(); ++i) {
@@ -41,6 +49,7 @@ struct Chain : bench::BenchDir {
             files.replace(paths[i], *bytes);
         }
         files.replace(balance, " 0 \r\n");
+        files.remove(store::journalPath(dir));
     }
 
     ledger::Book book{dir, bench::monthsAfter(kFirst, kMonthsBack)};
@@ -77,13 +86,15 @@ void BM_Register480(benchmark::State& state) {
     }
 }
 
-// The snapshot read, the append, then the carry-forward's reads and replaces.
+// The read of the month, the journal, the month replaced, then the carry-forward's reads and
+// replaces.
 void BM_Register480_Baseline(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
     const QByteArray line = *text::encodeCp932("\"0112パン\",3,1500\r\n");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(months.files.read(months.paths.front()));
-        months.files.append(months.paths.front(), line);
+        const auto bytes = months.files.read(months.paths.front());
+        months.journalTraffic();
+        months.files.replace(months.paths.front(), *bytes + line);
         months.carryForwardTraffic();
         months.reset(state);
     }
@@ -98,14 +109,13 @@ void BM_Delete480(benchmark::State& state) {
     }
 }
 
-// The line read, the snapshot read, the read and replace of the month, then the
-// carry-forward's reads and replaces.
+// The read of the month, the journal, the month replaced, then the carry-forward's reads and
+// replaces.
 void BM_Delete480_Baseline(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(months.files.read(months.paths.front()));
-        benchmark::DoNotOptimize(months.files.read(months.paths.front()));
         const auto bytes = months.files.read(months.paths.front());
+        months.journalTraffic();
         months.files.replace(months.paths.front(),
                              bytes->left(bytes->lastIndexOf("\r\n", bytes->size() - 3) + 2));
         months.carryForwardTraffic();
