@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/form1.h"
+#include "ledger/change_names.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
@@ -19,9 +20,11 @@ QStringList Form1::gridRow(int row) const {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
-    const ledger::Deletion done = ledger::deleteEntry(
-        session_.book(),
-        {currentAccount(), Combo2->currentText(), shownMonth(), row, gridRow(row)});
+    const ledger::DeleteRequest request{currentAccount(), Combo2->currentText(), shownMonth(), row,
+                                        gridRow(row)};
+    const ledger::Deletion done = session_.history.record(ledger::deletionName(request), [&] {
+        return ledger::deleteEntry(session_.book(), request);
+    });
     if (!done.message.isEmpty()) Label12->setText(done.message);
     if (!done.printed.isEmpty()) printMessage(done.printed);
     if (done.beep) ui::beep();
@@ -31,7 +34,9 @@ void Form1::deleteSelectedEntry() {
 void Form1::sortByDate() {
     const QString account = currentAccount();
     if (account.isEmpty()) return;
-    const ledger::SortResult sorted = ledger::sortMonth(session_.dir, account, shownMonth());
+    const ledger::SortResult sorted = session_.history.record(
+        ledger::sortName(Combo2->currentText(), shownMonth()),
+        [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
     if (!sorted.printed.isEmpty()) printMessage(sorted.printed);
     showStatus(sorted.status);
     if (sorted.sorted) ledgerReload();

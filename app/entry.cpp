@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "ledger/category_choice.h"
+#include "ledger/change_names.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
@@ -45,8 +46,10 @@ void Form1::otherAccountsDropDown() {
 }
 
 void Form1::addItemName() {
-    const store::ItemListChange change =
-        store::addItem(session_.dir, Combo1->currentText(), Text4->text());
+    const QString item = Text4->text();
+    const store::ItemListChange change = session_.history.record(
+        ledger::itemAdditionName(item),
+        [&] { return store::addItem(session_.dir, Combo1->currentText(), item); });
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -77,8 +80,10 @@ void Form1::registerEntry() {
                                  Combo2->currentText(),
                                  ui::selectedPosition(Combo3),
                                  Combo3->currentText()};
-    const ledger::Registration done =
-        ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()), form);
+    const ledger::Registration done = session_.history.record(ledger::registrationName(form), [&] {
+        return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
+                                     form);
+    });
     Label12->setText(done.message);
     if (done.beep) ui::beep();
     if (done.reload) ledgerReload();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/form1.h"
+#include "ledger/change_names.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {
@@ -18,8 +19,9 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const store::ItemListChange change =
-        store::chooseItem(session_.dir, Combo1->currentText(), item);
+    const store::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
+        return store::chooseItem(session_.dir, Combo1->currentText(), item);
+    });
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -27,8 +29,9 @@ void Form1::chooseItem(const QString& item) {
 }
 
 void Form1::removeItem(const QString& item) {
-    const store::ItemListChange change =
-        store::removeItem(session_.dir, Combo1->currentText(), item);
+    const store::ItemListChange change = session_.history.record(
+        ledger::itemRemovalName(item),
+        [&] { return store::removeItem(session_.dir, Combo1->currentText(), item); });
     showStatus(change.status);
     if (change.shown) showItems(change.entries);
 }

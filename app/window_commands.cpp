@@ -21,13 +21,19 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->suimenu, &QAction::triggered, this,
             [this] { open(zengrph_, [this] { return new reports::zengrph(main_); }); });
     connect(main->kozahen, &QAction::triggered, this, [this] {
-        open(form3_, [this] { return new settings::Form3(main_->session().dir, main_); });
+        open(form3_, [this] {
+            return new settings::Form3(main_->session().dir, main_->session().history, main_);
+        });
     });
     connect(main->komohen, &QAction::triggered, this, [this] {
-        open(form4_, [this] { return new settings::Form4(main_->session().dir, main_); });
+        open(form4_, [this] {
+            return new settings::Form4(main_->session().dir, main_->session().history, main_);
+        });
     });
     connect(main->yosans, &QAction::triggered, this, [this] {
-        open(form5_, [this] { return new settings::Form5(main_->session().dir, main_); });
+        open(form5_, [this] {
+            return new settings::Form5(main_->session().dir, main_->session().history, main_);
+        });
     });
     connect(main->mnutukigoto, &QAction::triggered, this,
             [this] { open(form6_, [this] { return new settings::Form6(main_); }); });

@@ -154,7 +154,10 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
             planned.after.push_back(planned.before.back().bytes);
             changed.push_back(false);
         }
-        if (auto next = edit.edit(planned.after[at->second])) {
+        if (edit.removes) {
+            changed[at->second] = changed[at->second] || planned.after[at->second].has_value();
+            planned.after[at->second].reset();
+        } else if (auto next = edit.edit(planned.after[at->second])) {
             planned.after[at->second] = std::move(next);
             changed[at->second] = true;
         }

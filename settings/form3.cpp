@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ledger/account_editor.h"
+#include "ledger/change_names.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
 #include "ui/colors.h"
@@ -14,7 +15,8 @@
 
 namespace settings {
 
-Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
+    : ui::Canvas(parent), dir_(dir), history_(history) {
     ui::setUpWindow(this, "Form3", QStringLiteral("口座名変更"), 5610, 1620, 3480, 3555);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 360, 360, 1815, 2895);
     ui::setBackground(Text1, ui::bgr(0xFFC0C0));
@@ -33,8 +35,10 @@ Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
 
 void Form3::save() {
     Label1->hide();
-    const ledger::EditorSave saved = ledger::saveAccountEditor(
-        dir_, ui::crLfText(Text1), text::monthOfDate(text::clock().today()));
+    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
+        return ledger::saveAccountEditor(dir_, ui::crLfText(Text1),
+                                         text::monthOfDate(text::clock().today()));
+    });
     finishSave(this, Label1, saved);
 }
 

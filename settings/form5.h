@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 
@@ -14,7 +15,8 @@ namespace settings {
 class Form5 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form5(const store::DataDir& dir, QWidget* parent = nullptr);
+    // Each save becomes a step of the history.
+    Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
 
     QListWidget* List1;
     QPlainTextEdit* Text1;
@@ -27,6 +29,7 @@ private:
     QStringList listedNames() const;
 
     store::DataDir dir_;
+    ledger::UndoHistory& history_;
 };
 
 }  // namespace settings
