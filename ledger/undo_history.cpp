@@ -1,6 +1,10 @@
 #include "ledger/undo_history.h"
 
+#include "ledger/book.h"
 #include "ledger/book_change.h"
+#include "store/balance_file.h"
+#include "text/cp932.h"
+#include "text/number.h"
 
 namespace ledger {
 
@@ -8,6 +12,25 @@ namespace {
 
 QString changedSinceMessage(const QString& path) {
     return QStringLiteral("%1が変更されているため、元に戻せません").arg(path.section(u'/', -1));
+}
+
+bool isBalanceFile(const store::DataDir& dir, const QString& path) {
+    for (int account = 0; account <= kHighestAccount; ++account)
+        if (path == store::balanceFilePath(dir, text::twoDigit(account))) return true;
+    return false;
+}
+
+double balanceOf(const QByteArray& bytes) {
+    return text::valueOf(store::firstField(text::decodeCp932(bytes)));
+}
+
+// The main window's reload writes the balance it shows into the balance file in a form of
+// its own: the same balance in other bytes is no change made since.
+bool holdsWhatWasWritten(const store::DataDir& dir, const WrittenFile& file,
+                         const std::optional<QByteArray>& now) {
+    if (now == file.after) return true;
+    return now && file.after && isBalanceFile(dir, file.path) &&
+           balanceOf(*now) == balanceOf(*file.after);
 }
 
 BookChange restoring(const std::vector<WrittenFile>& files) {
@@ -38,7 +61,7 @@ UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
     for (const WrittenFile& file : step.files) {
         const auto now = bytesNow(*dir.fs, file.path);
         if (!now) return {false, store::unreadableMessage(file.path)};
-        if (*now != file.after) return {false, changedSinceMessage(file.path)};
+        if (!holdsWhatWasWritten(dir, file, *now)) return {false, changedSinceMessage(file.path)};
     }
     if (const store::Status restored = applyChange({dir, {}}, restoring(step.files)); !restored)
         return {false, restored.message};

@@ -220,6 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
             "G009603.d20が読めません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Undoing, BalanceRewrittenWithTheSameValueIsNoChange) {
+    record("expense",
+           [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, expense("03")); });
+    ASSERT_EQ(files.text("d/Z00"), "-330 \r\n");
+    files.put("d/Z00", "-330\r\n");  // as the window's reload writes the balance it shows
+
+    EXPECT_TRUE(history.takeBack(dir()).done);
+    EXPECT_EQ(firstDifferentFile(files.files, original), "");
+}
+
 TEST_F(Undoing, FailedTakingBackLeavesTheChangeWholeAndCanBeRepeated) {
     record("transfer", [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); });
     const Files changed = files.files;
