@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "store/status.h"
 
 class QAction;
 class QLabel;
@@ -47,7 +48,7 @@ public:
     void categoryChosen(int position);
     void otherAccountsDropDown();
     void addItemName();
-    void evaluatePrice();
+    void evaluatePrice(bool leavingForRegistering);
     void clearPrice();
     void registerEntry();
     // Days and months.
@@ -146,6 +147,7 @@ private:
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
+    bool holdsRegistering();
     bool monthKey(QEvent* event);
     bool itemListMouse(QEvent* event);
     QStringList gridRow(int row) const;
@@ -154,6 +156,13 @@ private:
     ui::Canvas* canvas_;
     // The item the click that begins a double click chose, and the release that ends it.
     std::optional<QString> chosenItem_;
+    // What Text2 was read from when it was left, until it changes again. A reading that left
+    // text unread as the user went for Command1 holds that registering, so the message is seen.
+    struct PriceShown {
+        QString typed;
+        bool holdNextRegistering = false;
+    };
+    std::optional<PriceShown> priceShown_;
     bool afterItemDoubleClick_ = false;
 };
 

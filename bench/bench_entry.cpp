@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "bench/bench_support.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"
 #include "store/month_file.h"
@@ -24,26 +25,44 @@ QByteArray monthBytes(const text::MonthKey& month, int lines) {
     return *text::encodeCp932(content);
 }
 
-// Thirteen cash months of 30 lines, from twelve months back to the current month.
-struct TwelveMonths {
-    QTemporaryDir temporary;
-    store::PosixFileSystem fs;
-    ledger::Book book{{&fs, temporary.path() + '/'}, kCurrent};
-    std::vector<QString> paths;
-    QByteArray first;
+// Thirteen months of 30 lines of cash (and of a bank account), from twelve months back to
+// the current month, on the build disk.
+struct TwelveMonths : bench::BenchDir {
+    store::PosixFileSystem& fs = files;
+    ledger::Book book{dir, kCurrent};
+    std::vector<QString> paths;  // cash months, then the bank's
+    std::vector<QByteArray> firsts;
 
-    TwelveMonths() {
-        text::MonthKey month = kTwelveBack;
-        for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
-            paths.push_back(store::monthFilePath(book.dir, "00", month));
-            fs.replace(paths.back(), monthBytes(month, 30));
+    explicit TwelveMonths(int accounts = 1) {
+        fs.replace(dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
+        for (int a = 0; a < accounts; ++a) {
+            text::MonthKey month = kTwelveBack;
+            for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
+                paths.push_back(store::monthFilePath(book.dir, a == 0 ? "00" : "01", month));
+                fs.replace(paths.back(), monthBytes(month, 30));
+            }
+            firsts.push_back(*fs.read(paths[size_t(a) * 13]));
         }
-        first = *fs.read(paths.front());
     }
     void reset(benchmark::State& state) {
         state.PauseTiming();
-        fs.replace(paths.front(), first);
+        for (size_t a = 0; a < firsts.size(); ++a) fs.replace(paths[a * 13], firsts[a]);
         state.ResumeTiming();
+    }
+    // What registering moves without its journal: the read and the append of the month, then
+    // per later month the read of the month before, the read and the replace of the month,
+    // and the balance file.
+    void bookAndCarry(size_t account, const QByteArray& line) {
+        const auto first = paths.begin() + qsizetype(account * 13);
+        benchmark::DoNotOptimize(fs.read(*first));
+        fs.append(*first, line);
+        for (auto month = first; month + 1 != first + 13; ++month) {
+            benchmark::DoNotOptimize(fs.read(*month));
+            const auto next = fs.read(*(month + 1));
+            fs.replace(*(month + 1), *next);
+        }
+        benchmark::DoNotOptimize(fs.read(*(first + 12)));
+        fs.replace(dir.path(account == 0 ? "Z00" : "Z01"), " 0 \r\n");
     }
 };
 
@@ -70,26 +89,40 @@ void BM_RegisterEntry12(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterEntry12)->Unit(benchmark::kMillisecond);
 
-// The same file traffic: the snapshot read, the append, then per later month the read of the
-// month before, the read and the replace of the month, and the balance file.
 void BM_RegisterEntry12_Baseline(benchmark::State& state) {
     TwelveMonths months;
     const QByteArray line = *text::encodeCp932("\"0312パン\",3,1500\r\n");
-    const QString balance = months.book.dir.path("Z00");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(months.fs.read(months.paths.front()));
-        months.fs.append(months.paths.front(), line);
-        for (size_t i = 0; i + 1 < months.paths.size(); ++i) {
-            benchmark::DoNotOptimize(months.fs.read(months.paths[i]));
-            const auto next = months.fs.read(months.paths[i + 1]);
-            months.fs.replace(months.paths[i + 1], *next);
-        }
-        benchmark::DoNotOptimize(months.fs.read(months.paths.back()));
-        months.fs.replace(balance, " 0 \r\n");
+        months.bookAndCarry(0, line);
         months.reset(state);
     }
 }
 BENCHMARK(BM_RegisterEntry12_Baseline)->Unit(benchmark::kMillisecond);
+
+void BM_Transfer12(benchmark::State& state) {
+    TwelveMonths months(2);
+    ledger::EntryForm form = entryTwelveMonthsBack();
+    form.code = "15";
+    form.other = 1;
+    form.otherName = "銀行";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ledger::registerEntry(months.book, kCurrent, form));
+        months.reset(state);
+    }
+}
+BENCHMARK(BM_Transfer12)->Unit(benchmark::kMillisecond);
+
+void BM_Transfer12_Baseline(benchmark::State& state) {
+    TwelveMonths months(2);
+    const QByteArray out = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
+    const QByteArray in = *text::encodeCp932("\"0312パン<現金\",16,1500\r\n");
+    for (auto _ : state) {
+        months.bookAndCarry(0, out);
+        months.bookAndCarry(1, in);
+        months.reset(state);
+    }
+}
+BENCHMARK(BM_Transfer12_Baseline)->Unit(benchmark::kMillisecond);
 
 struct FullMonth {
     QTemporaryDir temporary;

@@ -3,6 +3,7 @@
 #include "ledger/book_change.h"
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/line_count.h"
 #include "text/number.h"
@@ -23,9 +24,10 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
     BookChange change;
     change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
-    const store::Status unreadable = addNewAccountFiles(dir, count, month, change);
+    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change);
+    if (!added.ended) return EditorSave::refused(added.ended.message);
     store::Status status = applyChange({dir, month}, change);
-    if (status) status = unreadable;
+    if (status) status = added.unreadable;
     return status ? EditorSave::saved() : EditorSave::refused(status.message);
 }
 

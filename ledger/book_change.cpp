@@ -5,6 +5,7 @@
 
 #include "ledger/carry_forward.h"
 #include "store/journal_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 
 namespace ledger {
@@ -205,6 +206,9 @@ store::Status applyChange(const Book& book, const BookChange& change) {
         journal.files.push_back({before.path.mid(book.dir.prefix.size()), before.bytes});
     }
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
+    // One file replaced whole is all or nothing by itself.
+    if (journal.files.size() == 1 && journal.carries.empty())
+        return write(*book.dir.fs, planned.before.front(), planned.after.front());
     const QString journalPath = store::journalPath(book.dir);
     if (!book.dir.fs->create(journalPath, store::journalBytes(journal)))
         return store::Status::failure(store::writeFailedMessage(journalPath));

@@ -35,7 +35,8 @@ struct BookChange {
 // first (one that cannot be read or examined ends the command before any write); the
 // journal with the old bytes is written and synced; then the files, then the carry-forwards;
 // then the journal goes. A failure after the journal puts the book back by the same steps
-// as recovery at start-up, and is reported with any step of that which failed too.
+// as recovery at start-up, and is reported with any step of that which failed too. A change
+// of one file and no chain needs no journal: the file layer replaces a file whole.
 store::Status applyChange(const Book& book, const BookChange& change);
 
 // An editor's save of one whole text file, through the same journal; a text without a CP932

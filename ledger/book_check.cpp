@@ -7,6 +7,7 @@
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace ledger {
@@ -68,8 +69,16 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current) {
     if (!monthInRange(current)) return check;
     for (int n = 0; n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
-        const auto balance = store::readBalance(dir, account);
-        if (!balance) continue;
+        const QString balancePath = store::balanceFilePath(dir, account);
+        const store::Existence existence = dir.fs->exists(balancePath);
+        if (existence == store::Existence::absent) continue;
+        const auto balance = existence == store::Existence::present
+                                 ? store::readBalance(dir, account)
+                                 : std::nullopt;
+        if (!balance) {
+            check.status = store::Status::failure(store::unreadableMessage(balancePath));
+            return check;
+        }
         const auto chain = readChain(dir, account, current, check.status);
         if (!chain) return check;
         checkChain(account, *chain, check.mismatches);
@@ -102,6 +111,7 @@ QString repairQuestion(const BookCheck& check) {
 }
 
 store::Status repairBook(const Book& book, const BookCheck& check) {
+    if (!check.status) return check.status;
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
     BookChange change;

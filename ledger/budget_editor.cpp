@@ -3,6 +3,8 @@
 #include "ledger/book_change.h"
 #include "store/budget_file.h"
 #include "store/category_file.h"
+#include "store/text_file.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -23,8 +25,8 @@ EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets) {
     // Without the category list every budget line would be lost.
     if (names.isEmpty()) return EditorSave::refused(QStringLiteral("menuna.datありません"));
-    const store::Status written =
-        saveTextFile(dir, store::budgetFilePath(dir), store::budgetFileText(names, budgets));
+    const store::Status written = saveTextFile(
+        dir, store::budgetFilePath(dir), store::budgetFileText(names, text::foldWidth(budgets)));
     return written ? EditorSave::saved() : EditorSave::refused(written.message);
 }
 

@@ -2,7 +2,9 @@
 
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
+#include "store/fields.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

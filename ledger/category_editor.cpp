@@ -2,6 +2,7 @@
 
 #include "ledger/book_change.h"
 #include "store/category_file.h"
+#include "store/text_file.h"
 #include "text/line_count.h"
 #include "text/number.h"
 

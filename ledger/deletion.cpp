@@ -5,6 +5,7 @@
 #include "ledger/month_range.h"
 #include "store/data_dir.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

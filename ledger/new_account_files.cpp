@@ -3,6 +3,7 @@
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
 
@@ -20,25 +21,28 @@ BookChange::Edit createdWith(const QString& content) {
 
 }  // namespace
 
-store::Status addNewAccountFiles(const store::DataDir& dir, int count, const text::MonthKey& month,
-                                 BookChange& change) {
-    store::Status unreadable;
+NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
+                                   const text::MonthKey& month, BookChange& change) {
+    NewAccountFiles result;
     for (int n = 1; n <= count; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);
         const store::Existence existence = dir.fs->exists(balancePath);
+        if (existence == store::Existence::unknown) {
+            result.ended = store::Status::failure(store::unreadableMessage(balancePath));
+            return result;
+        }
         if (existence == store::Existence::absent) {
             change.files.push_back(
                 {store::monthFilePath(dir, account, month),
                  createdWith(store::entryLine(store::carryOverEntry(month.month, 0)))});
             change.files.push_back(
                 {balancePath, createdWith(text::numberLine(0) + QStringLiteral("\r\n"))});
-        } else if (unreadable &&
-                   (existence == store::Existence::unknown || !store::readBalance(dir, account))) {
-            unreadable = store::Status::failure(store::unreadableMessage(balancePath));
+        } else if (result.unreadable && !store::readBalance(dir, account)) {
+            result.unreadable = store::Status::failure(store::unreadableMessage(balancePath));
         }
     }
-    return unreadable;
+    return result;
 }
 
 }  // namespace ledger

@@ -2,6 +2,7 @@
 
 #include "ledger/book_change.h"
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {
@@ -9,9 +10,14 @@ namespace ledger {
 // Adds to the change the files of accounts 1..count that have no balance file yet: the month
 // file of `month` holding only its carry-over line of 0 (when it does not exist), and the
 // balance file holding 0. Existing files are never replaced; an account whose balance file
-// exists but cannot be read (or cannot be examined) is left alone and reported in the
-// result, the other accounts still being added.
-store::Status addNewAccountFiles(const store::DataDir& dir, int count, const text::MonthKey& month,
-                                 BookChange& change);
+// exists but cannot be read is left alone and reported once the save is done, the other
+// accounts still being added. A balance file name that cannot be examined at all ends the
+// save before anything is written.
+struct NewAccountFiles {
+    store::Status ended;
+    store::Status unreadable;
+};
+NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
+                                   const text::MonthKey& month, BookChange& change);
 
 }  // namespace ledger

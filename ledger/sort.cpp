@@ -7,6 +7,7 @@
 
 #include "ledger/book_change.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <vector>
 
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {

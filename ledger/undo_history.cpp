@@ -3,6 +3,8 @@
 #include "ledger/book.h"
 #include "ledger/book_change.h"
 #include "store/balance_file.h"
+#include "store/fields.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
 

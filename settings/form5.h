@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "ledger/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"

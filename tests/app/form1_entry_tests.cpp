@@ -1,17 +1,17 @@
-#include <QDir>
-#include <QFile>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "support/controls.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
-#include "text/cp932.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
@@ -35,34 +35,12 @@ class Form1EntryTests : public QObject {
     Q_OBJECT
 
 private:
-    // Controls are found by the names the window gives them.
     template <typename T>
     T* find(const char* name) const {
-        T* control = form->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(control);
-        return control;
+        return support::control<T>(form.get(), name);
     }
-    QString path(const QString& name) const { return dir->filePath(name); }
-    void put(const QString& name, const QString& content) {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(*text::encodeCp932(content));
-    }
-    QString read(const QString& name) const {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return text::decodeCp932(file.readAll());
-    }
-    // Every file of the data directory, to see that a command changed none.
-    QMap<QString, QByteArray> snapshot() const {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : QDir(dir->path()).entryList(QDir::Files)) {
-            QFile file(path(name));
-            file.open(QIODevice::ReadOnly);
-            files[name] = file.readAll();
-        }
-        return files;
-    }
+    QString read(const QString& name) const { return data->readText(name); }
+    QMap<QString, QByteArray> snapshot() const { return data->files(); }
     // The list opens (and is filled), then the user picks the entry.
     void chooseCategory(int position) {
         auto* box = find<ui::DropDownCombo>("Combo1");
@@ -70,6 +48,12 @@ private:
         box->hidePopup();
         box->setCurrentIndex(position);
         emit box->activated(position);
+    }
+    // Text committed by the input method, as Japanese text arrives with it on.
+    void commit(const char* name, const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(find<QLineEdit>(name), &event);
     }
     QPoint cellCentre(int row) const {
         return find<ui::Grid>("Grid1")
@@ -82,7 +66,7 @@ private:
             .center();
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<support::WindowDataDir> data;
     store::PosixFileSystem files;
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::Form1> form;
@@ -90,22 +74,19 @@ private:
 private slots:
     void init() {
         text::clock().set(QDate(1996, 3, 15));
-        dir = std::make_unique<QTemporaryDir>();
-        put("mozu.env", "\"" + dir->path() + "/\"\r\n");
-        put("Z00", " 4000 \r\n");
-        put("口座名.dat", "銀行\r\n");
-        put("menuna.dat", menuna());
-        put("G009603.d20", kCash);
+        data = std::make_unique<support::WindowDataDir>();
+        data->writeText("Z00", " 4000 \r\n");
+        data->writeText("口座名.dat", "銀行\r\n");
+        data->writeText("menuna.dat", menuna());
+        data->writeText("G009603.d20", kCash);
         session = std::make_unique<app::Session>(files);
-        form = std::make_unique<app::Form1>(*session, path("mozu.env"));
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = support::startForm1(*session, data->envPath());
+        QVERIFY(form);
     }
     void cleanup() {
         form.reset();
         session.reset();
-        dir.reset();
+        data.reset();
     }
 
     void priceIsEvaluatedWhenTheFieldIsLeft_data() {
@@ -140,6 +121,67 @@ private slots:
         QCOMPARE(find<QLineEdit>("zandaka")->text(), QString("500"));
         QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312パン\",3, 1500\r\n");
         QCOMPARE(read("Z00"), QString("500\r\n"));
+    }
+
+    void fullWidthDigitsAreTypedAndRegisteredAsAscii() {
+        find<QLineEdit>("nen")->setText("95");
+        find<QLineEdit>("nen")->setFocus();
+        commit("nen", "９");
+        commit("nen", "６");
+        QCOMPARE(find<QLineEdit>("nen")->text(), QString("96"));
+        find<QLineEdit>("gatu")->setText("01");
+        commit("gatu", "０３");
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("03"));
+        find<QLineEdit>("nichi")->setText("05");
+        for (const QString digit : {"１", "２"})
+            QTest::sendKeyEvent(QTest::Click, find<QLineEdit>("nichi"), Qt::Key_unknown, digit,
+                                Qt::NoModifier);
+        QCOMPARE(find<QLineEdit>("nichi")->text(), QString("12"));
+        find<QLineEdit>("Text3")->clear();
+        commit("Text3", "３");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setFocus();
+        commit("Text2", "１５００＋２０＊３");
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("Text2")->text(), QString(" 1560"));
+        QCOMPARE(ui::beepCount(), beeps);
+        QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312パン\",3, 1560\r\n");
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("12パン"));
+    }
+
+    // The click that leaves the price shows what was not read; the next one registers or refuses.
+    void unreadPriceIsNamedBeforeRegistering_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("booked");
+        QTest::addColumn<QString>("afterSecondClick");
+        QTest::newRow("separator") << "1,500"
+                                   << "値段の「,500」は読めませんでした"
+                                   << "\"0312パン\",3, 1\r\n"
+                                   << "";
+        QTest::newRow("yen sign") << "¥1,500"
+                                  << "値段の「¥1,500」は読めませんでした"
+                                  << ""
+                                  << "値段「¥1,500」は読めないため、登録しませんでした";
+    }
+    void unreadPriceIsNamedBeforeRegistering() {
+        QFETCH(QString, typed);
+        QFETCH(QString, booked);
+        find<QLineEdit>("nichi")->setText("12");
+        find<QLineEdit>("Text3")->setText("3");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setFocus();
+        commit("Text2", typed);
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QTEST(find<QLabel>("Label12")->text(), "named");
+        QCOMPARE(ui::beepCount(), beeps + 1);
+        QCOMPARE(read("G009603.d20"), QString(kCash));
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("パン"));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QTEST(find<QLabel>("Label12")->text(), "afterSecondClick");
+        QCOMPARE(read("G009603.d20"), QString(kCash) + booked);
     }
 
     void clickOnARowFillsTheForm_data() {

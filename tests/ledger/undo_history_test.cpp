@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ledger/account_editor.h"
+#include "ledger/book_change.h"
 #include "ledger/budget_editor.h"
 #include "ledger/category_editor.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
+#include "ledger/item_list.h"
 #include "ledger/sort.h"
-#include "store/item_list.h"
+#include "support/crash_file_system.h"
 #include "support/memory_file_system.h"
 
 namespace {
@@ -57,23 +59,27 @@ ledger::EntryForm transfer() {
 }
 
 // Cash and 銀行 in March, cash also in January; February has no file yet.
+void putBook(support::MemoryFileSystem& fs) {
+    const auto put = [&fs](const char* name, const QString& content) {
+        fs.put(QStringLiteral("d/") + QString::fromUtf8(name), content);
+    };
+    put("口座名.dat", "銀行\r\n");
+    put("menuna.dat", categoryList("食費"));
+    put("yosan.d20", "収入,0\r\n食費,30000\r\n");
+    put("G009601.d20", "\"0101繰越\",1, 1000\r\n\"0105米\",2,200\r\n");
+    put("G009603.d20",
+        "\"0301繰越\",1, 800\r\n\"0312パン\",2,150\r\n\"0305牛乳\",2,100\r\n"
+        "\"0310振替>銀行\",15,500\r\n");
+    put("Z00", " 50 \r\n");
+    put("G019603.d20", "\"0301繰越\",1, 3000\r\n\"0310振替<現金\",16,500\r\n");
+    put("Z01", " 3500 \r\n");
+}
+
 class Undoing : public testing::Test {
 protected:
     void SetUp() override {
-        put("口座名.dat", "銀行\r\n");
-        put("menuna.dat", categoryList("食費"));
-        put("yosan.d20", "収入,0\r\n食費,30000\r\n");
-        put("G009601.d20", "\"0101繰越\",1, 1000\r\n\"0105米\",2,200\r\n");
-        put("G009603.d20",
-            "\"0301繰越\",1, 800\r\n\"0312パン\",2,150\r\n\"0305牛乳\",2,100\r\n"
-            "\"0310振替>銀行\",15,500\r\n");
-        put("Z00", " 50 \r\n");
-        put("G019603.d20", "\"0301繰越\",1, 3000\r\n\"0310振替<現金\",16,500\r\n");
-        put("Z01", " 3500 \r\n");
+        putBook(files);
         original = files.files;
-    }
-    void put(const char* name, const QString& content) {
-        files.put(dir().path(QString::fromUtf8(name)), content);
     }
     store::DataDir dir() { return {&history.files(), QStringLiteral("d/")}; }
     ledger::Book book() { return {dir(), kMarch}; }
@@ -138,10 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                        ledger::saveBudgetEditor(b.dir, {"収入", "食費"}, "0\r\n25000\r\n");
                    }},
         ChangeCase{"ItemMovedToTheFront",
-                   [](const ledger::Book& b) { store::chooseItem(b.dir, "食費", "米"); }},
-        ChangeCase{"ItemAdded", [](const ledger::Book& b) { store::addItem(b.dir, "食費", "卵"); }},
+                   [](const ledger::Book& b) { ledger::chooseItem(b.dir, "食費", "米"); }},
+        ChangeCase{"ItemAdded",
+                   [](const ledger::Book& b) { ledger::addItem(b.dir, "食費", "卵"); }},
         ChangeCase{"ItemRemoved",
-                   [](const ledger::Book& b) { store::removeItem(b.dir, "食費", "牛乳"); }}),
+                   [](const ledger::Book& b) { ledger::removeItem(b.dir, "食費", "牛乳"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undoing, StepsAreTakenBackNewestFirst) {
@@ -161,7 +168,7 @@ TEST_F(Undoing, KeepsFiftyStepsAndMore) {
     const QStringList lastItem{"牛乳", "米", "パン"};
     for (int step = 0; step < 60; ++step)
         history.record("move",
-                       [&] { return store::chooseItem(dir(), "食費", lastItem[step % 3]); });
+                       [&] { return ledger::chooseItem(dir(), "食費", lastItem[step % 3]); });
     for (int step = 0; step < 60; ++step) ASSERT_TRUE(history.takeBack(dir()).done) << step;
     EXPECT_EQ(firstDifferentFile(files.files, original), "");
 }
@@ -241,6 +248,53 @@ TEST_F(Undoing, FailedTakingBackLeavesTheChangeWholeAndCanBeRepeated) {
     files.failingWrites.clear();
     EXPECT_TRUE(history.takeBack(dir()).done);
     EXPECT_EQ(firstDifferentFile(files.files, original), "");
+}
+
+// Taking back a transfer booked two months back, stopped dead or failed at each file
+// operation in turn and then recovered as the next start does: the book is byte for byte
+// as before the transfer or as after it.
+TEST(UndoCrashSweep, EveryPointRecoversToTakenBackOrNot) {
+    const QString prefix = QStringLiteral("d/");
+    support::MemoryFileSystem base;
+    putBook(base);
+    const Files original = base.files;
+    const auto changedBook = [&](support::MemoryFileSystem& disk, ledger::UndoHistory& history) {
+        disk.files = original;
+        ledger::EntryForm form = transfer();
+        form.month = "01";
+        history.record("transfer", [&] {
+            return ledger::registerEntry({{&history.files(), prefix}, kMarch}, kMarch, form);
+        });
+    };
+    support::MemoryFileSystem done;
+    ledger::UndoHistory counted(done);
+    changedBook(done, counted);
+    const Files changed = done.files;
+    ASSERT_NE(firstDifferentFile(changed, original), "");
+    support::CrashFileSystem counting(done, 0, support::CrashFileSystem::Fault::fail);
+    ASSERT_TRUE(counted.takeBack({&counting, prefix}).done);
+    ASSERT_EQ(firstDifferentFile(done.files, original), "");
+    const int points = counting.operations();
+
+    for (const auto fault :
+         {support::CrashFileSystem::Fault::fail, support::CrashFileSystem::Fault::stop}) {
+        for (int k = 1; k <= points; ++k) {
+            SCOPED_TRACE(testing::Message()
+                         << (fault == support::CrashFileSystem::Fault::stop ? "stop" : "fail")
+                         << " at " << k << " of " << points);
+            support::MemoryFileSystem disk;
+            ledger::UndoHistory history(disk);
+            changedBook(disk, history);
+            support::CrashFileSystem faulty(disk, k, fault);
+            const bool reported = history.takeBack({&faulty, prefix}).done;
+            EXPECT_TRUE(ledger::recoverBook({&disk, prefix}));
+            const bool before = firstDifferentFile(disk.files, original).isEmpty();
+            EXPECT_TRUE(before || firstDifferentFile(disk.files, changed).isEmpty());
+            if (fault == support::CrashFileSystem::Fault::fail) {
+                EXPECT_EQ(reported, before);
+            }
+        }
+    }
 }
 
 }  // namespace

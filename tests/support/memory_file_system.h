@@ -41,7 +41,14 @@ public:
         return true;
     }
     bool remove(const QString& path) override { return files.remove(path) > 0; }
-    bool removeTemporaries(const QString&) override { return true; }
+    bool removeTemporaries(const QString& directory) override {
+        for (auto it = files.begin(); it != files.end();) {
+            const bool leftover = it.key().startsWith(directory) &&
+                                  store::isTemporaryName(it.key().mid(directory.size()));
+            it = leftover ? files.erase(it) : std::next(it);
+        }
+        return true;
+    }
 
     void put(const QString& path, const QString& content) {
         files[path] = *text::encodeCp932(content);

@@ -1,9 +1,8 @@
-#include "ledger/deletion.h"
-
 #include <QLabel>
 
 #include "app/form1.h"
 #include "ledger/change_names.h"
+#include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"

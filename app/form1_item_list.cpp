@@ -1,5 +1,3 @@
-#include "store/item_list.h"
-
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -7,6 +5,7 @@
 
 #include "app/form1.h"
 #include "ledger/change_names.h"
+#include "ledger/item_list.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {
@@ -19,8 +18,8 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const store::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
-        return store::chooseItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
+        return ledger::chooseItem(session_.dir, Combo1->currentText(), item);
     });
     showStatus(change.status);
     if (!change.shown) return;
@@ -29,9 +28,9 @@ void Form1::chooseItem(const QString& item) {
 }
 
 void Form1::removeItem(const QString& item) {
-    const store::ItemListChange change = session_.history.record(
+    const ledger::ItemListChange change = session_.history.record(
         ledger::itemRemovalName(item),
-        [&] { return store::removeItem(session_.dir, Combo1->currentText(), item); });
+        [&] { return ledger::removeItem(session_.dir, Combo1->currentText(), item); });
     showStatus(change.status);
     if (change.shown) showItems(change.entries);
 }
