@@ -163,14 +163,20 @@ TEST_F(Undoing, StepsAreTakenBackNewestFirst) {
     EXPECT_FALSE(history.takeBack(dir()).done);
 }
 
-TEST_F(Undoing, KeepsFiftyStepsAndMore) {
+TEST_F(Undoing, KeepsTheNewestHundredSteps) {
     // Each choice brings the last of the three items to the front.
     const QStringList lastItem{"牛乳", "米", "パン"};
-    for (int step = 0; step < 60; ++step)
+    const int steps = int(ledger::UndoHistory::kSteps) + 5;
+    Files afterOldestKept;
+    for (int step = 0; step < steps; ++step) {
+        if (step == 5) afterOldestKept = files.files;
         history.record("move",
                        [&] { return ledger::chooseItem(dir(), "食費", lastItem[step % 3]); });
-    for (int step = 0; step < 60; ++step) ASSERT_TRUE(history.takeBack(dir()).done) << step;
-    EXPECT_EQ(firstDifferentFile(files.files, original), "");
+    }
+    for (size_t step = 0; step < ledger::UndoHistory::kSteps; ++step)
+        ASSERT_TRUE(history.takeBack(dir()).done) << step;
+    EXPECT_FALSE(history.takeBack(dir()).done);
+    EXPECT_EQ(firstDifferentFile(files.files, afterOldestKept), "");
 }
 
 TEST_F(Undoing, CommandThatLeftTheBookAsItWasAddsNoStep) {
