@@ -46,16 +46,26 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
     return chain;
 }
 
-void checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
+// Compares each carry-over line with the balance that carrying forward from the first month
+// would write, and returns the closing balance of the last month so derived.
+double checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
+    double closing = chain.entries.empty() ? 0 : store::closingBalance(chain.entries.front());
     for (size_t i = 1; i < chain.months.size(); ++i) {
-        const double closing = store::closingBalance(chain.entries[i - 1]);
+        double derived = 0;
         for (const store::Entry& entry : chain.entries[i]) {
-            if (!entry.isCarryOver()) continue;
+            if (!entry.isCarryOver()) {
+                derived += entry.signedAmount();
+                continue;
+            }
             const double found = text::valueOf(entry.amount);
             if (!sameAmount(found, closing))
                 out.push_back({account, chain.months[i], false, found, closing});
+            derived +=
+                store::Entry{entry.head, entry.code, text::numberToText(closing)}.signedAmount();
         }
+        closing = derived;
     }
+    return closing;
 }
 
 QString accountMonth(const Mismatch& m) {
@@ -81,9 +91,8 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current) {
         }
         const auto chain = readChain(dir, account, current, check.status);
         if (!chain) return check;
-        checkChain(account, *chain, check.mismatches);
+        const double closing = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
-        const double closing = store::closingBalance(chain->entries.back());
         if (!sameAmount(*balance, closing))
             check.mismatches.push_back({account, current, true, *balance, closing});
     }

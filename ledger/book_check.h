@@ -15,7 +15,7 @@ struct Mismatch {
     text::MonthKey month;  // of the carry-over line; the current month for a balance file
     bool balanceFile = false;
     double found = 0;
-    double expected = 0;
+    double expected = 0;  // what carrying forward from the first month writes
 };
 
 struct BookCheck {

@@ -31,13 +31,24 @@ std::vector<Entry> parseEntries(const QString& text) {
 
 namespace {
 
+// A field the reader gives back as it was: quoted where it holds a comma, and left plain
+// where it holds a quote (only a plain field can have read one).
+void appendField(QString& out, const QString& field, bool quoted) {
+    if (field.contains(u'"'))
+        quoted = false;
+    else if (field.contains(u','))
+        quoted = true;
+    if (quoted) out += u'"';
+    out += field;
+    if (quoted) out += u'"';
+}
+
 void appendLine(QString& out, const Entry& entry) {
-    out += u'"';
-    out += entry.head;
-    out += QStringLiteral("\",");
-    out += entry.code;
+    appendField(out, entry.head, true);
     out += u',';
-    out += entry.amount;
+    appendField(out, entry.code, false);
+    out += u',';
+    appendField(out, entry.amount, false);
     out += QStringLiteral("\r\n");
 }
 

@@ -44,6 +44,9 @@ TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
     } cases[] = {
         {"no carry-over line", "0305x , 3 ,1500\r\n\"0306y\",16, 20", 999,
          "0305x , 3 ,1500\r\n\"0306y\",16, 20"},
+        {"rewritten carry-over reads back as the same fields",
+         "0301a\"b\x8c\x4a\x89\x7a,1,5\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\",5\r\n", 7,
+         "0301a\"b\x8c\x4a\x89\x7a,1, 7\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\", 7\r\n"},
         {"quote inside an unquoted head", "0305a\"b,3,10\r\n", 1, "0305a\"b,3,10\r\n"},
         {"quoted amount with a comma", carryLine("03", " 1") + "\"0305a\",3,\"1,500\"\r\n", 2,
          carryLine("03", " 2") + "\"0305a\",3,\"1,500\"\r\n"},
