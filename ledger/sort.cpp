@@ -22,7 +22,8 @@ double dateKey(QStringView line) {
     return text::valueOf(line.left(4));
 }
 
-// The lines in date order, each keeping its bytes; a last line without a line end gets CR LF.
+// The lines in date order, each keeping its bytes. A line ends with CR LF where it had no line
+// end, or where its lone CR would join the LF that now follows it into one line end.
 QByteArray sortedLines(const std::vector<QByteArray>& lines) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
@@ -30,6 +31,7 @@ QByteArray sortedLines(const std::vector<QByteArray>& lines) {
     QByteArray sorted;
     for (const qsizetype at : dateOrder(texts)) {
         const QByteArray& line = lines[size_t(at)];
+        if (sorted.endsWith('\r') && line.startsWith('\n')) sorted += '\n';
         sorted += line;
         if (!line.endsWith('\n') && !line.endsWith('\r')) sorted += "\r\n";
     }

@@ -11,6 +11,8 @@ packages=(
 )
 # Pictures of the running program: make screenshot.
 [ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick)
+# The libFuzzer targets: make fuzz.
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

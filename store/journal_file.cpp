@@ -39,7 +39,13 @@ public:
         pos_ = colon + 2 + size;
         return bytes_.mid(colon + 1, size);
     }
-    QString text() { return QString::fromUtf8(field().value_or(QByteArray())); }
+    // Present and UTF-8 only, so that what is read is what was written.
+    QString text() {
+        const auto bytes = field();
+        const QString text = QString::fromUtf8(bytes.value_or(QByteArray()));
+        if (!bytes || text.toUtf8() != *bytes) failed_ = true;
+        return text;
+    }
     text::MonthKey month() {
         const QString year = text();
         return {year, text()};

@@ -31,6 +31,12 @@ std::vector<Entry> parseEntries(const QString& text) {
 
 namespace {
 
+// Blanks at either end, which a plain field would lose.
+bool blankAtAnEnd(const QString& field) {
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !field.isEmpty() && (blank(field.front()) || blank(field.back()));
+}
+
 // A field the reader gives back as it was: quoted where it holds a comma, and left plain
 // where it holds a quote (only a plain field can have read one).
 void appendField(QString& out, const QString& field, bool quoted) {
@@ -46,7 +52,7 @@ void appendField(QString& out, const QString& field, bool quoted) {
 void appendLine(QString& out, const Entry& entry) {
     appendField(out, entry.head, true);
     out += u',';
-    appendField(out, entry.code, false);
+    appendField(out, entry.code, blankAtAnEnd(entry.code));
     out += u',';
     appendField(out, entry.amount, false);
     out += QStringLiteral("\r\n");

@@ -28,8 +28,8 @@ struct Entry {
 std::vector<Entry> parseEntries(const QString& text);
 
 // "head",code,amount and CR LF. A field read with a quote inside is written without quotes,
-// a code or amount with a comma inside within quotes, so that the line reads back as the
-// same fields.
+// a code or amount with a comma inside (or a code with blanks at an end) within quotes, so
+// that the line reads back as the same fields.
 QString entryLine(const Entry& entry);
 QString entryLines(const std::vector<Entry>& entries);
 
