@@ -13,6 +13,7 @@
 #include "ledger/change_names.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
+#include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
 #include "ui/beep.h"
@@ -223,7 +224,9 @@ void Form1::askGraphScale() {
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
     showStatus(written);
-    if (written) session_.graphScale = typed;
+    if (!written) return;
+    session_.graphScale = typed;
+    session_.graphScalePercent = text::valueOf(typed);
 }
 
 // Re-derives carry-over lines and balance files from the entries, after the user has seen

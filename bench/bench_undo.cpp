@@ -33,7 +33,7 @@ struct TransferBook : bench::BenchDir {
             files.replace(paths.back(), " 0 \r\n");
         }
         for (const QString& path : paths) originals.push_back(*files.read(path));
-        form = {kFirst.year, kFirst.month, "12", "パン", "15", "1500", {}, 0, "現金", 1, "銀行"};
+        form = {kFirst.year, kFirst.month, "12", "パン", "15", "1500", {}, 0, 1, "銀行"};
     }
     void registerRecorded() {
         history.record(QStringLiteral("振替"),

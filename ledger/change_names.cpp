@@ -23,11 +23,11 @@ QString registrationName(const EntryForm& form) {
     return entryName(form.month, form.day, form.item, form.price, QStringLiteral("登録"));
 }
 
-QString deletionName(const DeleteRequest& request) {
-    const QString head = request.cells.value(0);
-    const QString expense = request.cells.value(1).trimmed();
-    return entryName(request.month.month, head.left(2), head.mid(2),
-                     expense.isEmpty() ? request.cells.value(3) : expense, QStringLiteral("削除"));
+QString deletionName(const text::MonthKey& month, const QStringList& cells) {
+    const QString head = cells.value(0);
+    const QString expense = cells.value(1).trimmed();
+    return entryName(month.month, head.left(2), head.mid(2),
+                     expense.isEmpty() ? cells.value(3) : expense, QStringLiteral("削除"));
 }
 
 QString sortName(const QString& accountName, const text::MonthKey& month) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "ledger/deletion.h"
 #include "ledger/entry.h"
 
 namespace ledger {
@@ -12,8 +11,8 @@ namespace ledger {
 
 // 「12/20 パン 380 の登録」
 QString registrationName(const EntryForm& form);
-// 「12/20 パン 380 の削除」, from the row as the grid showed it.
-QString deletionName(const DeleteRequest& request);
+// 「12/20 パン 380 の削除」, from the row of the month as the grid showed it.
+QString deletionName(const text::MonthKey& month, const QStringList& cells);
 // 「現金の12月の日付ソート」
 QString sortName(const QString& accountName, const text::MonthKey& month);
 // 「品目 パン の移動」 and the like, for the item commands.

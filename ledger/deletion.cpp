@@ -3,9 +3,11 @@
 #include "ledger/book_change.h"
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
-#include "store/data_dir.h"
+#include "store/account_file.h"
+#include "store/category_code.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/number.h"
 
 namespace ledger {
 
@@ -15,8 +17,17 @@ Deletion failed(const store::Status& status) {
     return {status.message, {}, true};
 }
 
-bool isTransferRow(const QStringList& cells) {
-    return cells.size() > 2 && (cells[2] == u"15" || cells[2] == u"16");
+bool incomplete(const text::MonthKey& month) {
+    return month.year.isEmpty() || month.month.isEmpty();
+}
+
+// The entry of line n - distance, nothing when the file has no such line.
+std::optional<store::Entry> entryAt(const QStringList& lines, int distance) {
+    if (distance < 0 || distance >= lines.size()) return std::nullopt;
+    const std::vector<store::Entry> entries =
+        store::parseEntries(lines[lines.size() - 1 - distance]);
+    if (entries.empty()) return std::nullopt;
+    return entries.front();
 }
 
 // One line of a month gone, then its account carried forward.
@@ -42,10 +53,10 @@ std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance) {
     return kept;
 }
 
-Deletion deleteEntry(const Book& book, const DeleteRequest& request) {
-    if (request.month.year.isEmpty() || request.month.month.isEmpty()) return {{}, {}, true};
-    if (request.account.isEmpty()) return {};
-    const QString path = store::monthFilePath(book.dir, request.account, request.month);
+Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance) {
+    if (incomplete(month)) return {{}, {}, true};
+    const QString code = store::accountCode(account);
+    const QString path = store::monthFilePath(book.dir, code, month);
     switch (book.dir.fs->exists(path)) {
         case store::Existence::absent:
             return {};
@@ -54,22 +65,37 @@ Deletion deleteEntry(const Book& book, const DeleteRequest& request) {
         case store::Existence::present:
             break;
     }
-    if (!monthInRange(request.month)) return failed(store::Status::failure(monthRangeMessage()));
+    if (!monthInRange(month)) return failed(store::Status::failure(monthRangeMessage()));
+    const auto lines = store::readLines(*book.dir.fs, path);
+    if (!lines) return failed(store::Status::failure(store::unreadableMessage(path)));
+    const std::optional<store::Entry> entry = entryAt(*lines, distance);
 
+    // Both halves are found before anything is written, and go together.
     BookChange change;
-    addDeletion(book, request.account, request.month, request.row - 1, change);
+    addDeletion(book, code, month, distance, change);
     bool counterpartMissing = false;
-    if (isTransferRow(request.cells)) {
-        const CounterpartSearch search = findCounterpart(book.dir, request);
+    if (entry && store::category::isTransferText(entry->code)) {
+        const CounterpartSearch search = findCounterpart(book.dir, account, month, *entry);
         if (!search.status) return failed(search.status);
         counterpartMissing = !search.found;
-        if (const auto& other = search.found)
-            addDeletion(book, other->account, request.month, other->lines - other->line, change);
+        if (const auto& other = search.found) {
+            int otherDistance = other->lines - other->line;
+            // A transfer within one account: its other half moves up once the own line goes.
+            if (other->account == code && other->line < lines->size() - distance) --otherDistance;
+            addDeletion(book, other->account, month, otherDistance, change);
+        }
     }
     if (const store::Status deleted = applyChange(book, change); !deleted) return failed(deleted);
     if (counterpartMissing)
         return {{}, QStringLiteral("口座（先）の削除がうまくできませんでした"), true};
     return {};
+}
+
+Deletion deleteRow(const Book& book, const DeleteRequest& request) {
+    if (incomplete(request.month)) return {{}, {}, true};
+    if (request.account.isEmpty()) return {};
+    return deleteEntry(book, static_cast<int>(text::valueOf(request.account)), request.month,
+                       request.row - 1);
 }
 
 }  // namespace ledger

@@ -12,15 +12,6 @@ namespace ledger {
 // other line kept byte for byte; nothing for a distance outside 0..n-1.
 std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance);
 
-// The selected grid row of the month shown, as the window holds it.
-struct DeleteRequest {
-    QString account;      // two digits, empty when no account is chosen
-    QString accountName;  // the text of the account box
-    text::MonthKey month;
-    int row = 0;        // 1 is the top row
-    QStringList cells;  // day and item, expense, code, income, balance
-};
-
 // What the window does after a deletion.
 struct Deletion {
     QString message;  // for the message line
@@ -28,9 +19,18 @@ struct Deletion {
     bool beep = false;
 };
 
-// Deletes the entry of the row and, for a transfer, the last matching line of the other
-// account found before anything is written; both accounts are carried forward, all or
-// nothing, so a transfer never loses one half alone.
-Deletion deleteEntry(const Book& book, const DeleteRequest& request);
+// Deletes line n - distance of the account's month file and, for a transfer, the other half
+// in the other account (ledger/counterpart.h), found before anything is written; both
+// accounts are carried forward, all or nothing (ledger/book_change.h), so a transfer never
+// loses one half alone.
+Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance);
+
+// The selected grid row of the month shown, as the window holds it.
+struct DeleteRequest {
+    QString account;  // two digits, empty when no account is chosen
+    text::MonthKey month;
+    int row = 0;  // 1 is the top row, the last line of the file
+};
+Deletion deleteRow(const Book& book, const DeleteRequest& request);
 
 }  // namespace ledger

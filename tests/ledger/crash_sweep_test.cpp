@@ -73,7 +73,6 @@ ledger::EntryForm entry(const QString& code, const QString& price) {
     form.code = code;
     form.price = price;
     form.account = 0;
-    form.accountName = "現金";
     form.other = 1;
     form.otherName = "銀行";
     return form;
@@ -108,11 +107,7 @@ const Case kCases[] = {
          return !ledger::registerEntry(b, kCurrent, entry("15", "20000")).beep;
      }},
     {"DeleteWithCounterpart",
-     [](const ledger::Book& b) {
-         return !ledger::deleteEntry(
-                     b, {"00", "現金", kFirst, 1, {"20振替>銀行", "3000", "15", "", " 0"}})
-                     .beep;
-     }},
+     [](const ledger::Book& b) { return !ledger::deleteEntry(b, 0, kFirst, 0).beep; }},
     {"Sort",
      [](const ledger::Book& b) { return bool(ledger::sortMonth(b.dir, "00", kCurrent).sorted); }},
     {"AccountEditorSave",

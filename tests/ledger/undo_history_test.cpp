@@ -44,7 +44,6 @@ ledger::EntryForm expense(const QString& month) {
     form.code = "2";
     form.price = "380";
     form.account = 0;
-    form.accountName = "現金";
     return form;
 }
 
@@ -127,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); }},
         ChangeCase{"DeletionWithItsCounterpart",
                    [](const ledger::Book& b) {
-                       ledger::deleteEntry(
-                           b, {"00", "現金", kMarch, 1, {"10振替>銀行", "500", "15", "", " 50"}});
+                       ledger::deleteRow(b, {"00", kMarch, 1});
                    }},
         ChangeCase{"MonthSorted",
                    [](const ledger::Book& b) { ledger::sortMonth(b.dir, "00", kMarch); }},
