@@ -17,7 +17,9 @@ namespace app {
 WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->komenu, &QAction::triggered, this, &WindowCommands::openForm2);
     connect(main->zanmenu, &QAction::triggered, this, [this] {
-        open(form7_, [this] { return new reports::Form7(main_->session().dir, main_); });
+        open(form7_, [this] {
+            return new reports::Form7(main_->session().dir, main_->session().history, main_);
+        });
     });
     connect(main->suimenu, &QAction::triggered, this, [this] {
         open(zengrph_, [this] { return new reports::zengrph(main_->session().dir, main_); });

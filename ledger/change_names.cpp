@@ -50,6 +50,10 @@ QString editorSaveName(const QString& title) {
     return title + QStringLiteral("の登録");
 }
 
+QString grandTotalName(double total) {
+    return QStringLiteral("合計 %1 の登録").arg(text::plainNumber(total));
+}
+
 QString carryOverRepairName() {
     return QStringLiteral("繰越の修復");
 }

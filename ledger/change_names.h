@@ -21,6 +21,8 @@ QString itemAdditionName(const QString& item);
 QString itemRemovalName(const QString& item);
 // An editor's save, by the editor's title: 「口座名変更の登録」.
 QString editorSaveName(const QString& title);
+// 「合計 52000 の登録」
+QString grandTotalName(double total);
 QString carryOverRepairName();
 
 }  // namespace ledger

@@ -1,15 +1,18 @@
+#include "app/form1.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
-#include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "text/clock.h"
 #include "text/cp932.h"
@@ -99,6 +102,65 @@ private slots:
         QCOMPARE(snapshot(), before);
         QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("05米"));
         QVERIFY(!undo->isEnabled());
+    }
+
+    void saveInAnotherWindowIsTakenBackFromTheMenu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");  // into the window's Text1; none when empty
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QString categories;
+        for (int line = 1; line <= 16; ++line) categories += QString("項目%1\n").arg(line);
+        QTest::newRow("account editor") << "kozahen"
+                                        << "Form3"
+                                        << "銀行\n財布\n"
+                                        << "Command2"
+                                        << "口座名変更の登録を取り消しました";
+        QTest::newRow("category editor") << "komohen"
+                                         << "Form4" << categories << "Command1"
+                                         << "項目名変更の登録を取り消しました";
+        QTest::newRow("budget editor") << "yosans"
+                                       << "Form5"
+                                       << "0\n20000\n"
+                                       << "Command1"
+                                       << "予算設定の登録を取り消しました";
+        QTest::newRow("grand total") << "zanmenu"
+                                     << "Form7"
+                                     << ""
+                                     << "Command1"
+                                     << "合計 3000 の登録を取り消しました";
+    }
+    void saveInAnotherWindowIsTakenBackFromTheMenu() {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        const auto before = snapshot();
+        auto* open = form->findChild<QAction*>(action);
+        QVERIFY2(open, qPrintable(action));
+        open->trigger();
+        QWidget* opened = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == window && widget->isVisible()) opened = widget;
+        QVERIFY2(opened, qPrintable(window));
+        QTRY_VERIFY(QApplication::activeWindow() == opened);
+        if (!typed.isEmpty()) {
+            auto* text = opened->findChild<QPlainTextEdit*>("Text1");
+            QVERIFY2(text, "Text1");
+            text->setPlainText(typed);
+        }
+        auto* save = opened->findChild<QPushButton*>(button);
+        QVERIFY2(save, qPrintable(button));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(snapshot() != before);
+
+        auto* undo = find<QAction>("mnumodosu");
+        QVERIFY2(undo, "mnumodosu");
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QTEST(find<QLabel>("Label12")->text(), "message");
+        QCOMPARE(snapshot(), before);
     }
 };
 

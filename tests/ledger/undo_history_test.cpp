@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/account_editor.h"
+#include "ledger/balances.h"
 #include "ledger/book_change.h"
 #include "ledger/budget_editor.h"
 #include "ledger/category_editor.h"
@@ -143,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ChangeCase{"ItemMovedToTheFront",
                    [](const ledger::Book& b) { ledger::chooseItem(b.dir, "食費", "米"); }},
+        ChangeCase{"GrandTotalStartingTheHistory",
+                   [](const ledger::Book& b) {
+                       ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20));
+                   }},
+        ChangeCase{"GrandTotalAddedToTheHistory",
+                   [](const ledger::Book& b) {
+                       ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20));
+                       ledger::registerGrandTotal(b.dir, 3600, QDate(1996, 3, 21));
+                   }},
         ChangeCase{"ItemAdded",
                    [](const ledger::Book& b) { ledger::addItem(b.dir, "食費", "卵"); }},
         ChangeCase{"ItemRemoved",
