@@ -6,7 +6,9 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_TIME    ?= 60
 FUZZ_TARGETS := cp932 number month_file lists
 
-.PHONY: all deps configure build run test bench fuzz screenshot format clean
+KILLS ?= 1000
+
+.PHONY: all deps configure build run test bench fuzz kill-test screenshot format clean
 
 all: build
 
@@ -46,6 +48,11 @@ fuzz:
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/crashers/$$t/ \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+# KILLS SIGKILLs of a process booking on real files, each followed by recovery and a check.
+kill-test: build
+	@cmake --build $(BUILD) --target mozura_kill_driver
+	@bash scripts/kill-test.sh $(BUILD)/tests/kill/mozura_kill_driver $(KILLS)
 
 screenshot: build $(RUNDIR)/mozu.env
 	@bash scripts/install-deps.sh --screenshot

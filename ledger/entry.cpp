@@ -98,7 +98,8 @@ BookChange appending(const Book& book, const text::MonthKey& month,
             text::encodeCp932(store::entryLine(l.entry)).value_or(QByteArray());
         change.files.push_back({store::monthFilePath(book.dir, l.account, month),
                                 [bytes](const std::optional<QByteArray>& old) {
-                                    return std::optional(old.value_or(QByteArray()) + bytes);
+                                    return std::optional(
+                                        store::withLineAdded(old.value_or(QByteArray()), bytes));
                                 }});
         change.carries.push_back({l.account, month});
     }

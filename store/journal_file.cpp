@@ -29,9 +29,12 @@ public:
     std::optional<QByteArray> field() {
         if (take("-\n")) return std::nullopt;
         const qsizetype colon = bytes_.indexOf(':', pos_);
+        // The length exactly as written: decimal digits and nothing else.
+        const QByteArray length = colon < 0 ? QByteArray() : bytes_.mid(pos_, colon - pos_);
         bool ok = false;
-        const qsizetype size = colon < 0 ? -1 : bytes_.mid(pos_, colon - pos_).toLongLong(&ok);
-        if (!ok || size < 0 || colon + 1 + size >= bytes_.size() ||
+        const qsizetype size = length.toLongLong(&ok);
+        if (!ok || size < 0 || QByteArray::number(size) != length ||
+            colon + 1 + size >= bytes_.size() ||
             bytes_[colon + 1 + size] != '\n') {
             failed_ = true;
             return std::nullopt;

@@ -35,6 +35,11 @@ Status appendText(FileSystem& fs, const QString& path, const QString& content) {
     return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
 }
 
+QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line) {
+    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r')) return bytes + line;
+    return bytes + "\r\n" + line;
+}
+
 Status createText(FileSystem& fs, const QString& path, const QString& content) {
     Status status;
     const auto bytes = encodeOrFail(content, status);

@@ -18,6 +18,10 @@ std::optional<QString> readText(FileSystem& fs, const QString& path);
 // Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
 Status replaceText(FileSystem& fs, const QString& path, const QString& content);
 Status appendText(FileSystem& fs, const QString& path, const QString& content);
+// The bytes of a file with a line added at the end; after a last line without its line end
+// the added line still starts a line of its own.
+QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line);
+
 // Makes a new file; fails when the name exists, so that a file that could not be seen is
 // never replaced by a fresh one.
 Status createText(FileSystem& fs, const QString& path, const QString& content);
