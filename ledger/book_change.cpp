@@ -56,16 +56,16 @@ void addFailure(QString& failures, const store::Status& status) {
     failures += status.message;
 }
 
-store::Status removeJournal(const store::DataDir& dir, const QString& failures) {
-    if (failures.isEmpty() && dir.fs->remove(store::journalPath(dir)))
-        return store::Status::success();
-    QString all = failures;
-    if (failures.isEmpty())
-        addFailure(all, store::Status::failure(store::writeFailedMessage(store::journalPath(dir))));
-    return store::Status::failure(all);
+// Removes the journal once every step before it is done; otherwise it stays for the next
+// start.
+store::Status removeJournal(const store::DataDir& dir, QString failures) {
+    const QString path = store::journalPath(dir);
+    if (failures.isEmpty() && !dir.fs->remove(path))
+        addFailure(failures, store::Status::failure(store::writeFailedMessage(path)));
+    return failures.isEmpty() ? store::Status::success() : store::Status::failure(failures);
 }
 
-// The files layer for the steps after the journal: the bytes each file had before its first
+// The file layer for the steps after the journal: the bytes each file had before its first
 // write are kept, so that a failure puts back exactly what was there, carry-over lines and
 // balance files included. A file whose bytes cannot be kept is not written.
 class KeepingFileSystem final : public store::FileSystem {
@@ -137,54 +137,51 @@ store::Status rollBack(const store::DataDir& dir, const store::Journal& journal)
 
 struct Planned {
     std::vector<Before> before;                    // of each file written, in order
-    std::vector<std::optional<QByteArray>> after;  // its new bytes
+    std::vector<std::optional<QByteArray>> after;  // its new bytes; nothing: it goes
     store::Status status;
 };
 
 // Runs every edit on the bytes read now; nothing is written yet.
 Planned plan(store::FileSystem& fs, const BookChange& change) {
     Planned planned;
-    std::map<QString, size_t> indexOf;
+    std::vector<Before> read;
+    std::vector<std::optional<QByteArray>> edited;
     std::vector<bool> changed;
+    std::map<QString, size_t> indexOf;
     for (const BookChange::FileEdit& edit : change.files) {
-        auto [at, added] = indexOf.try_emplace(edit.path, planned.before.size());
+        auto [at, added] = indexOf.try_emplace(edit.path, read.size());
         if (added) {
-            planned.before.push_back({edit.path, {}});
-            planned.status = readNow(fs, edit.path, planned.before.back().bytes);
+            read.push_back({edit.path, {}});
+            planned.status = readNow(fs, edit.path, read.back().bytes);
             if (!planned.status) return planned;
-            planned.after.push_back(planned.before.back().bytes);
+            edited.push_back(read.back().bytes);
             changed.push_back(false);
         }
         if (edit.removes) {
-            changed[at->second] = changed[at->second] || planned.after[at->second].has_value();
-            planned.after[at->second].reset();
-        } else if (auto next = edit.edit(planned.after[at->second])) {
-            planned.after[at->second] = std::move(next);
+            changed[at->second] = changed[at->second] || edited[at->second].has_value();
+            edited[at->second].reset();
+        } else if (auto next = edit.edit(edited[at->second])) {
+            edited[at->second] = std::move(next);
             changed[at->second] = true;
         }
     }
-    for (size_t i = changed.size(); i-- > 0;) {
-        if (changed[i]) continue;
-        planned.before.erase(planned.before.begin() + qsizetype(i));
-        planned.after.erase(planned.after.begin() + qsizetype(i));
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (!changed[i]) continue;
+        planned.before.push_back(read[i]);
+        planned.after.push_back(edited[i]);
     }
     return planned;
 }
 
-store::Status write(store::FileSystem& fs, const Before& before,
-                    const std::optional<QByteArray>& after) {
-    const bool written = !after         ? !before.bytes || fs.remove(before.path)
-                         : before.bytes ? fs.replace(before.path, *after)
-                                        : fs.create(before.path, *after);
-    return written ? store::Status::success()
-                   : store::Status::failure(store::writeFailedMessage(before.path));
+bool write(store::FileSystem& fs, const Before& before, const std::optional<QByteArray>& after) {
+    if (!after) return !before.bytes || fs.remove(before.path);
+    return before.bytes ? fs.replace(before.path, *after) : fs.create(before.path, *after);
 }
 
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
-        if (const store::Status written = write(*book.dir.fs, planned.before[i], planned.after[i]);
-            !written)
-            return written;
+        if (!write(*book.dir.fs, planned.before[i], planned.after[i]))
+            return store::Status::failure(store::writeFailedMessage(planned.before[i].path));
     for (const BookChange::Carry& carry : change.carries)
         if (const store::Status carried = carryForward(book, carry.account, carry.from); !carried)
             return carried;
@@ -207,8 +204,11 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     }
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
     // One file replaced whole is all or nothing by itself.
-    if (journal.files.size() == 1 && journal.carries.empty())
-        return write(*book.dir.fs, planned.before.front(), planned.after.front());
+    if (journal.files.size() == 1 && journal.carries.empty()) {
+        if (write(*book.dir.fs, planned.before.front(), planned.after.front()))
+            return store::Status::success();
+        return store::Status::failure(store::writeFailedMessage(planned.before.front().path));
+    }
     const QString journalPath = store::journalPath(book.dir);
     if (!book.dir.fs->create(journalPath, store::journalBytes(journal)))
         return store::Status::failure(store::writeFailedMessage(journalPath));
