@@ -19,13 +19,13 @@
 #include "ui/beep.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
-#include "ui/confirm.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
 #include "ui/twips.h"
+#include "ui/yes_no.h"
 
 namespace app {
 
@@ -51,6 +51,9 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     load(envPath);
     wireEntryForm();
+    wireSearch();
+    wirePrint();
+    wireHelp();
     new WindowCommands(this);
 }
 
@@ -238,7 +241,7 @@ void Form1::repairCarryOvers() {
         Label12->setText(QStringLiteral("繰越と残高は合っています"));
         return;
     }
-    if (!ui::confirm(this, ledger::repairQuestion(check), QStringLiteral("繰越の修復"))) return;
+    if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
     const store::Status repaired = session_.history.record(
         ledger::carryOverRepairName(), [&] { return ledger::repairBook(session_.book(), check); });
     Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());

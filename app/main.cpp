@@ -5,9 +5,11 @@
 #include "store/directory_lock.h"
 #include "store/env_file.h"
 #include "store/posix_file_system.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ui::installQtJapanese();
     store::PosixFileSystem files;
     // A second copy on the same data directory ends before it touches a file.
     const store::DirectoryLock lock(store::readDataDirPrefix(files, QStringLiteral("mozu.env")));

@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs.files[QStringLiteral("mozu.env")] = bytes;
 
     (void)store::readAccountNames(dir);
-    (void)store::readOtherAccountNames(dir);
     if (const auto lines = store::readCategoryLines(dir)) {
         (void)store::categoryNames(*lines);
         for (const QString& line : *lines) (void)store::categoryItems(line);

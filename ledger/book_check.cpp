@@ -76,7 +76,7 @@ QString accountMonth(const Mismatch& m) {
 
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current) {
     BookCheck check;
-    if (!monthInRange(current)) return check;
+    if (!checkMonth(current)) return check;
     for (int n = 0; n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);

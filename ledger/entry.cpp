@@ -1,6 +1,7 @@
 #include "ledger/entry.h"
 
 #include "ledger/book_change.h"
+#include "ledger/carry_forward.h"
 #include "ledger/month_range.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
@@ -89,38 +90,58 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
-// Each entry at the end of its account's month, then both chains carried forward.
-BookChange appending(const Book& book, const text::MonthKey& month,
-                     const std::vector<Line>& lines) {
-    BookChange change;
-    for (const Line& l : lines) {
-        const QByteArray bytes =
-            text::encodeCp932(store::entryLine(l.entry)).value_or(QByteArray());
-        change.files.push_back({store::monthFilePath(book.dir, l.account, month),
-                                [bytes](const std::optional<QByteArray>& old) {
-                                    return std::optional(
-                                        store::withLineAdded(old.value_or(QByteArray()), bytes));
-                                }});
-        change.carries.push_back({l.account, month});
+// Each entry at the end of its account's month, then both chains carried forward. A month that
+// gets its file by the entry starts with its carry-over line, so that the history after it
+// moves by the entry's amount and by nothing else.
+store::Status addAppending(const Book& book, const text::MonthKey& month, const Line& l,
+                           BookChange& change) {
+    const QString path = store::monthFilePath(book.dir, l.account, month);
+    QString first;
+    switch (book.dir.fs->exists(path)) {
+        case store::Existence::unknown:
+            return store::Status::failure(store::unreadableMessage(path));
+        case store::Existence::absent: {
+            const Opening opening = openingBalance(book, l.account, month);
+            if (!opening.status) return opening.status;
+            first = store::entryLine(store::carryOverEntry(month.month, opening.balance));
+            break;
+        }
+        case store::Existence::present:
+            break;
     }
-    return change;
+    const QByteArray opened = text::encodeCp932(first).value_or(QByteArray());
+    const QByteArray line = text::encodeCp932(store::entryLine(l.entry)).value_or(QByteArray());
+    change.files.push_back({path, [opened, line](const std::optional<QByteArray>& old) {
+                                return std::optional(old ? store::withLineAdded(*old, line)
+                                                         : opened + line);
+                            }});
+    change.carries.push_back({l.account, month});
+    return store::Status::success();
 }
 
 }  // namespace
 
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+    if (const store::Status usable = checkMonth(booking.month); !usable)
+        return refused(usable.message);
     if (laterThan(booking.month, today)) return refused(futureMessage());
     if (booking.account < 0 || !complete(booking.entry))
         return refused(missingFieldMessage(), true);
+    if (category::isTransferText(booking.entry.code) && booking.other == booking.account)
+        return refused(QStringLiteral("同じ口座の間では振替できません"));
     const auto lines = linesOf(book, booking);
     if (!lines) return refused(missingFieldMessage(), true, true);
-    if (!monthInRange(booking.month)) return refused(monthRangeMessage());
     if (const QString c = lineBreaker(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
     if (const QString c = unencodable(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
 
-    const store::Status booked = applyChange(book, appending(book, booking.month, *lines));
+    BookChange change;
+    for (const Line& l : *lines) {
+        const store::Status added = addAppending(book, booking.month, l, change);
+        if (!added) return refused(added.message, false, true);
+    }
+    const store::Status booked = applyChange(book, change);
     if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};
 }
@@ -128,6 +149,7 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {
     const EntryForm form = numbersFolded(typed);
     const text::MonthKey month{form.year, form.month};
+    if (const store::Status usable = checkMonth(month); !usable) return refused(usable.message);
     // A month after today is refused before anything missing.
     if (laterThan(month, today)) return refused(futureMessage());
     if (!complete(form)) return refused(missingFieldMessage(), true);

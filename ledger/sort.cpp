@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ledger/book_change.h"
+#include "ledger/month_range.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -86,6 +87,7 @@ QStringList sortedByDate(const QStringList& lines) {
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month) {
+    if (const store::Status usable = checkMonth(month); !usable) return {false, {}, usable};
     bool tooLong = false;
     bool present = false;
     const BookChange::Edit sorting = [&](const std::optional<QByteArray>& old) {

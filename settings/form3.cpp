@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
+#include "ui/yes_no.h"
 
 namespace settings {
 
@@ -27,6 +28,7 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     // Beyond the right edge, as laid out: reachable by the keyboard only.
     Command1 = ui::button(this, "Command1", QStringLiteral("EXIT"), 6480, 240, 615, 375);
     ui::chainTabOrder({Command1, Text1, Command2});
+    ui::growHeightToShow(this, {Text1, Label1});
 
     ui::setCrLfText(Text1, ledger::openAccountEditor(dir_));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -35,9 +37,13 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
 
 void Form3::save() {
     Label1->hide();
+    const QString text = ui::crLfText(Text1);
+    // Accounts are their line numbers: a save that drops lines hands money to other names.
+    const auto moved = ledger::accountsMovedBySave(dir_, text);
+    if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
+        return;
     const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        return ledger::saveAccountEditor(dir_, ui::crLfText(Text1),
-                                         text::monthOfDate(text::clock().today()));
+        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
     });
     finishSave(this, Label1, saved);
 }

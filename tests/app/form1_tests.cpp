@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -219,10 +220,10 @@ private slots:
 
         QString question;
         QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            QVERIFY2(box && box->objectName() == u"confirmation", "confirmation");
-            question = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-            support::control<QPushButton>(box, confirm ? "yes" : "no")->click();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(box && box->objectName() == u"yesNoDialog", "yesNoDialog");
+            question = box->text();
+            box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         window->mnushufuku->trigger();
         QVERIFY(question.contains(QStringLiteral("口座00 9603 繰越 70 → 100")));
