@@ -15,6 +15,7 @@
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/balance_file.h"
+#include "store/directory_lock.h"
 #include "store/fields.h"
 #include "store/file_system.h"
 #include "store/month_file.h"
@@ -116,6 +117,12 @@ int main(int argc, char* argv[]) {
     const ledger::Book book = bookIn(fs, directory);
     const QByteArray command(argv[1]);
     if (command == "setup") return setup(book);
+    // As the program does: one copy per data directory; a killed one leaves its lock behind.
+    const store::DirectoryLock lock(book.dir.prefix);
+    if (!lock.acquired()) {
+        std::printf("%s\n", store::alreadyRunningMessage(lock.holder()).toUtf8().constData());
+        return 1;
+    }
     if (command == "work") return work(book);
     if (command != "check") return 2;
     const QString wrong = wrongness(book, directory);

@@ -80,20 +80,24 @@ ledger::EntryForm entry(const QString& code, const QString& price) {
 
 using Command = std::function<bool(const ledger::Book&)>;
 
+// How the book differs from the consistent one at the start: it may not agree with itself.
+enum class Start { consistent, staleChain, missingMonth };
+
 struct Case {
     const char* name;
     Command run;
-    bool staleChain = false;  // the book starts with a wrong carry-over line and balance
+    Start start = Start::consistent;
 };
 
 MemoryFileSystem bookFor(const Case& c) {
     MemoryFileSystem fs = book();
-    if (c.staleChain) {
+    if (c.start == Start::staleChain) {
         QByteArray& month = fs.files[monthName("00", {"95", "09"})];
         month = *text::encodeCp932(store::entryLine(store::carryOverEntry("09", 1))) +
                 month.mid(month.indexOf("\r\n") + 2);
         fs.files[kPrefix + "Z01"] = " 7 \r\n";
     }
+    if (c.start == Start::missingMonth) fs.files.remove(monthName("00", kFirst));
     return fs;
 }
 
@@ -124,7 +128,12 @@ const Case kCases[] = {
      [](const ledger::Book& b) {
          return bool(ledger::repairBook(b, ledger::checkBook(b.dir, b.current)));
      },
-     true},
+     Start::staleChain},
+    {"ExpenseIntoAMissingFirstMonth",
+     [](const ledger::Book& b) {
+         return !ledger::registerEntry(b, kCurrent, entry("3", "700")).beep;
+     },
+     Start::missingMonth},
     {"BudgetEditorSave",
      [](const ledger::Book& b) {
          return ledger::saveBudgetEditor(b.dir, {"項目1", "項目2"}, "5\r\n6\r\n").done;
@@ -196,7 +205,7 @@ TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
     const int points = counting.operations();
     const auto afterView = entered(done.files);
     ASSERT_EQ(brokenAfterRecovery(done), QString());
-    if (MemoryFileSystem stale = bookFor(c); c.staleChain)
+    if (MemoryFileSystem stale = bookFor(c); c.start == Start::staleChain)
         ASSERT_NE(brokenAfterRecovery(stale), QString());
     else
         ASSERT_NE(entered(before), afterView);
@@ -219,8 +228,8 @@ TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
             const QString wrong = brokenAfterRecovery(disk);
             const auto view = entered(disk.files);
             const bool asBefore = view == entered(before);
-            // A repair that ends early leaves the stale book as it was.
-            const bool untouched = c.staleChain && disk.files == before;
+            // A command that ends early leaves a book that did not agree as it was.
+            const bool untouched = c.start != Start::consistent && disk.files == before;
             if (!untouched) {
                 EXPECT_EQ(wrong, QString());
             }
