@@ -8,7 +8,7 @@ FUZZ_TARGETS := cp932 number month_file lists
 
 KILLS ?= 1000
 
-.PHONY: all deps configure build run test bench fuzz kill-test screenshot format clean
+.PHONY: all deps configure build run test bench package fuzz kill-test screenshot format clean
 
 all: build
 
@@ -21,17 +21,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The demo data directory is copied once; from then on it is the user's data.
+# The demo book is made once; from then on the run directory holds the user's data.
 $(RUNDIR)/mozu.env:
-	@mkdir -p $(RUNDIR)
-	@[ -e $(RUNDIR)/data ] || cp -r demo-data $(RUNDIR)/data
-	@printf '"data/"\r\n' > $@
+	@bash scripts/demo-run-dir.sh $(BUILD)/demo/mozura-demo $(RUNDIR)
 
 run: build $(RUNDIR)/mozu.env
 	@cd $(RUNDIR) && ../$(BUILD)/mozura
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# build/mozura_<version>_<arch>.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
@@ -54,9 +56,10 @@ kill-test: build
 	@cmake --build $(BUILD) --target mozura_kill_driver
 	@bash scripts/kill-test.sh $(BUILD)/tests/kill/mozura_kill_driver $(KILLS)
 
-screenshot: build $(RUNDIR)/mozu.env
+# The main window on a fresh demo book, as the README shows it.
+screenshot: build
 	@bash scripts/install-deps.sh --screenshot
-	@bash scripts/screenshot.sh $(BUILD)/mozura $(RUNDIR) $(BUILD)/screenshot.png
+	@bash scripts/screenshot.sh $(BUILD)/mozura $(BUILD)/demo/mozura-demo docs/main-window.png
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -6,9 +6,13 @@
 #include "store/env_file.h"
 #include "store/posix_file_system.h"
 #include "ui/qt_translation.h"
+#include "ui/remembered_geometry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("mozura"));
+    QApplication::setApplicationName(QStringLiteral("mozura"));
+    QApplication::setDesktopFileName(QStringLiteral("mozura"));
     ui::installQtJapanese();
     store::PosixFileSystem files;
     // A second copy on the same data directory ends before it touches a file.
@@ -20,6 +24,7 @@ int main(int argc, char* argv[]) {
     }
     app::Session session(files);
     app::Form1 window(session);
+    ui::rememberGeometry(&window);
     window.show();
     window.activateWindow();
     return application.exec();
