@@ -1,9 +1,10 @@
+#include "app/form1.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 
-#include "app/form1.h"
 #include "ledger/category_choice.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
