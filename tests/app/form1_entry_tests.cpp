@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -391,7 +392,8 @@ private slots:
     }
 
     // Registering a dozen months back rewrites 14 files: the wait cursor shows at every write
-    // and a key typed meanwhile reaches no field; ten months back (12 files) shows it at none.
+    // and a key typed meanwhile reaches no field, and again when it is taken back; ten months
+    // back (12 files) shows it at none.
     void longRegisteringWaitsAndDropsInput() {
         QList<bool> waited;
         QWidget* typedInto = nullptr;
@@ -419,6 +421,15 @@ private slots:
         QVERIFY(!waited.isEmpty() && !waited.contains(false));
         QCOMPARE(read("G009503.d20").count("パン"), 1);
         QCOMPARE(find<QLineEdit>("Text4")->text(), QString());
+
+        // Taking it back rewrites the same files.
+        waited.clear();
+        auto* undo = form->findChild<QAction*>("mnumodosu");
+        QVERIFY2(undo, "mnumodosu");
+        undo->trigger();
+        QVERIFY(!waited.isEmpty() && !waited.contains(false));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(read("G009503.d20"), QByteArray("(missing)"));
 
         registerBack("95", "05");
         QVERIFY(!waited.isEmpty() && !waited.contains(true));
