@@ -1,0 +1,120 @@
+#include "cli/account_argument.h"
+#include "cli/arguments.h"
+#include "cli/book_start.h"
+#include "cli/command.h"
+#include "cli/output.h"
+#include "ledger/category_lookup.h"
+#include "ledger/entry.h"
+#include "ledger/price.h"
+#include "store/account_file.h"
+#include "store/category_code.h"
+#include "store/category_file.h"
+#include "text/clock.h"
+#include "text/number.h"
+
+namespace cli {
+
+namespace {
+
+struct AddOptions {
+    std::string account;
+    std::string to;
+    std::string from;
+    std::string day;
+    std::string category;
+    std::string item;
+    std::string price;
+};
+
+struct CategoryArgument {
+    int code = 0;
+    QString problem;
+};
+
+CategoryArgument categoryArgument(const store::DataDir& dir, const QString& text) {
+    const auto lines = store::readCategoryLines(dir);
+    const int code =
+        ledger::categoryCode(text, lines ? store::categoryNames(*lines) : QStringList());
+    if (code != 0) return {code, {}};
+    bool isNumber = false;
+    text.toInt(&isNumber);
+    if (!lines && !isNumber) return {0, QStringLiteral("menuna.datがありません")};
+    return {0, QStringLiteral("項目「%1」がありません（1から16の番号か名前）").arg(text)};
+}
+
+// The other account of a transfer must come with the transfer's own code.
+QString transferProblem(int code, const AddOptions& options) {
+    namespace category = store::category;
+    if (!options.to.empty() && code != category::kTransferOut)
+        return QStringLiteral("--to は項目%1（振替で出す側）と使います")
+            .arg(category::kTransferOut);
+    if (!options.from.empty() && code != category::kTransferIn)
+        return QStringLiteral("--from は項目%1（振替で受ける側）と使います")
+            .arg(category::kTransferIn);
+    if (category::isTransfer(code) && options.to.empty() && options.from.empty())
+        return QStringLiteral("振替には --to または --from で相手の口座を指定してください");
+    return {};
+}
+
+int add(const Session& session, const AddOptions& options) {
+    const store::DataDir& dir = session.book.dir;
+    const QString dayText = QString::fromStdString(options.day);
+    const auto day = dayArgument(dayText, text::clock().today());
+    if (!day) return fail(session, dayArgumentMessage(dayText), kUsage);
+    const CategoryArgument category =
+        categoryArgument(dir, QString::fromStdString(options.category));
+    if (category.code == 0) return fail(session, category.problem, kFailed);
+    if (const QString problem = transferProblem(category.code, options); !problem.isEmpty())
+        return fail(session, problem, kUsage);
+
+    const AccountArgument account = accountArgument(
+        dir, options.account.empty() ? store::cashName() : QString::fromStdString(options.account),
+        AccountBox::Account);
+    if (!account.problem.isEmpty()) return fail(session, account.problem, kFailed);
+    AccountArgument other;
+    if (store::category::isTransfer(category.code)) {
+        other = accountArgument(dir, QString::fromStdString(options.to + options.from),
+                                AccountBox::OtherAccount);
+        if (!other.problem.isEmpty()) return fail(session, other.problem, kFailed);
+    }
+
+    // The price field holds the value of its expression once it is left.
+    const ledger::EntryForm form{
+        day->month.year,
+        day->month.month,
+        day->day,
+        QString::fromStdString(options.item),
+        QString::number(category.code),
+        text::numberToText(ledger::priceValue(QString::fromStdString(options.price))),
+        account.number,
+        account.name,
+        other.number,
+        other.name};
+    if (const store::Status started = startBook(session); !started)
+        return fail(session, started.message, kFailed);
+    const ledger::Registration done = ledger::registerEntry(session.book, session.today, form);
+    if (done.beep || !done.message.isEmpty()) return fail(session, done.message, kFailed);
+    printLine(session.out, QStringLiteral("登録しました: %1 %2/%3/%4 %5 %6")
+                               .arg(account.name, day->month.year, day->month.month, day->day,
+                                    form.item, form.price.trimmed()));
+    return kDone;
+}
+
+}  // namespace
+
+void addAdd(CLI::App& app, Commands& commands) {
+    auto options = std::make_shared<AddOptions>();
+    CLI::App* add =
+        addCommand(app, "add", "一件を記録します（OK(&R) と同じ確認と書き込み、繰越も同じ）");
+    add->add_option("--account", options->account, "口座の番号または名前（既定: 現金）");
+    auto* to = add->add_option("--to", options->to, "振替の移動先口座（項目15）");
+    add->add_option("--from", options->from, "振替の移動元口座（項目16）")->excludes(to);
+    add->add_option("YYMMDD", options->day, "日付: DD、MMDD または YYMMDD（省いた年月は今月）")
+        ->required();
+    add->add_option("CATEGORY", options->category, "項目の番号（1〜16）または名前")->required();
+    add->add_option("ITEM", options->item, "品目")->required();
+    add->add_option("PRICE", options->price, "値段: 数か式（例: 100*3+200）")->required();
+    commands.push_back({add, [options](const Session& s) { return cli::add(s, *options); }});
+}
+
+}  // namespace cli
