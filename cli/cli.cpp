@@ -27,26 +27,39 @@ void useJapanese(CLI::App& app) {
     app.set_help_flag("-h,--help", "この説明を表示します");
 }
 
-// The reason a command line cannot be read, in Japanese.
-QString usageMessage(const CLI::ParseError& error) {
+// The reason a command line cannot be read, in Japanese; `unread` are the arguments that no
+// command took.
+QString usageMessage(const CLI::ParseError& error, const std::vector<std::string>& unread) {
     const QString what = QString::fromStdString(error.what());
-    const QString detail = what.section(QStringLiteral(": "), 1);
-    const std::string name = error.get_name();
+    const QString name = what.section(u':', 0, 0);
     QString message;
-    if (name == "RequiredError") {
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
         static const QRegularExpression missing(QStringLiteral("^(.+) is required$"));
         const QRegularExpressionMatch match = missing.match(what);
-        message = match.hasMatch() && !what.startsWith(QStringLiteral("A subcommand"))
-                      ? QStringLiteral("%1 を指定してください").arg(match.captured(1))
-                      : QStringLiteral("コマンドを指定してください");
-    } else if (name == "ExtrasError") {
-        message = QStringLiteral("余分な引数があります: %1").arg(detail);
-    } else if (name == "ConversionError" || name == "ValidationError") {
-        message = QStringLiteral("値が正しくありません: %1").arg(what);
-    } else if (name == "ExcludesError") {
-        message = QStringLiteral("同時には使えないオプションです: %1").arg(what);
-    } else if (name == "ArgumentMismatch") {
-        message = QStringLiteral("オプションの値の数が合いません: %1").arg(what);
+        if (!unread.empty())
+            message = QStringLiteral("コマンド「%1」はありません")
+                          .arg(QString::fromStdString(unread.front()));
+        else if (match.hasMatch() && !what.startsWith(QStringLiteral("A subcommand")))
+            message = QStringLiteral("%1 を指定してください").arg(match.captured(1));
+        else
+            message = QStringLiteral("コマンドを指定してください");
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        message =
+            QStringLiteral("余分な引数があります: %1").arg(what.section(QStringLiteral(": "), 1));
+    } else if (dynamic_cast<const CLI::ConversionError*>(&error)) {
+        static const QRegularExpression value(QStringLiteral("^Could not convert: (.+) = (.*)$"));
+        const QRegularExpressionMatch match = value.match(what);
+        message = match.hasMatch() ? QStringLiteral("%1 の値「%2」が読めません")
+                                         .arg(match.captured(1), match.captured(2))
+                                   : QStringLiteral("値が読めません: %1").arg(what);
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error)) {
+        message = QStringLiteral("%1 の値が正しくありません").arg(name);
+    } else if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+        message = QStringLiteral("%1 と %2 は同時に使えません")
+                      .arg(what.section(QStringLiteral(" excludes "), 0, 0),
+                           what.section(QStringLiteral(" excludes "), 1));
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        message = QStringLiteral("%1 の値がありません").arg(name);
     } else {
         message = QStringLiteral("コマンドラインが読めません: %1").arg(what);
     }
@@ -95,7 +108,7 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
         app.parse(int(argv.size()), argv.data());
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error, out, err);
-        printLine(err, usageMessage(error));
+        printLine(err, usageMessage(error, app.remaining()));
         return kUsage;
     }
 

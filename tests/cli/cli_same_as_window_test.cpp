@@ -1,0 +1,109 @@
+#include "cli_support.h"
+#include "ledger/deletion.h"
+#include "ledger/entry.h"
+#include "ledger/ledger_view.h"
+#include "ledger/sort.h"
+
+namespace {
+
+using support::CliBook;
+
+// Each command that changes the book, run on one copy of the golden book through the
+// command line and on another through the core call the main window makes, leaves both
+// directories with the same bytes.
+struct SameCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::function<void(const ledger::Book&)> window;
+};
+
+void PrintTo(const SameCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+const text::MonthKey kDecember{QStringLiteral("26"), QStringLiteral("12")};
+
+// The entry form as the main window gathers it after the price field was left.
+ledger::EntryForm typed(const char* day, const char* code, const char* item, const char* price,
+                        int account, const char* accountName, int other = -1,
+                        const char* otherName = "") {
+    return {QStringLiteral("26"),
+            QStringLiteral("12"),
+            QString::fromUtf8(day),
+            QString::fromUtf8(item),
+            QString::fromUtf8(code),
+            QString::fromUtf8(price),
+            account,
+            QString::fromUtf8(accountName),
+            other,
+            QString::fromUtf8(otherName)};
+}
+
+void registerTyped(const ledger::Book& book, const ledger::EntryForm& form) {
+    const ledger::Registration done =
+        ledger::registerEntry(book, text::monthOfDate(support::cliToday()), form);
+    EXPECT_FALSE(done.beep) << done.message.toStdString();
+}
+
+// The row as the grid shows it, selected and deleted.
+void deleteShownRow(const ledger::Book& book, const char* account, const char* name, int row) {
+    const auto view = ledger::loadLedger(book.dir, QString::fromUtf8(account), kDecember);
+    ledger::deleteEntry(book, {QString::fromUtf8(account), QString::fromUtf8(name), kDecember, row,
+                               view.rows.at(row - 1)});
+}
+
+class CliSameAsWindow : public testing::TestWithParam<SameCase> {};
+
+TEST_P(CliSameAsWindow, LeavesTheSameFiles) {
+    CliBook byCommandLine;
+    CliBook byWindow;
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& argument : arguments)
+        if (argument.starts_with('@'))
+            argument = support::goldenPath(QStringLiteral("cli_statements")).toStdString() +
+                       argument.substr(1);
+
+    ASSERT_EQ(byCommandLine.run(arguments).status, 0);
+    GetParam().window({byWindow.dir.dataDir(byWindow.fs), text::monthOfDate(support::cliToday())});
+
+    EXPECT_EQ(byCommandLine.files(), byWindow.files());
+    EXPECT_NE(byCommandLine.files(), CliBook().files());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliSameAsWindow,
+    testing::Values(
+        SameCase{"Expense",
+                 {"add", "18", "食費", "パン", "100*3+200"},
+                 [](const ledger::Book& book) {
+                     registerTyped(book, typed("18", "2", "パン", " 500", 0, "現金"));
+                 }},
+        SameCase{"TransferIn",
+                 {"add", "--account", "カード", "--from", "銀行", "1219", "16", "引き出し", "7000"},
+                 [](const ledger::Book& book) {
+                     registerTyped(book,
+                                   typed("19", "16", "引き出し", " 7000", 2, "カード", 1, "銀行"));
+                 }},
+        SameCase{"DeleteTransfer",
+                 {"delete", "銀行", "2612", "1"},
+                 [](const ledger::Book& book) { deleteShownRow(book, "01", "銀行", 1); }},
+        SameCase{"DeleteCarryOver",
+                 {"delete", "0", "2612", "4"},
+                 [](const ledger::Book& book) { deleteShownRow(book, "00", "現金", 4); }},
+        SameCase{"Sort",
+                 {"sort", "現金", "2612"},
+                 [](const ledger::Book& book) {
+                     ledger::sortMonth(book.dir, QStringLiteral("00"), kDecember);
+                 }},
+        // An imported statement is what typing its rows one by one into the window gives.
+        SameCase{"ImportTypedByHand",
+                 {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
+                  "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--skip-header"},
+                 [](const ledger::Book& book) {
+                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", " 4321", 1, "銀行"));
+                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", " 250000", 1, "銀行"));
+                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", " 85000", 1, "銀行"));
+                 }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
