@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "store/status.h"
 
 class QAction;
 class QLabel;

@@ -22,7 +22,4 @@ struct Session {
     ledger::Book book() const { return {dir, startMonth}; }
 };
 
-// Items per category in the item lists.
-constexpr int kItemsPerCategory = 20;
-
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "ledger/ledger_view.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace cli {
 

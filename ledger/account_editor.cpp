@@ -2,6 +2,7 @@
 
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
+#include "store/text_file.h"
 #include "text/line_count.h"
 #include "text/number.h"
 

@@ -2,6 +2,7 @@
 
 #include "store/budget_file.h"
 #include "store/category_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

@@ -3,6 +3,7 @@
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

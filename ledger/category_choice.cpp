@@ -1,7 +1,6 @@
 #include "ledger/category_choice.h"
 
 #include "store/category_file.h"
-#include "store/item_list.h"
 
 namespace ledger {
 

@@ -1,6 +1,7 @@
 #include "ledger/category_editor.h"
 
 #include "store/category_file.h"
+#include "store/text_file.h"
 #include "text/line_count.h"
 #include "text/number.h"
 

@@ -2,6 +2,7 @@
 
 #include "store/account_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

@@ -4,8 +4,8 @@
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
 #include "ledger/month_snapshot.h"
-#include "store/data_dir.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

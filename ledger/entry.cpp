@@ -5,6 +5,7 @@
 #include "ledger/month_snapshot.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 
 namespace ledger {

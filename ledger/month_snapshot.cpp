@@ -2,6 +2,7 @@
 
 #include "ledger/carry_forward.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 
 namespace ledger {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {

@@ -7,6 +7,7 @@
 
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace ledger {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {

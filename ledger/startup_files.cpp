@@ -3,6 +3,7 @@
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace ledger {

@@ -9,6 +9,7 @@
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 

@@ -1,6 +1,8 @@
 #include "store/account_file.h"
 
+#include "store/fields.h"
 #include "store/month_file.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace store {

@@ -1,5 +1,7 @@
 #include "store/balance_file.h"
 
+#include "store/fields.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace store {
@@ -21,19 +23,6 @@ Status writeBalance(const DataDir& dir, const QString& account, double balance) 
 
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance) {
     return replaceText(*dir.fs, balanceFilePath(dir, account), balance + QStringLiteral("\r\n"));
-}
-
-QString firstField(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.startsWith(u'"')) {
-        const qsizetype close = trimmed.indexOf(u'"', 1);
-        return close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1);
-    }
-    qsizetype end = 0;
-    while (end < trimmed.size() && trimmed[end] != u',' && trimmed[end] != u'\r' &&
-           trimmed[end] != u'\n')
-        ++end;
-    return trimmed.left(end).trimmed();
 }
 
 }  // namespace store

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "store/data_dir.h"
+#include "store/status.h"
 
 namespace store {
 
@@ -13,9 +14,5 @@ std::optional<double> readBalance(const DataDir& dir, const QString& account);
 Status writeBalance(const DataDir& dir, const QString& account, double balance);
 // The balance as a text box shows it, written as the line.
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance);
-
-// The first field of a text (a quoted text, or up to the first comma or line end), without
-// surrounding blanks.
-QString firstField(const QString& text);
 
 }  // namespace store

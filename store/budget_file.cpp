@@ -1,5 +1,7 @@
 #include "store/budget_file.h"
 
+#include "store/text_file.h"
+
 namespace store {
 
 QString budgetFilePath(const DataDir& dir) {

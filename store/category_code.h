@@ -19,6 +19,10 @@ constexpr bool bringsMoneyIn(int code) {
 constexpr bool isTransfer(int code) {
     return code == kTransferOut || code == kTransferIn;
 }
+// The kinds of spending: every code between income and the transfers.
+constexpr bool isSpending(int code) {
+    return code > kIncome && code < kTransferOut;
+}
 
 // The code of a transfer's other half.
 constexpr int mirror(int code) {

@@ -2,6 +2,8 @@
 
 #include "store/balance_file.h"
 #include "store/data_dir.h"
+#include "store/fields.h"
+#include "store/text_file.h"
 
 namespace store {
 

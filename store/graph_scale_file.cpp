@@ -1,6 +1,8 @@
 #include "store/graph_scale_file.h"
 
 #include "store/balance_file.h"
+#include "store/fields.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace store {

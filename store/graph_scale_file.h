@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "store/data_dir.h"
+#include "store/status.h"
 
 namespace store {
 

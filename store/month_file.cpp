@@ -1,72 +1,10 @@
 #include "store/month_file.h"
 
+#include "store/fields.h"
+#include "store/text_file.h"
 #include "text/number.h"
 
 namespace store {
-
-namespace {
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-bool isLineEnd(QChar c) {
-    return c == u'\r' || c == u'\n';
-}
-
-// Reads fields in order; `atRecordStart` skips empty lines between records.
-class FieldReader {
-public:
-    explicit FieldReader(const QString& text) : text_(text) {}
-
-    bool atEnd(bool atRecordStart) {
-        skipBlanks(atRecordStart);
-        return pos_ >= text_.size();
-    }
-
-    QString next() {
-        skipBlanks(false);
-        if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
-        return plain();
-    }
-
-private:
-    void skipBlanks(bool lineEndsToo) {
-        while (pos_ < text_.size() &&
-               (isBlank(text_[pos_]) || (lineEndsToo && isLineEnd(text_[pos_]))))
-            ++pos_;
-    }
-
-    QString quoted() {
-        const qsizetype start = ++pos_;
-        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-        const QString field = text_.mid(start, pos_ - start);
-        if (pos_ < text_.size()) ++pos_;
-        // What stands between the closing quote and the delimiter belongs to no field.
-        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
-        consumeDelimiter();
-        return field;
-    }
-
-    QString plain() {
-        const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
-        qsizetype end = pos_;
-        while (end > start && isBlank(text_[end - 1])) --end;
-        consumeDelimiter();
-        return text_.mid(start, end - start);
-    }
-
-    void consumeDelimiter() {
-        if (pos_ >= text_.size()) return;
-        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
-        ++pos_;
-    }
-
-    const QString& text_;
-    qsizetype pos_ = 0;
-};
-
-}  // namespace
 
 bool Entry::isIncome() const {
     const double value = text::valueOf(code);
@@ -89,13 +27,6 @@ std::vector<Entry> parseEntries(const QString& text) {
         entries.push_back(std::move(entry));
     }
     return entries;
-}
-
-QStringList splitFields(const QString& text) {
-    QStringList fields;
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) fields.append(reader.next());
-    return fields;
 }
 
 namespace {

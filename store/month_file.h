@@ -23,13 +23,9 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// Fields separated by commas and line ends, three at a time: blanks before a field are
-// skipped, a quoted field runs to the next quote, any other to the next comma or line end
-// without trailing blanks. A last record cut short keeps empty fields.
+// The fields of a text (store/fields.h), three at a time; a last record cut short keeps empty
+// fields.
 std::vector<Entry> parseEntries(const QString& text);
-
-// Every field of a text by the same reading rules, blank lines between fields skipped.
-QStringList splitFields(const QString& text);
 
 // "head",code,amount and CR LF.
 QString entryLine(const Entry& entry);

@@ -1,7 +1,9 @@
 #include "text/cp932.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -43,20 +45,83 @@ char16_t compatibleForm(char16_t u) {
     }
 }
 
-// Bytes of one character, or nothing unless they decode to a single character that encodes
-// back to the same bytes; a fresh decoder and encoder each time, as their error flags stick.
-std::optional<QChar> roundTrip(QByteArrayView bytes) {
-    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);
-    if (decoder.hasError() || decoded.size() != 1) return std::nullopt;
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
-    const QByteArray back = encoder.encode(decoded);  // the conversion runs here
-    if (encoder.hasError() || back != bytes) return std::nullopt;
-    return decoded[0];
-}
-
 constexpr char16_t kNone = 0xFFFF;  // a noncharacter: no byte sequence decodes to it
 constexpr uint16_t kSingleByte = 0x0100;
+constexpr char kSeparator = '\n';  // never a trail byte, so it ends every pair's text
+
+// A byte sequence as the tables hold it: kSingleByte | byte, or lead << 8 | trail.
+bool isSingle(uint16_t code) {
+    return code <= (kSingleByte | 0xFF);
+}
+
+void appendBytes(QByteArray& bytes, uint16_t code) {
+    if (!isSingle(code)) bytes += char(code >> 8);
+    bytes += char(code & 0xFF);
+}
+
+// Every byte that may stand alone (a lead byte never does, and the separator is known), then
+// every lead and trail byte pair.
+std::vector<uint16_t> candidates() {
+    std::vector<uint16_t> all;
+    for (int b = 0; b < 0x100; ++b)
+        if (b != kSeparator && !isLeadByte(static_cast<unsigned char>(b)))
+            all.push_back(kSingleByte | b);
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+            if (isTrailByte(static_cast<unsigned char>(trail)))
+                all.push_back(static_cast<uint16_t>(lead << 8 | trail));
+    }
+    return all;
+}
+
+// The texts between separators, without building a string for each.
+template <typename Text, typename Visit>
+void forEachPiece(const Text& text, typename Text::value_type separator, Visit visit) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != separator) continue;
+        visit(start, i - start);
+        start = i + 1;
+    }
+}
+
+// The character of each byte sequence that survives a round trip, or kNone. One decoder and
+// one encoder convert every sequence at once, each ended by the separator, since building a
+// converter per sequence would cost most of the start-up time.
+std::vector<char16_t> roundTripAll(const std::vector<uint16_t>& sequences) {
+    QByteArray bytes;
+    for (uint16_t code : sequences) {
+        appendBytes(bytes, code);
+        bytes += kSeparator;
+    }
+    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    std::vector<char16_t> found;
+    QString characters;
+    forEachPiece(decoded, QChar(kSeparator), [&](qsizetype at, qsizetype length) {
+        const QChar c = decoded[at];
+        // U+FFFD marks bytes the codec could not read (and encodes to bytes that might match);
+        // any other substitute fails the round trip below.
+        const bool one = length == 1 && c != QChar::ReplacementCharacter;
+        found.push_back(one ? c.unicode() : kNone);
+        characters += one ? c : QChar(u' ');  // a stand-in keeping the count
+        characters += QChar(kSeparator);
+    });
+    if (found.size() != sequences.size()) return std::vector<char16_t>(sequences.size(), kNone);
+    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
+    const QByteArray back = encoder.encode(characters);
+    size_t i = 0;
+    forEachPiece(back, char(kSeparator), [&](qsizetype at, qsizetype length) {
+        if (i >= found.size()) return;
+        QByteArray expected;
+        appendBytes(expected, sequences[i]);
+        if (back.sliced(at, length) != expected) found[i] = kNone;
+        ++i;
+    });
+    if (i != found.size()) return std::vector<char16_t>(sequences.size(), kNone);
+    return found;
+}
 
 // The code page as tables, read once from Qt's windows-31j codec: only the characters that
 // survive a round trip, so that decoding and encoding never change a byte.
@@ -67,24 +132,19 @@ struct Tables {
 
     Tables() {
         single.fill(kNone);
-        for (int b = 0; b < 0x100; ++b) {
-            const char byte = static_cast<char>(b);
-            if (const auto c = roundTrip(QByteArrayView(&byte, 1))) {
-                single[b] = c->unicode();
-                bytesOf[c->unicode()] = kSingleByte | b;
-            }
-        }
-        for (int lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!isTrailByte(static_cast<unsigned char>(trail))) continue;
-                const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
-                if (const auto c = roundTrip(QByteArrayView(pair, 2))) {
-                    pairs[lead << 8 | trail] = c->unicode();
-                    bytesOf[c->unicode()] = static_cast<uint16_t>(lead << 8 | trail);
-                }
-            }
-        }
+        add(kSingleByte | kSeparator, QChar(kSeparator).unicode());
+        const std::vector<uint16_t> sequences = candidates();
+        const std::vector<char16_t> found = roundTripAll(sequences);
+        for (size_t i = 0; i < sequences.size(); ++i)
+            if (found[i] != kNone) add(sequences[i], found[i]);
+    }
+
+    void add(uint16_t code, char16_t c) {
+        if (isSingle(code))
+            single[code & 0xFF] = c;
+        else
+            pairs[code] = c;
+        bytesOf[c] = code;
     }
 };
 

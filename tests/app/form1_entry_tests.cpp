@@ -1,17 +1,15 @@
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "support/controls.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
-#include "text/cp932.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
@@ -35,34 +33,12 @@ class Form1EntryTests : public QObject {
     Q_OBJECT
 
 private:
-    // Controls are found by the names the window gives them.
     template <typename T>
     T* find(const char* name) const {
-        T* control = form->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(control);
-        return control;
+        return support::control<T>(form.get(), name);
     }
-    QString path(const QString& name) const { return dir->filePath(name); }
-    void put(const QString& name, const QString& content) {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(*text::encodeCp932(content));
-    }
-    QString read(const QString& name) const {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return text::decodeCp932(file.readAll());
-    }
-    // Every file of the data directory, to see that a command changed none.
-    QMap<QString, QByteArray> snapshot() const {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : QDir(dir->path()).entryList(QDir::Files)) {
-            QFile file(path(name));
-            file.open(QIODevice::ReadOnly);
-            files[name] = file.readAll();
-        }
-        return files;
-    }
+    QString read(const QString& name) const { return data->readText(name); }
+    QMap<QString, QByteArray> snapshot() const { return data->files(); }
     // The list opens (and is filled), then the user picks the entry.
     void chooseCategory(int position) {
         auto* box = find<ui::DropDownCombo>("Combo1");
@@ -82,7 +58,7 @@ private:
             .center();
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<support::WindowDataDir> data;
     store::PosixFileSystem files;
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::Form1> form;
@@ -90,22 +66,19 @@ private:
 private slots:
     void init() {
         text::clock().set(QDate(1996, 3, 15));
-        dir = std::make_unique<QTemporaryDir>();
-        put("mozu.env", "\"" + dir->path() + "/\"\r\n");
-        put("Z00", " 4000 \r\n");
-        put("口座名.dat", "銀行\r\n");
-        put("menuna.dat", menuna());
-        put("G009603.d20", kCash);
+        data = std::make_unique<support::WindowDataDir>();
+        data->writeText("Z00", " 4000 \r\n");
+        data->writeText("口座名.dat", "銀行\r\n");
+        data->writeText("menuna.dat", menuna());
+        data->writeText("G009603.d20", kCash);
         session = std::make_unique<app::Session>(files);
-        form = std::make_unique<app::Form1>(*session, path("mozu.env"));
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = support::startForm1(*session, data->envPath());
+        QVERIFY(form);
     }
     void cleanup() {
         form.reset();
         session.reset();
-        dir.reset();
+        data.reset();
     }
 
     void priceIsEvaluatedWhenTheFieldIsLeft_data() {

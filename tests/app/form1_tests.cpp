@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "support/controls.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
 #include "ui/drop_down_combo.h"
@@ -30,39 +31,19 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir root_;
+    std::unique_ptr<support::WindowDataDir> data_;
     store::PosixFileSystem files_;
 
-    QString data(const QString& name) const {
-        return root_.filePath(QStringLiteral("data/") + name);
-    }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(data(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const QString& name) const {
-        QFile file(data(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QString envPath() const { return root_.filePath(QStringLiteral("mozu.env")); }
-
+    QString data(const QString& name) const { return data_->path(name); }
+    void write(const QString& name, const QByteArray& bytes) { data_->write(name, bytes); }
+    QByteArray read(const QString& name) const { return data_->read(name); }
     std::unique_ptr<app::Form1> start(app::Session& session) {
-        auto window = std::make_unique<app::Form1>(session, envPath());
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
-        return window;
+        return support::startForm1(session, data_->envPath());
     }
 
 private slots:
     void init() {
-        QVERIFY(root_.isValid());
-        QDir(root_.path()).removeRecursively();
-        QDir().mkpath(root_.filePath(QStringLiteral("data")));
-        QFile env(envPath());
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        env.write('"' + data({}).toUtf8() + "\"\r\n");
+        data_ = std::make_unique<support::WindowDataDir>(QStringLiteral("data"));
         text::clock().set(QDateTime(QDate(1996, 3, 15), QTime(9, 30)));
         write(QStringLiteral("menuna.dat"), cp932("収入,給料\r\n食費,パン\r\n"));
         write(QStringLiteral("口座名.dat"), cp932("銀行\r\n郵便\r\n証券\r\n"));
@@ -82,8 +63,7 @@ private slots:
         QCOMPARE(window->nichi->text(), QStringLiteral("15"));
         QCOMPARE(window->Combo2->currentText(), QStringLiteral("現金"));
 
-        ui::Grid* grid = window->findChild<ui::Grid*>(QStringLiteral("Grid1"));
-        QVERIFY(grid);
+        auto* grid = support::control<ui::Grid>(window.get(), "Grid1");
         QCOMPARE(grid->rows(), 4);
         const QStringList expected[] = {
             {QStringLiteral("日 品目"), QStringLiteral("  支 出"), QStringLiteral("  項 目"),
@@ -106,7 +86,7 @@ private slots:
         };
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 5; ++c) QCOMPARE(grid->text(r, c), expected[r][c]);
-        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("zandaka"))->text(),
+        QCOMPARE(support::control<QLineEdit>(window.get(), "zandaka")->text(),
                  QStringLiteral("23500"));
 
         // The first run made every balance file; the reload of today's month rewrote Z00.
@@ -114,7 +94,7 @@ private slots:
         for (const char* name : {"Z01", "Z02", "Z03"})
             QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
         // The cash file existed, so no new month began.
-        QCOMPARE(read(QStringLiteral("G019603.d20")), QByteArray("<missing>"));
+        QCOMPARE(read(QStringLiteral("G019603.d20")), QByteArray("(missing)"));
     }
 
     void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
@@ -129,7 +109,7 @@ private slots:
         QCOMPARE(read(QStringLiteral("G009603.d20")), cp932("\"0301繰越\",1, 700\r\n"));
         QCOMPARE(read(QStringLiteral("G019603.d20")), cp932("\"0301繰越\",1, 1200\r\n"));
         QCOMPARE(read(QStringLiteral("G029603.d20")), cp932("\"0302預け入れ\",1,50\r\n"));
-        QCOMPARE(read(QStringLiteral("G039603.d20")), QByteArray("<missing>"));
+        QCOMPARE(read(QStringLiteral("G039603.d20")), QByteArray("(missing)"));
 
         window->accountListDropDown();
         QCOMPARE(window->Combo2->count(), 4);

@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "support/controls.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/drop_down_combo.h"
 
@@ -66,52 +67,40 @@ private slots:
 
 private:
     QWidget* choose(const char* action, const QString& window);
-    QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
-    QByteArray bytes(const char* name) const;
-    void write(const char* name, const QByteArray& content);
+    QString path(const char* name) const { return data_->path(QString::fromUtf8(name)); }
+    QByteArray bytes(const char* name) const { return data_->read(QString::fromUtf8(name)); }
+    void write(const char* name, const QByteArray& content) {
+        data_->write(QString::fromUtf8(name), content);
+    }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<support::WindowDataDir> data_;
     std::unique_ptr<store::PosixFileSystem> fs_;
     std::unique_ptr<app::Session> session_;
     std::unique_ptr<app::Form1> main_;
 };
 
-QByteArray WindowsTest::bytes(const char* name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void WindowsTest::write(const char* name, const QByteArray& content) {
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 void WindowsTest::init() {
     text::clock().set(QDate(2026, 4, 10));
-    dir_ = std::make_unique<QTemporaryDir>();
-    write("mozu.env", '"' + dir_->path().toUtf8() + "/\"\r\n");
+    data_ = std::make_unique<support::WindowDataDir>();
     write("Z00", " 0 \r\n");
     write("Z01", " 700 \r\n");
     write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
     write("menuna.dat", sixteenCategories());
     fs_ = std::make_unique<store::PosixFileSystem>();
     session_ = std::make_unique<app::Session>(*fs_);
-    main_ = std::make_unique<app::Form1>(*session_, path("mozu.env"));
-    main_->show();
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    main_ = support::startForm1(*session_, data_->envPath());
+    QVERIFY(main_);
 }
 
 void WindowsTest::cleanup() {
     main_.reset();
     session_.reset();
     fs_.reset();
-    dir_.reset();
+    data_.reset();
 }
 
 QWidget* WindowsTest::choose(const char* action, const QString& window) {
-    main_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    support::control<QAction>(main_.get(), action)->trigger();
     QWidget* opened = openWindow(window);
     if (!opened || !QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }))
         return nullptr;
@@ -193,9 +182,9 @@ void WindowsTest::komenuHandsOverTheMonthShown() {
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
     QPointer<QWidget> form4 = choose("komohen", QStringLiteral("Form4"));
     QVERIFY(form4);
-    auto* text = form4->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    auto* message = form4->findChild<QLabel*>(QStringLiteral("Label1"));
-    auto* save = form4->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* text = support::control<QPlainTextEdit>(form4, "Text1");
+    auto* message = support::control<QLabel>(form4, "Label1");
+    auto* save = support::control<QPushButton>(form4, "Command1");
     QCOMPARE(text->blockCount(), 17);  // 16 lines, each followed by its break
 
     text->appendPlainText(QStringLiteral("x"));
@@ -212,7 +201,7 @@ void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
     QCOMPARE(bytes("menuna.dat"), saved);
 
     form4 = choose("komohen", QStringLiteral("Form4"));
-    form4->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(QStringLiteral("y"));
+    support::control<QPlainTextEdit>(form4, "Text1")->setPlainText(QStringLiteral("y"));
     form4->close();  // the close box saves nothing
     QTRY_VERIFY(form4.isNull());
     QCOMPARE(bytes("menuna.dat"), saved);
@@ -221,10 +210,10 @@ void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
 void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
     QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
     QVERIFY(form3);
-    auto* text = form3->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    auto* message = form3->findChild<QLabel*>(QStringLiteral("Label1"));
-    auto* save = form3->findChild<QPushButton*>(QStringLiteral("Command2"));
-    auto* exit = form3->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* text = support::control<QPlainTextEdit>(form3, "Text1");
+    auto* message = support::control<QLabel>(form3, "Label1");
+    auto* save = support::control<QPushButton>(form3, "Command2");
+    auto* exit = support::control<QPushButton>(form3, "Command1");
     QVERIFY(exit->geometry().left() >= form3->width());
     QCOMPARE(form3->focusWidget(), exit);
 
@@ -249,11 +238,11 @@ void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
 void WindowsTest::budgetEditorSavesOneLinePerCategory() {
     QPointer<QWidget> form5 = choose("yosans", QStringLiteral("Form5"));
     QVERIFY(form5);
-    QCOMPARE(form5->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(support::control<QLabel>(form5, "Label1")->text(),
              QStringLiteral("予算を入力してください"));
-    form5->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
+    support::control<QPlainTextEdit>(form5, "Text1")
         ->setPlainText(QStringLiteral("300000\n\n5000"));
-    QTest::mouseClick(form5->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(support::control<QPushButton>(form5, "Command1"), Qt::LeftButton);
     QTRY_VERIFY(form5.isNull());
     QByteArray expected("\x8e\xfb\x93\xfc,300000\r\nc2,\r\nc3,5000\r\n");
     for (int k = 4; k <= 16; ++k) expected += "c" + QByteArray::number(k) + ",\r\n";
@@ -263,7 +252,7 @@ void WindowsTest::budgetEditorSavesOneLinePerCategory() {
 void WindowsTest::reportBoxUsesAFixedPitchFont() {
     QWidget* form6 = choose("mnutukigoto", QStringLiteral("Form6"));
     QVERIFY(form6);
-    const QFontMetricsF metrics(form6->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->font());
+    const QFontMetricsF metrics(support::control<QPlainTextEdit>(form6, "Text1")->font());
     const qreal narrow = metrics.horizontalAdvance(QStringLiteral("A"));
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("ｿ1")), 2 * narrow);
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("繰")), 2 * narrow);

@@ -49,6 +49,33 @@ TEST(Cp932, EveryByteAndPairRoundTrips) {
     EXPECT_EQ(encodeCp932(decodeCp932(all)), all);
 }
 
+// Every pair that the codec reads as one character that writes back to the same bytes is a
+// character, and no other: an empty or shifted table would still round-trip as escapes.
+TEST(Cp932, TablesHoldEveryCharacterOfTheCodePage) {
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            const QString decoded = decodeCp932(QByteArray(pair, 2));
+            if (decoded.size() == 1) ++characters;
+        }
+    }
+    EXPECT_EQ(characters, 9206);
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } known[] = {
+        {"\x5c\x7e", QStringLiteral("\\~")},
+        {"\x7f", QString(QChar(0x1A))},  // the codec swaps 1A and 7F
+        {"\x1a", QString(QChar(0x1C))},
+        {"\xa1\xdf", QStringLiteral("｡ﾟ")},
+        {"\x81\x40\x81\x60\x81\x5f", QStringLiteral("\u3000～＼")},
+        {"\x87\x40\xfa\x40\xfc\x4b", QStringLiteral("①ⅰ黑")},
+        {"\xf0\x40", QString(QChar(0xE000))},
+    };
+    for (const auto& k : known) EXPECT_EQ(decodeCp932(k.bytes), k.text) << k.bytes.toHex().data();
+}
+
 TEST(Cp932, SecondByte5CIsPartOfTheKanji) {
     EXPECT_EQ(decodeCp932(QByteArray("\x95\x5c")), u"表");
     EXPECT_EQ(decodeCp932(QByteArray("\"\x83\x5c\",3")), u"\"ソ\",3");

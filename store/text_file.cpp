@@ -1,4 +1,4 @@
-#include "store/data_dir.h"
+#include "store/text_file.h"
 
 #include "text/cp932.h"
 

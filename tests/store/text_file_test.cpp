@@ -1,4 +1,4 @@
-#include "store/data_dir.h"
+#include "store/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +9,20 @@
 namespace store {
 namespace {
 
-class DataDirTest : public ::testing::Test {
+class TextFileTest : public ::testing::Test {
 protected:
     support::TempDataDir data;
     support::FaultyFileSystem fs;
 };
 
-TEST_F(DataDirTest, TextIsWrittenAsCp932) {
+TEST_F(TextFileTest, TextIsWrittenAsCp932) {
     ASSERT_TRUE(replaceText(fs, data.path("f"), u"〜繰越ｿ\r\n"_qs));
     EXPECT_EQ(data.read("f"), QByteArray("\x81\x60\x8c\x4a\x89\x7a\xbf\r\n"));
     ASSERT_TRUE(appendText(fs, data.path("f"), u"表"_qs));
     EXPECT_EQ(data.read("f"), QByteArray("\x81\x60\x8c\x4a\x89\x7a\xbf\r\n\x95\x5c"));
 }
 
-TEST_F(DataDirTest, BytesReadAreWrittenBackUnchanged) {
+TEST_F(TextFileTest, BytesReadAreWrittenBackUnchanged) {
     const QByteArray bytes("\"0305\x80\xed\x40\x95\x5c\",3,1\r\n\x82");
     data.write("f", bytes);
     const auto content = readText(fs, data.path("f"));
@@ -32,7 +32,7 @@ TEST_F(DataDirTest, BytesReadAreWrittenBackUnchanged) {
     EXPECT_EQ(readText(fs, data.path("missing")), std::nullopt);
 }
 
-TEST_F(DataDirTest, UnencodableTextWritesNothing) {
+TEST_F(TextFileTest, UnencodableTextWritesNothing) {
     data.write("f", "old\r\n");
     for (const Status& status : {replaceText(fs, data.path("f"), u"\"0305𠮷野家\",3,800\r\n"_qs),
                                  appendText(fs, data.path("f"), u"\"0305𠮷野家\",3,800\r\n"_qs),
@@ -46,7 +46,7 @@ TEST_F(DataDirTest, UnencodableTextWritesNothing) {
     EXPECT_EQ(data.entries(), QStringList{"f"});
 }
 
-TEST_F(DataDirTest, FailedWriteNamesTheFile) {
+TEST_F(TextFileTest, FailedWriteNamesTheFile) {
     support::FaultyFileSystem failing(1);
     const Status status = replaceText(failing, data.path("Z00"), " 0 \r\n");
     EXPECT_FALSE(status.ok);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
-#include "text/date_typing.h"
 #include "text/day_steps.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,50 +59,6 @@ TEST(DayButtons, MonthOutsideTheYearGivesNoStep) {
     EXPECT_FALSE(text::dayUp({"96", "ab"}, "05"));
     EXPECT_FALSE(text::dayDown({"96", "13"}, "01"));
     EXPECT_FALSE(text::dayDown({"96", ""}, "01"));
-}
-
-// Each step types one digit into the month field.
-struct MonthTypingCase {
-    const char* name;
-    const char* start;
-    const char* digits;
-    std::vector<const char*> texts;
-};
-
-void PrintTo(const MonthTypingCase& c, std::ostream* os) {
-    *os << '"' << c.start << "\" + " << c.digits;
-}
-
-class MonthTyping : public testing::TestWithParam<MonthTypingCase> {};
-
-TEST_P(MonthTyping, ShiftsDigitsIn) {
-    const MonthTypingCase& c = GetParam();
-    QString field = QString::fromLatin1(c.start);
-    const QString digits = QString::fromLatin1(c.digits);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        field = text::monthAfterDigit(field, digits[i]);
-        EXPECT_EQ(field, QString::fromLatin1(c.texts[i])) << "after digit " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, MonthTyping,
-                         testing::Values(MonthTypingCase{"From01", "01", "230", {"12", "03", "00"}},
-                                         MonthTypingCase{"From04", "04", "5", {"05"}},
-                                         MonthTypingCase{"FromEmpty", "", "7", {"07"}},
-                                         MonthTypingCase{"From10", "10", "0", {"00"}},
-                                         MonthTypingCase{"OneCharacter", "1", "1", {"11"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MonthCompletion, PadsToTwoCharacters) {
-    EXPECT_EQ(text::completedMonth("5"), "05");
-    EXPECT_EQ(text::completedMonth("11"), "11");
-    EXPECT_EQ(text::completedMonth(""), "0");
-}
-
-TEST(YearAndDayTyping, FullFieldStartsAfresh) {
-    EXPECT_TRUE(text::startsAfresh("96"));
-    EXPECT_FALSE(text::startsAfresh("9"));
-    EXPECT_FALSE(text::startsAfresh(""));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "store/account_file.h"
+
 #include <gtest/gtest.h>
 
-#include "store/account_file.h"
 #include "support/memory_file_system.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "ledger/entry.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,10 +5,11 @@
 
 #include "app/form1.h"
 #include "ledger/category_choice.h"
+#include "ledger/entry.h"
+#include "ledger/item_list.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
-#include "store/item_list.h"
 #include "text/clock.h"
 #include "text/number.h"
 #include "ui/beep.h"
@@ -45,8 +44,8 @@ void Form1::otherAccountsDropDown() {
 }
 
 void Form1::addItemName() {
-    const store::ItemListChange change =
-        store::addItem(session_.dir, Combo1->currentText(), Text4->text());
+    const ledger::ItemListChange change =
+        ledger::addItem(session_.dir, Combo1->currentText(), Text4->text());
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);

@@ -1,11 +1,10 @@
-#include "store/item_list.h"
-
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/form1.h"
+#include "ledger/item_list.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {
@@ -18,8 +17,8 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const store::ItemListChange change =
-        store::chooseItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change =
+        ledger::chooseItem(session_.dir, Combo1->currentText(), item);
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -27,8 +26,8 @@ void Form1::chooseItem(const QString& item) {
 }
 
 void Form1::removeItem(const QString& item) {
-    const store::ItemListChange change =
-        store::removeItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change =
+        ledger::removeItem(session_.dir, Combo1->currentText(), item);
     showStatus(change.status);
     if (change.shown) showItems(change.entries);
 }

@@ -1,7 +1,8 @@
-#include "store/item_list.h"
+#include "ledger/item_list.h"
 
 #include <gtest/gtest.h>
 
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
 
 struct ItemCase {
     const char* name;
-    store::ItemListChange (*command)(const store::DataDir&, const QString&, const QString&);
+    ledger::ItemListChange (*command)(const store::DataDir&, const QString&, const QString&);
     const char* line;
     const char* item;
     const char* after;  // the line before filling up to 20 entries
@@ -50,7 +51,7 @@ class ItemCommands : public ItemList, public testing::WithParamInterface<ItemCas
 TEST_P(ItemCommands, RewriteOnlyTheCategoryLine) {
     const ItemCase& c = GetParam();
     put(QString::fromUtf8(c.line));
-    const store::ItemListChange change = c.command(dir, "食費", QString::fromUtf8(c.item));
+    const ledger::ItemListChange change = c.command(dir, "食費", QString::fromUtf8(c.item));
     EXPECT_TRUE(change.written);
     EXPECT_EQ(change.entries.size(), 20);
     EXPECT_EQ(foodLine(), filled(QString::fromUtf8(c.after), c.entries));
@@ -59,24 +60,24 @@ TEST_P(ItemCommands, RewriteOnlyTheCategoryLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ItemCommands,
-    testing::Values(ItemCase{"ChooseMovesToFront", store::chooseItem, "食費,米,パン,肉,魚", "肉",
+    testing::Values(ItemCase{"ChooseMovesToFront", ledger::chooseItem, "食費,米,パン,肉,魚", "肉",
                              "食費,肉,米,パン,魚", 4},
-                    ItemCase{"ChooseMatchesWholeNames", store::chooseItem, "食費,玄米,米", "米",
+                    ItemCase{"ChooseMatchesWholeNames", ledger::chooseItem, "食費,玄米,米", "米",
                              "食費,米,玄米", 2},
-                    ItemCase{"ChooseFirstKeepsOrder", store::chooseItem, "食費,米,パン", "米",
+                    ItemCase{"ChooseFirstKeepsOrder", ledger::chooseItem, "食費,米,パン", "米",
                              "食費,米,パン", 2},
-                    ItemCase{"RemoveLeavesStarLast", store::removeItem, "食費,パン,米", "パン",
+                    ItemCase{"RemoveLeavesStarLast", ledger::removeItem, "食費,パン,米", "パン",
                              "食費,米,,,,,,,,,,,,,,,,,,,*", 20},
-                    ItemCase{"AddPutsFirst", store::addItem, "食費,米,パン", "肉",
+                    ItemCase{"AddPutsFirst", ledger::addItem, "食費,米,パン", "肉",
                              "食費,肉,米,パン", 3},
-                    ItemCase{"AddDropsTheTwentieth", store::addItem,
+                    ItemCase{"AddDropsTheTwentieth", ledger::addItem,
                              "食費,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t", "新",
                              "食費,新,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s", 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnchangedCase {
     const char* name;
-    store::ItemListChange (*command)(const store::DataDir&, const QString&, const QString&);
+    ledger::ItemListChange (*command)(const store::DataDir&, const QString&, const QString&);
     const char* item;
 };
 
@@ -89,32 +90,32 @@ class ItemCommandsLeaveFile : public ItemList, public testing::WithParamInterfac
 TEST_P(ItemCommandsLeaveFile, Unchanged) {
     put("食費,玄米,パン");
     const QByteArray before = files.files["menuna.dat"];
-    const store::ItemListChange change =
+    const ledger::ItemListChange change =
         GetParam().command(dir, "食費", QString::fromUtf8(GetParam().item));
     EXPECT_FALSE(change.written);
     EXPECT_EQ(files.files["menuna.dat"], before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemCommandsLeaveFile,
-                         testing::Values(UnchangedCase{"AddExisting", store::addItem, "パン"},
-                                         UnchangedCase{"AddPartOfAName", store::addItem, "米"},
-                                         UnchangedCase{"AddEmpty", store::addItem, ""},
-                                         UnchangedCase{"AddWithComma", store::addItem, "米,麦"},
-                                         UnchangedCase{"AddNoCp932Form", store::addItem, "𠮷"},
-                                         UnchangedCase{"ChooseUnknown", store::chooseItem, "肉"},
-                                         UnchangedCase{"RemoveUnknown", store::removeItem, "肉"}),
+                         testing::Values(UnchangedCase{"AddExisting", ledger::addItem, "パン"},
+                                         UnchangedCase{"AddPartOfAName", ledger::addItem, "米"},
+                                         UnchangedCase{"AddEmpty", ledger::addItem, ""},
+                                         UnchangedCase{"AddWithComma", ledger::addItem, "米,麦"},
+                                         UnchangedCase{"AddNoCp932Form", ledger::addItem, "𠮷"},
+                                         UnchangedCase{"ChooseUnknown", ledger::chooseItem, "肉"},
+                                         UnchangedCase{"RemoveUnknown", ledger::removeItem, "肉"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemList, ClickThenDoubleClickRemovesTheChosenItem) {
     put("食費,米,パン,肉");
-    store::chooseItem(dir, "食費", "肉");
-    store::removeItem(dir, "食費", "肉");
+    ledger::chooseItem(dir, "食費", "肉");
+    ledger::removeItem(dir, "食費", "肉");
     EXPECT_EQ(foodLine(), "食費,米,パン,,,,,,,,,,,,,,,,,,*");
 }
 
 TEST_F(ItemList, EmptyCategoryMeansTheLastLine) {
     put("食費,米");
-    store::addItem(dir, "", "紙");
+    ledger::addItem(dir, "", "紙");
     EXPECT_EQ(store::splitLines(files.text("menuna.dat")).last(), filled("雑費,紙", 1));
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
 #include "text/number.h"
 

@@ -1,8 +1,7 @@
-#include "ledger/deletion.h"
-
 #include <QLabel>
 
 #include "app/form1.h"
+#include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "store/category_code.h"
+#include "store/data_dir.h"
+#include "store/month_file.h"
+#include "text/month.h"
+
+namespace ledger {
+
+// The entries of one account's month file, in file order.
+struct AccountMonth {
+    int account = 0;
+    std::vector<store::Entry> entries;
+};
+
+// Every account from 0 to the highest account number that has a readable month file for the
+// month, in account order; accounts without one are left out.
+std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
+                                              const text::MonthKey& month);
+
+// The carry-over line, and any entry whose head mentions 繰越, are no spending or income of
+// the month.
+bool mentionsCarryOver(const store::Entry& entry);
+
+// A whole-number category code from 1 to store::category::kCount; nothing for anything else.
+std::optional<int> categoryCodeOf(const store::Entry& entry);
+
+// A month's amounts summed per category over every account.
+struct CategoryTotals {
+    std::array<double, store::category::kCount + 1> byCode{};  // index = category code
+    double spending = 0;                                       // the spending codes only
+
+    void add(const store::Entry& entry);
+};
+
+// Every entry but those that mention 繰越 counted, codes outside 1..16 left out.
+CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts);
+CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month);
+
+}  // namespace ledger

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include "store/data_dir.h"
+#include "store/status.h"
+
+namespace ledger {
+
+// What an item command did: the entries to show and whether "menuna.dat" was written.
+// `shown` is false when the list is to be left as it is.
+struct ItemListChange {
+    bool shown = false;
+    bool written = false;
+    QStringList entries;
+    store::Status status;
+};
+
+// The last line that begins with the category name holds the list; every other line of the
+// file keeps its bytes. An item that is not among the entries changes nothing.
+ItemListChange addItem(const store::DataDir& dir, const QString& category, const QString& item);
+ItemListChange chooseItem(const store::DataDir& dir, const QString& category, const QString& item);
+ItemListChange removeItem(const store::DataDir& dir, const QString& category, const QString& item);
+
+}  // namespace ledger

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "store/file_system.h"
+#include "store/status.h"
+
+namespace store {
+
+// Text files of the data directory: CP932, read whole, replaced atomically or appended.
+
+// A CP932 text file decoded whole; nothing when it cannot be read.
+std::optional<QString> readText(FileSystem& fs, const QString& path);
+
+// Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
+Status replaceText(FileSystem& fs, const QString& path, const QString& content);
+Status appendText(FileSystem& fs, const QString& path, const QString& content);
+
+// Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.
+QStringList splitLines(const QString& text);
+
+// The same lines, each with the line end it had (empty for a last line without one), so that
+// a rewrite can keep every line it does not change byte for byte.
+struct RawLine {
+    QString text;
+    QString end;
+};
+std::vector<RawLine> splitLinesWithEnds(const QString& text);
+
+// The lines of a CP932 text file; nothing when it cannot be read.
+std::optional<QStringList> readLines(FileSystem& fs, const QString& path);
+
+// The lines joined, each followed by CR LF.
+QString joinLines(const QStringList& lines);
+
+// The messages of a file that could not be written or read.
+QString writeFailedMessage(const QString& path);
+QString unreadableMessage(const QString& path);
+
+}  // namespace store
