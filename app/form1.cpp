@@ -11,6 +11,7 @@
 #include "app/window_commands.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
+#include "text/width_fold.h"
 #include "ui/app_icon.h"
 #include "ui/beep.h"
 #include "ui/canvas.h"
@@ -207,9 +208,9 @@ void Form1::showStatus(const store::Status& status) {
 }
 
 void Form1::askGraphScale() {
-    const QString typed =
+    const QString typed = text::foldWidth(
         ui::askText(this, QStringLiteral("グラフの倍率を％で入力してください."),
-                    QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale);
+                    QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale));
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
     showStatus(written);

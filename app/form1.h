@@ -48,7 +48,7 @@ public:
     void categoryChosen(int position);
     void otherAccountsDropDown();
     void addItemName();
-    void evaluatePrice();
+    void evaluatePrice(bool leavingForRegistering);
     void clearPrice();
     void registerEntry();
     // Days and months.
@@ -141,6 +141,7 @@ private:
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
+    bool holdsRegistering();
     bool monthKey(QEvent* event);
     bool itemListMouse(QEvent* event);
     QStringList gridRow(int row) const;
@@ -149,6 +150,13 @@ private:
     ui::Canvas* canvas_;
     // The item the click that begins a double click chose, and the release that ends it.
     std::optional<QString> chosenItem_;
+    // What Text2 was read from when it was left, until it changes again. A reading that left
+    // text unread as the user went for Command1 holds that registering, so the message is seen.
+    struct PriceShown {
+        QString typed;
+        bool holdNextRegistering = false;
+    };
+    std::optional<PriceShown> priceShown_;
     bool afterItemDoubleClick_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -11,13 +12,21 @@ namespace app {
 
 namespace {
 
-// A key that types a character (not Tab, Return, Backspace or a shortcut).
-QChar typedCharacter(QEvent* event) {
+// What a key (not Tab, Return, Backspace or a shortcut) or the input method types.
+QString typedText(QEvent* event) {
+    if (event->type() == QEvent::InputMethod)
+        return static_cast<QInputMethodEvent*>(event)->commitString();
     if (event->type() != QEvent::KeyPress) return {};
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->text().size() != 1 || !key->text()[0].isPrint()) return {};
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
-    return key->text()[0];
+    return key->text();
+}
+
+// Lets the input method's event through without its committed text.
+void dropCommit(QEvent* event) {
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    input->setCommitString({}, input->replacementStart(), input->replacementLength());
 }
 
 }  // namespace
@@ -53,7 +62,7 @@ void Form1::stepDay(bool up) {
 }
 
 bool Form1::yearOrDayKey(QLineEdit* field, QEvent* event) {
-    if (!typedCharacter(event).isNull() && text::startsAfresh(field->text())) field->clear();
+    if (!typedText(event).isEmpty() && text::startsAfresh(field->text())) field->clear();
     return false;
 }
 
@@ -63,12 +72,14 @@ bool Form1::monthKey(QEvent* event) {
         if (completed != gatu->text()) gatu->setText(completed);
         return false;
     }
-    const QChar typed = typedCharacter(event);
-    if (typed.isNull()) return false;
+    const QString typed = typedText(event);
+    if (typed.isEmpty()) return false;
     // Only digits enter the month; any other character is dropped.
-    if (typed.isDigit() && typed.unicode() < 0x80)
-        gatu->setText(text::monthAfterDigit(gatu->text(), typed));
-    return true;
+    const QString month = text::monthAfterTyping(gatu->text(), typed);
+    if (month != gatu->text()) gatu->setText(month);
+    if (event->type() != QEvent::InputMethod) return true;
+    dropCommit(event);  // a preedit still shows and ends as usual
+    return false;
 }
 
 }  // namespace app

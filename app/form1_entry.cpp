@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "app/form1.h"
 #include "ledger/category_choice.h"
@@ -52,8 +53,19 @@ void Form1::addItemName() {
     Command11->hide();
 }
 
-void Form1::evaluatePrice() {
-    Text2->setText(text::numberToText(ledger::priceValue(Text2->text())));
+void Form1::evaluatePrice(bool leavingForRegistering) {
+    if (priceShown_) return;  // already the value of what was typed
+    const QString typed = Text2->text();
+    const ledger::PriceReading reading = ledger::readPrice(typed);
+    Text2->setText(text::numberToText(reading.value));
+    const QString message = ledger::unreadMessage(reading);
+    priceShown_ = PriceShown{typed, leavingForRegistering && !message.isEmpty()};
+    Label12->setText(message);
+    if (!message.isEmpty()) ui::beep();
+}
+
+bool Form1::holdsRegistering() {
+    return priceShown_ && std::exchange(priceShown_->holdNextRegistering, false);
 }
 
 void Form1::clearPrice() {
@@ -64,6 +76,7 @@ void Form1::clearPrice() {
 void Form1::registerEntry() {
     // The button takes the focus first, as a click does, so a typed price is evaluated.
     Command1->setFocus();
+    if (holdsRegistering()) return;
     Label1->clear();
     Label12->clear();
     const ledger::EntryForm form{nen->text(),
@@ -72,6 +85,7 @@ void Form1::registerEntry() {
                                  Text4->text(),
                                  Text3->text(),
                                  Text2->text(),
+                                 priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
                                  ui::selectedPosition(Combo2),
                                  Combo2->currentText(),
                                  ui::selectedPosition(Combo3),

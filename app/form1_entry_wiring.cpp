@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include "ui/drop_down_combo.h"
 #include "ui/event_hook.h"
 #include "ui/grid.h"
+#include "ui/width_folding.h"
 
 namespace app {
 
@@ -33,9 +35,11 @@ void Form1::wireEntryForm() {
     connect(Grid1, &ui::Grid::rowClicked, this, &Form1::copyRow);
     connect(Grid1, &ui::Grid::rowDoubleClicked, this, &Form1::deleteRow);
     ui::EventHook::install(Text2, [this](QEvent* event) {
-        if (leftForAnotherControl(event)) evaluatePrice();
+        if (leftForAnotherControl(event)) evaluatePrice(QApplication::focusWidget() == Command1);
         return false;
     });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { priceShown_.reset(); });
+    ui::foldWidthOnEntry(Text3);
     wireDates();
     wireItemList();
 }
@@ -50,6 +54,7 @@ void Form1::wireDates() {
     connect(nen, &QLineEdit::textChanged, this, &Form1::ledgerReload);
     connect(gatu, &QLineEdit::textChanged, this, &Form1::ledgerReload);
     gatu->setMaxLength(2);
+    for (QLineEdit* field : {nen, gatu, nichi}) ui::foldWidthOnEntry(field);
     for (QLineEdit* field : {nen, nichi})
         ui::EventHook::install(field, [this, field](QEvent* e) { return yearOrDayKey(field, e); });
     ui::EventHook::install(gatu, [this](QEvent* event) { return monthKey(event); });

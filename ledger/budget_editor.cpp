@@ -3,6 +3,7 @@
 #include "store/budget_file.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -23,8 +24,9 @@ EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets) {
     // Without the category list every budget line would be lost.
     if (names.isEmpty()) return EditorSave::refused(QStringLiteral("menuna.datありません"));
-    const store::Status written = store::replaceText(*dir.fs, store::budgetFilePath(dir),
-                                                     store::budgetFileText(names, budgets));
+    const store::Status written =
+        store::replaceText(*dir.fs, store::budgetFilePath(dir),
+                           store::budgetFileText(names, text::foldWidth(budgets)));
     return written ? EditorSave::saved() : EditorSave::refused(written.message);
 }
 

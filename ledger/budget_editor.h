@@ -16,7 +16,8 @@ struct BudgetOpen {
 };
 BudgetOpen openBudgetEditor(const store::DataDir& dir);
 
-// Writes "yosan.d20" afresh: one line per name with the budget typed on its line; refused
+// Writes "yosan.d20" afresh: one line per name with the budget typed on its line (full-width
+// digits as ASCII ones); refused
 // when there are no names, which would empty the file.
 EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets);

@@ -3,10 +3,12 @@
 #include "ledger/carry_forward.h"
 #include "ledger/month_range.h"
 #include "ledger/month_snapshot.h"
+#include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -28,6 +30,12 @@ QString missingFieldMessage() {
 bool complete(const EntryForm& form) {
     return form.account >= 0 && !form.month.isEmpty() && !form.day.isEmpty() &&
            !form.item.isEmpty() && !form.code.isEmpty() && !form.price.isEmpty();
+}
+
+EntryForm numbersFolded(EntryForm form) {
+    for (QString* field : {&form.year, &form.month, &form.day, &form.code, &form.price})
+        *field = text::foldWidth(*field);
+    return form;
 }
 
 bool isTransfer(const QString& code) {
@@ -82,11 +90,15 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
 
 }  // namespace
 
-Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form) {
+Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {
+    const EntryForm form = numbersFolded(typed);
     const text::MonthKey month{form.year, form.month};
     if (text::calendarMonth(month) > text::calendarMonth(today))
         return refused(QStringLiteral("入力は、今月か前の月の分のみです"));
     if (!complete(form)) return refused(missingFieldMessage(), true);
+    const QString typedPrice = form.typedPrice.value_or(typed.price);
+    if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
+    if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
     if (isTransfer(form.code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
     if (!monthInRange(month)) return refused(monthRangeMessage());

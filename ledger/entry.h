@@ -1,17 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "ledger/book.h"
 
 namespace ledger {
 
 // The entry form as typed, gathered from the window's controls.
 struct EntryForm {
-    QString year;      // nen
-    QString month;     // gatu
-    QString day;       // nichi
-    QString item;      // Text4
-    QString code;      // Text3
-    QString price;     // Text2
+    QString year;   // nen
+    QString month;  // gatu
+    QString day;    // nichi
+    QString item;   // Text4
+    QString code;   // Text3
+    QString price;  // Text2
+    // The text Text2's value was read from when the field was left; the price itself when unset.
+    std::optional<QString> typedPrice;
     int account = -1;  // the chosen entry of the account box; -1 when none is chosen
     QString accountName;
     int other = -1;  // the chosen entry of the other-account box
@@ -28,7 +32,9 @@ struct Registration {
 
 // Appends the entry (and a transfer's mirror line) and carries both accounts forward. A
 // failure after the first file changed puts every changed file back: a transfer is booked on
-// both sides or not at all.
+// both sides or not at all. Full-width digits and signs in the date, code and price fields
+// count as their ASCII twins and are written as those; a price that reads 0 by mistake is
+// refused.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger

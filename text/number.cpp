@@ -77,6 +77,14 @@ double valueOf(QStringView s) {
     return std::isfinite(value) ? value : 0;
 }
 
+qsizetype numberLength(QStringView s) {
+    size_t toTake = numberPrefix(numberCandidate(s));
+    qsizetype length = 0;
+    for (; toTake > 0; ++length)
+        if (!isBlank(s[length])) --toTake;
+    return length;
+}
+
 QString plainNumber(double value) {
     if (value == 0) return QStringLiteral("0");  // also turns -0 into 0
     char buffer[64];

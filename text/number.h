@@ -10,6 +10,10 @@ namespace text {
 // character that cannot continue the number. A text without a leading number is 0.
 double valueOf(QStringView s);
 
+// How many characters from the start of s the value is read from, blanks among them included;
+// 0 when s has no leading number.
+qsizetype numberLength(QStringView s);
+
 // Decimal form with a leading blank for zero or positive numbers, a minus sign otherwise.
 QString numberToText(double value);
 

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +48,12 @@ private:
         box->hidePopup();
         box->setCurrentIndex(position);
         emit box->activated(position);
+    }
+    // Text committed by the input method, as Japanese text arrives with it on.
+    void commit(const char* name, const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(find<QLineEdit>(name), &event);
     }
     QPoint cellCentre(int row) const {
         return find<ui::Grid>("Grid1")
@@ -113,6 +121,67 @@ private slots:
         QCOMPARE(find<QLineEdit>("zandaka")->text(), QString("500"));
         QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312パン\",3, 1500\r\n");
         QCOMPARE(read("Z00"), QString("500\r\n"));
+    }
+
+    void fullWidthDigitsAreTypedAndRegisteredAsAscii() {
+        find<QLineEdit>("nen")->setText("95");
+        find<QLineEdit>("nen")->setFocus();
+        commit("nen", "９");
+        commit("nen", "６");
+        QCOMPARE(find<QLineEdit>("nen")->text(), QString("96"));
+        find<QLineEdit>("gatu")->setText("01");
+        commit("gatu", "０３");
+        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("03"));
+        find<QLineEdit>("nichi")->setText("05");
+        for (const QString digit : {"１", "２"})
+            QTest::sendKeyEvent(QTest::Click, find<QLineEdit>("nichi"), Qt::Key_unknown, digit,
+                                Qt::NoModifier);
+        QCOMPARE(find<QLineEdit>("nichi")->text(), QString("12"));
+        find<QLineEdit>("Text3")->clear();
+        commit("Text3", "３");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setFocus();
+        commit("Text2", "１５００＋２０＊３");
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("Text2")->text(), QString(" 1560"));
+        QCOMPARE(ui::beepCount(), beeps);
+        QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312パン\",3, 1560\r\n");
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), QString("12パン"));
+    }
+
+    // The click that leaves the price shows what was not read; the next one registers or refuses.
+    void unreadPriceIsNamedBeforeRegistering_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("booked");
+        QTest::addColumn<QString>("afterSecondClick");
+        QTest::newRow("separator") << "1,500"
+                                   << "値段の「,500」は読めませんでした"
+                                   << "\"0312パン\",3, 1\r\n"
+                                   << "";
+        QTest::newRow("yen sign") << "¥1,500"
+                                  << "値段の「¥1,500」は読めませんでした"
+                                  << ""
+                                  << "値段「¥1,500」は読めないため、登録しませんでした";
+    }
+    void unreadPriceIsNamedBeforeRegistering() {
+        QFETCH(QString, typed);
+        QFETCH(QString, booked);
+        find<QLineEdit>("nichi")->setText("12");
+        find<QLineEdit>("Text3")->setText("3");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setFocus();
+        commit("Text2", typed);
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QTEST(find<QLabel>("Label12")->text(), "named");
+        QCOMPARE(ui::beepCount(), beeps + 1);
+        QCOMPARE(read("G009603.d20"), QString(kCash));
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("パン"));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QTEST(find<QLabel>("Label12")->text(), "afterSecondClick");
+        QCOMPARE(read("G009603.d20"), QString(kCash) + booked);
     }
 
     void clickOnARowFillsTheForm_data() {

@@ -161,13 +161,17 @@ private slots:
     }
 
     void graphScaleDialog_data() {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("confirmed writes the typed text") << true << QByteArray("200\r\n");
-        QTest::newRow("cancelled leaves the file") << false << QByteArray("150\r\n");
+        QTest::newRow("confirmed writes the typed text") << "200" << true << QByteArray("200\r\n");
+        QTest::newRow("full-width digits written as ascii")
+            << "２００" << true << QByteArray("200\r\n");
+        QTest::newRow("cancelled leaves the file") << "200" << false << QByteArray("150\r\n");
     }
 
     void graphScaleDialog() {
+        QFETCH(QString, typed);
         QFETCH(bool, confirm);
         QFETCH(QByteArray, file);
         write(QStringLiteral("G倍率.dat"), "150\r\n");
@@ -181,7 +185,7 @@ private slots:
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             proposed = dialog->textValue();
-            dialog->setTextValue(QStringLiteral("200"));
+            dialog->setTextValue(typed);
             confirm ? dialog->accept() : dialog->reject();
         });
         window->bairitu->trigger();

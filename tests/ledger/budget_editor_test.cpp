@@ -59,6 +59,14 @@ TEST_F(BudgetEditor, OpensNamesAndBudgetsAndSavesThemUnchanged) {
     EXPECT_EQ(data.file("yosan.d20"), budgets);
 }
 
+TEST_F(BudgetEditor, FullWidthBudgetsAreSavedAsAscii) {
+    EXPECT_TRUE(ledger::saveBudgetEditor(data.dir, {QStringLiteral("食費"), QStringLiteral("b")},
+                                         QStringLiteral("３００００\r\n　５０，０００\r\n"))
+                    .done);
+    EXPECT_EQ(text::decodeCp932(data.file("yosan.d20")),
+              QStringLiteral("食費,30000\r\nb, 50，000\r\n"));
+}
+
 TEST_F(BudgetEditor, MissingFilesAreReportedBudgetsFirst) {
     EXPECT_EQ(ledger::openBudgetEditor(data.dir).message, QStringLiteral("予算を入力してください"));
     data.file("yosan.d20") = "a,1\r\n";

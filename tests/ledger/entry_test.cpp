@@ -87,6 +87,17 @@ TEST_F(Registering, YearFrom90IsOfTheLastCentury) {
     EXPECT_TRUE(fake.files.exists("G009003.d20"));
 }
 
+TEST_F(Registering, FullWidthFieldsAreWrittenAsAscii) {
+    ledger::EntryForm form = expense();
+    form.year = "９６";
+    form.month = "０３";
+    form.day = "１２";
+    form.code = "３";
+    form.price = "１５００";
+    EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n");
+}
+
 struct RefusalCase {
     const char* name;
     void (*change)(ledger::EntryForm&);
@@ -122,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "入力は、今月か前の月の分のみです", false, false},
                     RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; },
                                 "未入力項目あり", false, true},
+                    RefusalCase{"PriceLeftBlank",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "　";
+                                },
+                                "未入力項目あり", false, true},
+                    RefusalCase{"PriceReadAsZeroByMistake",
+                                [](ledger::EntryForm& f) {
+                                    f.price = " 0";
+                                    f.typedPrice = "¥1,500";
+                                },
+                                "値段「¥1,500」は読めないため、登録しませんでした", false, false},
                     RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
                                 "未入力項目あり", false, true},
                     RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },

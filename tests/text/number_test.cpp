@@ -42,6 +42,14 @@ TEST(ValueOf, ReadsTheLeadingNumber) {
     }
 }
 
+TEST(NumberLength, CountsTheCharactersTheValueIsReadFrom) {
+    EXPECT_EQ(numberLength(u"12円"), 2);
+    EXPECT_EQ(numberLength(u" 1 2,5"), 4);
+    EXPECT_EQ(numberLength(u"1e"), 1);
+    EXPECT_EQ(numberLength(u"-"), 0);
+    EXPECT_EQ(numberLength(u"円"), 0);
+}
+
 struct TextCase {
     const char* name;
     double value;
