@@ -78,20 +78,23 @@ int add(const Session& session, const AddOptions& options) {
         if (!other.problem.isEmpty()) return fail(session, other.problem, kFailed);
     }
 
-    // The price field holds the value of its expression once it is left.
-    const ledger::EntryForm form{
-        day->month.year,
-        day->month.month,
-        day->day,
-        QString::fromStdString(options.item),
-        QString::number(category.code),
-        text::numberToText(ledger::priceValue(QString::fromStdString(options.price))),
-        account.number,
-        account.name,
-        other.number,
-        other.name};
-    if (const store::Status started = startBook(session); !started)
-        return fail(session, started.message, kFailed);
+    // The price field holds the value of its expression once it is left; where a part of it
+    // could not be read the window holds the registering, so here it is refused.
+    const QString typedPrice = QString::fromStdString(options.price);
+    const ledger::PriceReading price = ledger::readPrice(typedPrice);
+    if (const QString unread = ledger::unreadMessage(price); !unread.isEmpty())
+        return fail(session, unread, kFailed);
+    const ledger::EntryForm form{.year = day->month.year,
+                                 .month = day->month.month,
+                                 .day = day->day,
+                                 .item = QString::fromStdString(options.item),
+                                 .code = QString::number(category.code),
+                                 .price = text::numberToText(price.value),
+                                 .typedPrice = typedPrice,
+                                 .account = account.number,
+                                 .accountName = account.name,
+                                 .other = other.number,
+                                 .otherName = other.name};
     const ledger::Registration done = ledger::registerEntry(session.book, session.today, form);
     if (done.beep || !done.message.isEmpty()) return fail(session, done.message, kFailed);
     printLine(session.out, QStringLiteral("登録しました: %1 %2/%3/%4 %5 %6")

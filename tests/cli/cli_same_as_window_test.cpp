@@ -2,7 +2,9 @@
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
+#include "ledger/price.h"
 #include "ledger/sort.h"
+#include "text/number.h"
 
 namespace {
 
@@ -27,16 +29,18 @@ const text::MonthKey kDecember{QStringLiteral("26"), QStringLiteral("12")};
 ledger::EntryForm typed(const char* day, const char* code, const char* item, const char* price,
                         int account, const char* accountName, int other = -1,
                         const char* otherName = "") {
-    return {QStringLiteral("26"),
-            QStringLiteral("12"),
-            QString::fromUtf8(day),
-            QString::fromUtf8(item),
-            QString::fromUtf8(code),
-            QString::fromUtf8(price),
-            account,
-            QString::fromUtf8(accountName),
-            other,
-            QString::fromUtf8(otherName)};
+    const ledger::PriceReading reading = ledger::readPrice(QString::fromUtf8(price));
+    return {.year = "26",
+            .month = "12",
+            .day = day,
+            .item = QString::fromUtf8(item),
+            .code = code,
+            .price = text::numberToText(reading.value),
+            .typedPrice = QString::fromUtf8(price),
+            .account = account,
+            .accountName = QString::fromUtf8(accountName),
+            .other = other,
+            .otherName = QString::fromUtf8(otherName)};
 }
 
 void registerTyped(const ledger::Book& book, const ledger::EntryForm& form) {
@@ -76,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         SameCase{"Expense",
                  {"add", "18", "食費", "パン", "100*3+200"},
                  [](const ledger::Book& book) {
-                     registerTyped(book, typed("18", "2", "パン", " 500", 0, "現金"));
+                     registerTyped(book, typed("18", "2", "パン", "100*3+200", 0, "現金"));
                  }},
         SameCase{"TransferIn",
                  {"add", "--account", "カード", "--from", "銀行", "1219", "16", "引き出し", "7000"},
                  [](const ledger::Book& book) {
                      registerTyped(book,
-                                   typed("19", "16", "引き出し", " 7000", 2, "カード", 1, "銀行"));
+                                   typed("19", "16", "引き出し", "7000", 2, "カード", 1, "銀行"));
                  }},
         SameCase{"DeleteTransfer",
                  {"delete", "銀行", "2612", "1"},
@@ -100,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
                   "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--skip-header"},
                  [](const ledger::Book& book) {
-                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", " 4321", 1, "銀行"));
-                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", " 250000", 1, "銀行"));
-                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", " 85000", 1, "銀行"));
+                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", "4321", 1, "銀行"));
+                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", "250000", 1, "銀行"));
+                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1, "銀行"));
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 
