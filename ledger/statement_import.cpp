@@ -52,9 +52,13 @@ struct RowReading {
 
 class RowReader {
 public:
-    RowReader(const StatementLayout& layout, const Categories& categories,
-              const text::MonthKey& today, EntryForm base)
-        : layout_(layout), categories_(categories), today_(today), base_(std::move(base)) {}
+    RowReader(const store::DataDir& dir, const StatementLayout& layout,
+              const Categories& categories, const text::MonthKey& today, EntryForm base)
+        : dir_(dir),
+          layout_(layout),
+          categories_(categories),
+          today_(today),
+          base_(std::move(base)) {}
 
     RowReading read(const CsvRow& row) const {
         const auto field = [&row](int column) -> std::optional<QString> {
@@ -77,6 +81,13 @@ public:
         const text::MonthKey month = text::monthOfDate(*date);
         if (text::calendarMonth(month) > text::calendarMonth(today_))
             return failed(QStringLiteral("入力は、今月か前の月の分のみです"));
+        // Registering into an earlier month without a file would start it without a
+        // carry-over line, and the carry-forward would then overwrite the balance the next
+        // month brought forward. Today's month file is made at start.
+        if (month != today_ &&
+            !dir_.fs->exists(store::monthFilePath(dir_, store::accountCode(base_.account), month)))
+            return failed(QStringLiteral("%1年%2月の%3の明細がありません（繰越の行がありません）")
+                              .arg(month.year, month.month, base_.accountName));
 
         const QString amountText = *field(layout_.amountColumn);
         const auto amount = statementAmount(amountText);
@@ -104,6 +115,7 @@ public:
 private:
     static RowReading failed(const QString& problem) { return {{}, problem}; }
 
+    const store::DataDir& dir_;
     const StatementLayout& layout_;
     const Categories& categories_;
     text::MonthKey today_;
@@ -175,7 +187,7 @@ StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& tod
     EntryForm base;
     base.account = account;
     base.accountName = accountName;
-    const RowReader reader(layout, categories, today, base);
+    const RowReader reader(dir, layout, categories, today, base);
     std::vector<CsvRow> rows = parseCsv(text);
     auto row = rows.begin();
     if (layout.skipHeader && row != rows.end()) ++row;
