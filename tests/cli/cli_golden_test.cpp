@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"add", "1218", "2", "\"パン\"", "100"},
                    1,
                    "「\"」は使えない文字です"},
+        GoldenCase{"PricePartUnread",
+                   "",
+                   {"add", "1218", "2", "パン", "1,500"},
+                   1,
+                   "値段の「,500」は読めませんでした"},
         GoldenCase{
             "MissingPrice", "", {"add", "1218", "2", "パン"}, 2, "PRICE を指定してください"}),
     [](const auto& info) { return std::string(info.param.label); });
