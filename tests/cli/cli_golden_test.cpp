@@ -13,6 +13,7 @@ struct GoldenCase {
     std::vector<std::string> arguments;  // "@" stands for the folder of the statement files
     int status;
     const char* error = "";  // a part of the error output; empty: nothing on it
+    QDate today = support::cliToday();
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) {
@@ -33,7 +34,7 @@ TEST_P(CliGolden, PrintsAndWritesExactly) {
     for (std::string& argument : arguments)
         if (argument.starts_with('@')) argument = statementFolder() + argument.substr(1);
 
-    const support::CliRun run = book.run(arguments);
+    const support::CliRun run = book.run(arguments, c.today);
 
     const QString caseName = QStringLiteral("cli_") + QString::fromUtf8(c.name);
     EXPECT_EQ(run.status, c.status);
@@ -72,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Add, CliGolden,
     testing::Values(
+        // As the program does at start, a new month's files come first.
+        GoldenCase{"NewMonthStartedFirst",
+                   "add_new_month",
+                   {"add", "5", "食費", "パン", "100"},
+                   0,
+                   "",
+                   {2027, 1, 5}},
         GoldenCase{"Expense", "add_food", {"add", "1218", "食費", "パン", "100*3+200"}, 0},
         GoldenCase{
             "LastMonthCarriedForward", "add_last_month", {"add", "261120", "2", "米", "1000"}, 0},
@@ -196,5 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "--category か --category-col"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {
+    support::TempDataDir empty;
+    store::PosixFileSystem fs;
+    const support::CliRun run = support::runCli(
+        {"--data", empty.prefix().toStdString(), "add", "5", "2", "パン", "100"}, fs);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("家計簿がありません"), std::string::npos) << run.err;
+    EXPECT_TRUE(empty.entries().isEmpty());
+}
 
 }  // namespace

@@ -25,8 +25,9 @@ struct CliRun {
 };
 
 // One command line on the data directory, in-process.
-inline CliRun runCli(std::vector<std::string> arguments, store::FileSystem& fs) {
-    text::clock().set(cliToday());
+inline CliRun runCli(std::vector<std::string> arguments, store::FileSystem& fs,
+                     const QDate& today = cliToday()) {
+    text::clock().set(today);
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::run(arguments, fs, out, err);
@@ -51,9 +52,9 @@ struct CliBook {
 
     CliBook() { EXPECT_TRUE(copyGoldenBook(QStringLiteral("cli_book"), dir.prefix())); }
     std::string data() const { return dir.prefix().toStdString(); }
-    CliRun run(std::vector<std::string> arguments) {
+    CliRun run(std::vector<std::string> arguments, const QDate& today = cliToday()) {
         arguments.insert(arguments.begin(), {"--data", data()});
-        return runCli(arguments, fs);
+        return runCli(arguments, fs, today);
     }
     QMap<QString, QByteArray> files() const { return filesOf(dir.prefix()); }
 };
