@@ -2,12 +2,12 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/output.h"
+#include "cli/table.h"
 #include "ledger/ledger_view.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
-#include "text/byte_width.h"
 #include "text/number.h"
 
 namespace cli {
@@ -19,28 +19,13 @@ struct ShowOptions {
     std::string month;
 };
 
-// The grid as text: the row number in front, the first column left-aligned and the amounts
-// right-aligned, widths counted as a fixed-pitch Japanese font shows them.
+// The grid as text, the row number in front: the day and item left-aligned, the rest
+// right-aligned as the grid shows them.
 QStringList gridLines(const std::vector<QStringList>& rows) {
     std::vector<QStringList> table{QStringList{QStringLiteral("行")} + ledger::ledgerHeader()};
     for (std::size_t row = 0; row < rows.size(); ++row)
         table.push_back(QStringList{QString::number(row + 1)} + rows[row]);
-    std::vector<int> widths(table.front().size(), 0);
-    for (const QStringList& cells : table)
-        for (qsizetype column = 0; column < cells.size(); ++column)
-            widths[column] = std::max(widths[column], text::byteWidth(cells[column]));
-    QStringList lines;
-    for (const QStringList& cells : table) {
-        QString line;
-        for (qsizetype column = 0; column < cells.size(); ++column) {
-            if (column > 0) line += QStringLiteral("  ");
-            line += column == 1 ? text::padRight(cells[column], widths[column])
-                                : text::padLeft(cells[column], widths[column]);
-        }
-        while (line.endsWith(u' ')) line.chop(1);
-        lines.append(line);
-    }
-    return lines;
+    return alignedColumns(table, {false, true});
 }
 
 int show(const Session& session, const ShowOptions& options) {
