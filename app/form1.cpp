@@ -11,6 +11,7 @@
 #include "app/window_commands.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
+#include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
 #include "ui/beep.h"
@@ -214,7 +215,9 @@ void Form1::askGraphScale() {
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
     showStatus(written);
-    if (written) session_.graphScale = typed;
+    if (!written) return;
+    session_.graphScale = typed;
+    session_.graphScalePercent = text::valueOf(typed);
 }
 
 }  // namespace app

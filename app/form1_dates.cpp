@@ -1,9 +1,10 @@
+#include "app/form1.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/form1.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"
 #include "ui/beep.h"

@@ -1,6 +1,7 @@
+#include "app/form1.h"
+
 #include <QLabel>
 
-#include "app/form1.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
@@ -9,18 +10,10 @@
 
 namespace app {
 
-QStringList Form1::gridRow(int row) const {
-    QStringList cells;
-    for (int column = 0; column < Grid1->columnCount(); ++column)
-        cells.append(Grid1->text(row, column));
-    return cells;
-}
-
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
-    const ledger::Deletion done = ledger::deleteEntry(
-        session_.book(),
-        {currentAccount(), Combo2->currentText(), shownMonth(), row, gridRow(row)});
+    const ledger::Deletion done =
+        ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
     if (!done.message.isEmpty()) Label12->setText(done.message);
     if (!done.printed.isEmpty()) printMessage(done.printed);
     if (done.beep) ui::beep();

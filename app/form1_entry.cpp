@@ -1,10 +1,11 @@
+#include "app/form1.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <utility>
 
-#include "app/form1.h"
 #include "ledger/category_choice.h"
 #include "ledger/entry.h"
 #include "ledger/item_list.h"
@@ -87,7 +88,6 @@ void Form1::registerEntry() {
                                  Text2->text(),
                                  priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
                                  ui::selectedPosition(Combo2),
-                                 Combo2->currentText(),
                                  ui::selectedPosition(Combo3),
                                  Combo3->currentText()};
     const ledger::Registration done =

@@ -1,10 +1,11 @@
+#include "app/form1.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/form1.h"
 #include "ui/drop_down_combo.h"
 #include "ui/event_hook.h"
 #include "ui/grid.h"

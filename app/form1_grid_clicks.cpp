@@ -1,11 +1,19 @@
+#include "app/form1.h"
+
 #include <QLineEdit>
 
-#include "app/form1.h"
 #include "ledger/row_copy.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
 
 namespace app {
+
+QStringList Form1::gridRow(int row) const {
+    QStringList cells;
+    for (int column = 0; column < Grid1->columnCount(); ++column)
+        cells.append(Grid1->text(row, column));
+    return cells;
+}
 
 bool Form1::copyRow(int row) {
     const ledger::RowCopy copy = ledger::copyRow(session_.dir, gridRow(row));

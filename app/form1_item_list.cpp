@@ -1,9 +1,10 @@
+#include "app/form1.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/form1.h"
 #include "ledger/item_list.h"
 #include "ui/drop_down_combo.h"
 

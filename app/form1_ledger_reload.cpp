@@ -1,7 +1,8 @@
+#include "app/form1.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
 #include "ledger/ledger_view.h"
 #include "ledger/reload.h"
 #include "store/account_file.h"

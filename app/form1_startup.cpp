@@ -1,7 +1,8 @@
+#include "app/form1.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"
@@ -37,8 +38,10 @@ void Form1::load(const QString& envPath) {
     nichi->setText(text::twoDigit(now.date().day()));
     Grid1->setColumnWidthsTwips({1500, 900, 300, 900, 900});
     Grid1->setRightAligned({1, 2, 3, 4});
-    if (const auto scale = store::readGraphScale(session_.dir))
+    if (const auto scale = store::readGraphScale(session_.dir)) {
         session_.graphScale = text::plainNumber(*scale);
+        session_.graphScalePercent = *scale;
+    }
 
     const ledger::FirstRun firstRun = ledger::openCashBalance(session_.dir);
     showStatus(firstRun.status);

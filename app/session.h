@@ -13,11 +13,10 @@ struct Session {
     store::FileSystem* fs;
     store::DataDir dir;
     QString helpFile;
+    // The graph scale in percent as typed, and its value for drawing.
     QString graphScale = QStringLiteral("100");
+    double graphScalePercent = 100;
     text::MonthKey startMonth;  // today's year and month when the program started
-    // Set by the per-category menu item from the year and month shown.
-    QString handedYear;
-    QString handedMonth;
 
     ledger::Book book() const { return {dir, startMonth}; }
 };

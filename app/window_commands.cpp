@@ -16,10 +16,12 @@ namespace app {
 
 WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->komenu, &QAction::triggered, this, &WindowCommands::openForm2);
-    connect(main->zanmenu, &QAction::triggered, this,
-            [this] { open(form7_, [this] { return new reports::Form7(main_); }); });
-    connect(main->suimenu, &QAction::triggered, this,
-            [this] { open(zengrph_, [this] { return new reports::zengrph(main_); }); });
+    connect(main->zanmenu, &QAction::triggered, this, [this] {
+        open(form7_, [this] { return new reports::Form7(main_->session().dir, main_); });
+    });
+    connect(main->suimenu, &QAction::triggered, this, [this] {
+        open(zengrph_, [this] { return new reports::zengrph(main_->session().dir, main_); });
+    });
     connect(main->kozahen, &QAction::triggered, this, [this] {
         open(form3_, [this] { return new settings::Form3(main_->session().dir, main_); });
     });
@@ -34,7 +36,7 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
 }
 
 template <typename Window, typename Make>
-void WindowCommands::open(QPointer<Window>& window, Make make) {
+Window* WindowCommands::create(QPointer<Window>& window, Make make) {
     if (!window) {
         window = make();
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -42,15 +44,28 @@ void WindowCommands::open(QPointer<Window>& window, Make make) {
         // reaches a main window being destroyed.
         connect(window, &QObject::destroyed, this, [this] { main_->activateWindow(); });
     }
+    return window;
+}
+
+template <typename Window, typename Make>
+void WindowCommands::open(QPointer<Window>& window, Make make) {
+    present(create(window, make));
+}
+
+void WindowCommands::present(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
 }
 
+// The month shown is handed to the window before it becomes active and starts from it.
 void WindowCommands::openForm2() {
-    main_->session().handedYear = main_->nen->text();
-    main_->session().handedMonth = main_->gatu->text();
-    open(form2_, [this] { return new reports::Form2(main_); });
+    reports::Form2* form2 = create(form2_, [this] {
+        return new reports::Form2(
+            main_->session().dir, [this] { return main_->session().graphScale; }, main_);
+    });
+    form2->handOver({main_->nen->text(), main_->gatu->text()});
+    present(form2);
 }
 
 }  // namespace app

@@ -30,7 +30,10 @@ public:
 
 private:
     template <typename Window, typename Make>
+    Window* create(QPointer<Window>& window, Make make);
+    template <typename Window, typename Make>
     void open(QPointer<Window>& window, Make make);
+    void present(QWidget* window);
     void openForm2();
 
     Form1* main_;

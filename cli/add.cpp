@@ -92,7 +92,6 @@ int add(const Session& session, const AddOptions& options) {
                                  .price = text::numberToText(price.value),
                                  .typedPrice = typedPrice,
                                  .account = account.number,
-                                 .accountName = account.name,
                                  .other = other.number,
                                  .otherName = other.name};
     if (const store::Status started = startBook(session); !started)

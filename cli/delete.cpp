@@ -48,8 +48,9 @@ int deleteRow(const Session& session, const DeleteOptions& options) {
     if (const store::Status started = startBook(session); !started)
         return fail(session, started.message, kFailed);
     const QStringList& cells = view.rows[options.row - 1];
+    // Row r of the grid is the line r - 1 from the end of the file.
     const ledger::Deletion done =
-        ledger::deleteEntry(session.book, {code, account.name, *month, options.row, cells});
+        ledger::deleteEntry(session.book, account.number, *month, options.row - 1);
     if (!done.message.isEmpty()) return fail(session, done.message, kFailed);
     // The entry is gone but its other half could not be found.
     if (!done.printed.isEmpty()) return fail(session, done.printed, kFailed);

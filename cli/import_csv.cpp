@@ -29,10 +29,11 @@ ledger::StatementEncoding encodingOf(const std::string& name) {
 }
 
 QString rowText(const ledger::StatementRow& row) {
-    const ledger::EntryForm& form = row.form;
+    const ledger::Booking& booking = row.booking;
+    const store::Entry& entry = booking.entry;
     return QStringLiteral("%1行目: %2/%3/%4 %5 %6 %7")
-        .arg(QString::number(row.line), form.year, form.month, form.day, form.code, form.item,
-             form.price.trimmed());
+        .arg(QString::number(row.line), booking.month.year, booking.month.month,
+             entry.head.mid(2, 2), entry.code, entry.head.mid(4), entry.amount.trimmed());
 }
 
 QString problemText(const ledger::StatementProblem& problem) {
@@ -64,7 +65,7 @@ int importCsv(const Session& session, const ImportOptions& options) {
                                          QString::fromStdString(options.category),
                                          options.skipHeader};
     const ledger::StatementPlan plan =
-        ledger::planStatement(dir, session.today, *text, layout, account.number, account.name);
+        ledger::planStatement(dir, session.today, *text, layout, account.number);
     if (options.dryRun)
         for (const ledger::StatementRow& row : plan.rows) printLine(session.out, rowText(row));
     if (!plan.problems.empty()) {

@@ -1,5 +1,6 @@
 #include "ledger/category_choice.h"
 
+#include "store/category_code.h"
 #include "store/category_file.h"
 
 namespace ledger {
@@ -10,10 +11,10 @@ CategoryChoice chooseCategory(const store::DataDir& dir, int position, const QSt
     choice.code = QString::number(code);
     if (const auto lines = store::readCategoryLines(dir))
         choice.items = store::categoryItemsOf(*lines, name);
-    if (code == 15) {
+    if (code == store::category::kTransferOut) {
         choice = {choice.code, choice.items, true, QStringLiteral("移動先口座名"),
                   QStringLiteral("→")};
-    } else if (code == 16) {
+    } else if (code == store::category::kTransferIn) {
         choice = {choice.code, choice.items, true, QStringLiteral("移動元口座名"),
                   QStringLiteral("←")};
     }

@@ -11,7 +11,7 @@ namespace ledger {
 struct CategoryChoice {
     QString code;                      // the position plus 1
     std::optional<QStringList> items;  // nothing when "menuna.dat" has no line for it
-    bool transfer = false;             // codes 15 and 16 ask for the other account
+    bool transfer = false;             // a transfer asks for the other account
     QString otherCaption;              // "移動先口座名" or "移動元口座名"
     QString arrow;                     // "→" or "←"
 };

@@ -1,5 +1,6 @@
 #include "ledger/category_editor.h"
 
+#include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/line_count.h"
@@ -17,7 +18,7 @@ EditorOpen openCategoryEditor(const store::DataDir& dir) {
 
 EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text) {
     const int count = text::countLines(text);
-    if (count != kCategories)
+    if (count != store::category::kCount)
         return EditorSave::refused(QStringLiteral("行数は16にしてください(現在") +
                                    text::numberToText(count) + u')');
     const store::Status written = store::replaceText(*dir.fs, store::categoryFilePath(dir), text);

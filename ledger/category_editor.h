@@ -12,6 +12,4 @@ EditorOpen openCategoryEditor(const store::DataDir& dir);
 // Saves the text unchanged when it has exactly one line per category.
 EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text);
 
-constexpr int kCategories = 16;
-
 }  // namespace ledger

@@ -14,41 +14,58 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
     for (int account = 0; account <= kHighestAccount; ++account) {
         const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
         if (!read.exists || !read.readable) continue;
-        accounts.push_back({account, store::parseEntries(read.content)});
+        accounts.push_back({account, store::parseEntriesUpToFault(read.content).entries});
     }
     return accounts;
 }
 
 bool mentionsCarryOver(const store::Entry& entry) {
-    return entry.head.contains(QStringLiteral("繰越"));
+    return mentionsCarryOver(entry.head);
+}
+
+bool mentionsCarryOver(QStringView head) {
+    return head.contains(u"繰越");
 }
 
 std::optional<int> categoryCodeOf(const store::Entry& entry) {
-    const double value = text::valueOf(entry.code);
+    return categoryCodeOf(entry.code);
+}
+
+std::optional<int> categoryCodeOf(QStringView code) {
+    const double value = text::valueOf(code);
     if (value < 1 || value > store::category::kCount || value != std::floor(value)) {
         return std::nullopt;
     }
     return static_cast<int>(value);
 }
 
-void CategoryTotals::add(const store::Entry& entry) {
-    const auto code = categoryCodeOf(entry);
-    if (!code) return;
-    const double amount = text::valueOf(entry.amount);
-    byCode[*code] += amount;
-    if (store::category::isSpending(*code)) spending += amount;
+void CategoryTotals::add(QStringView code, QStringView amount) {
+    const auto category = categoryCodeOf(code);
+    if (!category) return;
+    const double value = text::valueOf(amount);
+    byCode[*category] += value;
+    if (store::category::isSpending(*category)) spending += value;
 }
 
 CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
     CategoryTotals totals;
     for (const AccountMonth& account : accounts)
         for (const store::Entry& entry : account.entries)
-            if (!mentionsCarryOver(entry)) totals.add(entry);
+            if (!mentionsCarryOver(entry)) totals.add(entry.code, entry.amount);
     return totals;
 }
 
+// Sums straight from each file's text, as opening the window does it every time.
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month) {
-    return totalsByCategory(monthOfEveryAccount(dir, month));
+    CategoryTotals totals;
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
+        if (!read.exists || !read.readable) continue;
+        store::forEachEntry(read.content, [&](const store::EntryView& entry) {
+            if (!mentionsCarryOver(entry.head)) totals.add(entry.code, entry.amount);
+        });
+    }
+    return totals;
 }
 
 }  // namespace ledger

@@ -18,23 +18,26 @@ struct AccountMonth {
 };
 
 // Every account from 0 to the highest account number that has a readable month file for the
-// month, in account order; accounts without one are left out.
+// month, in account order; accounts without one are left out. A file cut short keeps the
+// entries before the fault.
 std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
                                               const text::MonthKey& month);
 
 // The carry-over line, and any entry whose head mentions 繰越, are no spending or income of
 // the month.
 bool mentionsCarryOver(const store::Entry& entry);
+bool mentionsCarryOver(QStringView head);
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);
+std::optional<int> categoryCodeOf(QStringView code);
 
 // A month's amounts summed per category over every account.
 struct CategoryTotals {
     std::array<double, store::category::kCount + 1> byCode{};  // index = category code
     double spending = 0;                                       // the spending codes only
 
-    void add(const store::Entry& entry);
+    void add(QStringView code, QStringView amount);
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 left out.

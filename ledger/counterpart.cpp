@@ -1,55 +1,56 @@
 #include "ledger/counterpart.h"
 
 #include "store/account_file.h"
-#include "store/month_file.h"
+#include "store/category_code.h"
 #include "store/text_file.h"
+#include "text/number.h"
 
 namespace ledger {
 
-namespace {
+namespace category = store::category;
 
-QString cell(const QStringList& cells, int column) {
-    return column < cells.size() ? cells[column] : QString();
-}
+namespace {
 
 // The other account's number: the first line of the account list equal to the name, else
 // cash.
-std::optional<int> otherAccount(const store::DataDir& dir, const QString& name) {
-    const auto names = store::readAccountNames(dir);
-    if (!names) return std::nullopt;
-    const qsizetype at = names->indexOf(name);
+int otherAccount(const QStringList& names, const QString& name) {
+    const qsizetype at = names.indexOf(name);
     return at < 0 ? 0 : static_cast<int>(at) + 1;
+}
+
+bool isMirror(const store::Entry& line, const store::Entry& mirror) {
+    return line.code == mirror.code && line.head.mid(2) == mirror.head.mid(2) &&
+           text::valueOf(line.amount) == text::valueOf(mirror.amount);
+}
+
+store::Status unreadable(const QString& path) {
+    return store::Status::failure(store::unreadableMessage(path));
 }
 
 }  // namespace
 
-CounterpartSearch findCounterpart(const store::DataDir& dir, const DeleteRequest& request) {
-    const bool out = cell(request.cells, 2) == u"15";
-    const QChar separator = out ? u'>' : u'<';
-    const QString otherCode = out ? QStringLiteral("16") : QStringLiteral("15");
-    const QString amount = cell(request.cells, out ? 1 : 3);
-    const QString dayAndItem = cell(request.cells, 0);
-    const qsizetype at = dayAndItem.indexOf(separator);
-    if (at < 0) return {};
-    const QString head = dayAndItem.left(at);
-    const auto number = otherAccount(dir, dayAndItem.mid(at + 1));
-    if (!number) {
-        return {{}, store::Status::failure(store::unreadableMessage(store::accountFilePath(dir)))};
-    }
-    const QString account = store::accountCode(*number);
-    const store::MonthRead read = store::readMonthFile(dir, account, request.month);
+CounterpartSearch findCounterpart(const store::DataDir& dir, int account,
+                                  const text::MonthKey& month, const store::Entry& entry) {
+    const int code = entry.code.toInt();
+    const auto head = category::splitTransferHead(code, entry.head);
+    if (!head) return {};
+    const auto names = store::readAccountNames(dir);
+    if (!names) return {{}, unreadable(store::accountFilePath(dir))};
+    const auto ownName = store::accountName(*names, account);
+    if (!ownName) return {};
+    const int mirror = category::mirror(code);
+    const store::Entry expected{category::transferHead(mirror, head->item, *ownName),
+                                QString::number(mirror), entry.amount};
+
+    const QString other = store::accountCode(otherAccount(*names, head->otherAccount));
+    const store::MonthRead read = store::readMonthFile(dir, other, month);
     if (!read.exists) return {};
-    if (!read.readable) {
-        return {{},
-                store::Status::failure(
-                    store::unreadableMessage(store::monthFilePath(dir, account, request.month)))};
-    }
+    if (!read.readable) return {{}, unreadable(store::monthFilePath(dir, other, month))};
     const QStringList lines = store::splitLines(read.content);
     for (qsizetype h = lines.size(); h >= 1; --h) {
-        const QString& l = lines[h - 1];
-        if (l.contains(otherCode) && l.contains(amount) && l.contains(head) &&
-            l.contains(request.accountName))
-            return {Counterpart{account, static_cast<int>(h), static_cast<int>(lines.size())}, {}};
+        const std::vector<store::Entry> entries = store::parseEntries(lines[h - 1]);
+        if (!entries.empty() && isMirror(entries.front(), expected))
+            return {Counterpart{other, static_cast<int>(h), static_cast<int>(lines.size())}, {}};
     }
     return {};
 }

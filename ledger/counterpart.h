@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "ledger/deletion.h"
+#include "store/data_dir.h"
+#include "store/month_file.h"
+#include "store/status.h"
 
 namespace ledger {
 
@@ -13,12 +15,16 @@ struct Counterpart {
     int lines = 0;  // lines of that month file
 };
 
-// The last line of the other account's month file holding the mirror code, the amount, the
-// day and item and the shown account's name; nothing when there is none.
+// The other half of a transfer entry of `account`: the last line of the other account's month
+// file whose code is the mirror code, whose amount has the same value and whose head from the
+// day on is the entry's day and item, the mirror's separator and this account's name; nothing
+// when there is none. The other account is the first line of the account list naming it, else
+// cash.
 struct CounterpartSearch {
     std::optional<Counterpart> found;
     store::Status status;
 };
-CounterpartSearch findCounterpart(const store::DataDir& dir, const DeleteRequest& request);
+CounterpartSearch findCounterpart(const store::DataDir& dir, int account,
+                                  const text::MonthKey& month, const store::Entry& entry);
 
 }  // namespace ledger

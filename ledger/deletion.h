@@ -9,15 +9,6 @@ namespace ledger {
 // outside 0..n-1 removes nothing and leaves the file as it is.
 store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance);
 
-// The selected grid row of the month shown, as the window holds it.
-struct DeleteRequest {
-    QString account;      // two digits, empty when no account is chosen
-    QString accountName;  // the text of the account box
-    text::MonthKey month;
-    int row = 0;        // 1 is the top row
-    QStringList cells;  // day and item, expense, code, income, balance
-};
-
 // What the window does after a deletion.
 struct Deletion {
     QString message;  // for the message line
@@ -25,9 +16,17 @@ struct Deletion {
     bool beep = false;
 };
 
-// Deletes the entry of the row and, for a transfer, the last matching line of the other
-// account; both accounts are carried forward. A write that fails puts every changed file
-// back, so a transfer never loses one half alone.
-Deletion deleteEntry(const Book& book, const DeleteRequest& request);
+// Deletes line n - distance of the account's month file and, for a transfer, the other half
+// in the other account (ledger/counterpart.h); both accounts are carried forward. A write that
+// fails puts every changed file back, so a transfer never loses one half alone.
+Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance);
+
+// The selected grid row of the month shown, as the window holds it.
+struct DeleteRequest {
+    QString account;  // two digits, empty when no account is chosen
+    text::MonthKey month;
+    int row = 0;  // 1 is the top row, the last line of the file
+};
+Deletion deleteRow(const Book& book, const DeleteRequest& request);
 
 }  // namespace ledger

@@ -5,18 +5,20 @@
 #include "ledger/month_snapshot.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
-#include "store/month_file.h"
+#include "store/category_code.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/width_fold.h"
 
 namespace ledger {
 
+namespace category = store::category;
+
 namespace {
 
 struct Line {
     QString account;
-    QString text;
+    store::Entry entry;
 };
 
 Registration refused(const QString& message, bool clearItem = false, bool reload = false) {
@@ -27,9 +29,21 @@ QString missingFieldMessage() {
     return QStringLiteral("未入力項目あり");
 }
 
+QString futureMessage() {
+    return QStringLiteral("入力は、今月か前の月の分のみです");
+}
+
+bool laterThan(const text::MonthKey& month, const text::MonthKey& today) {
+    return text::calendarMonth(month) > text::calendarMonth(today);
+}
+
 bool complete(const EntryForm& form) {
     return form.account >= 0 && !form.month.isEmpty() && !form.day.isEmpty() &&
            !form.item.isEmpty() && !form.code.isEmpty() && !form.price.isEmpty();
+}
+
+bool complete(const store::Entry& entry) {
+    return !entry.head.isEmpty() && !entry.code.isEmpty() && !entry.amount.isEmpty();
 }
 
 EntryForm numbersFolded(EntryForm form) {
@@ -38,40 +52,41 @@ EntryForm numbersFolded(EntryForm form) {
     return form;
 }
 
-bool isTransfer(const QString& code) {
-    return code == u"15" || code == u"16";
+// The lines of the booking, or nothing when a transfer names an account the list has no line
+// for or an empty line.
+std::optional<std::vector<Line>> linesOf(const Book& book, const Booking& booking) {
+    const store::Entry& entry = booking.entry;
+    const QString account = store::accountCode(booking.account);
+    if (!category::isTransferText(entry.code)) return std::vector<Line>{{account, entry}};
+    const QStringList names = store::readAccountNames(book.dir).value_or(QStringList());
+    const auto own = store::accountName(names, booking.account);
+    const auto other = store::accountName(names, booking.other);
+    if (!own || !other || other->isEmpty()) return std::nullopt;
+    const int code = entry.code.toInt();
+    const int mirror = category::mirror(code);
+    return std::vector<Line>{
+        {account, {category::transferHead(code, entry.head, *other), entry.code, entry.amount}},
+        {store::accountCode(booking.other),
+         {category::transferHead(mirror, entry.head, *own), QString::number(mirror),
+          entry.amount}}};
 }
 
-QString line(const EntryForm& form, const QString& item, const QString& code) {
-    return store::entryLine({form.month + form.day + item, code, form.price});
-}
-
-std::vector<Line> linesOf(const EntryForm& form) {
-    const QString account = store::accountCode(form.account);
-    if (!isTransfer(form.code)) return {{account, line(form, form.item, form.code)}};
-    const bool out = form.code == u"15";
-    const QString own = form.item + (out ? u'>' : u'<') + form.otherName;
-    const QString other = form.item + (out ? u'<' : u'>') + form.accountName;
-    return {{account, line(form, own, form.code)},
-            {store::accountCode(form.other),
-             line(form, other, out ? QStringLiteral("16") : QStringLiteral("15"))}};
-}
-
-// A quote inside the head, or a comma or quote inside the code or price, would shift the
-// fields of the line; a line end would split it.
-QString lineBreaker(const EntryForm& form) {
-    QString head = form.month + form.day + form.item;
-    if (isTransfer(form.code)) head += form.otherName + form.accountName;
-    for (QChar c : head)
-        if (c == u'"' || c == u'\r' || c == u'\n') return c;
-    for (QChar c : form.code + form.price)
-        if (c == u'"' || c == u',' || c == u'\r' || c == u'\n') return c;
+// A quote or line end inside the head, or a comma, quote or line end inside the code or
+// amount, would shift the fields of the line or split it.
+QString lineBreaker(const std::vector<Line>& lines) {
+    for (const Line& l : lines) {
+        for (QChar c : l.entry.head)
+            if (c == u'"' || c == u'\r' || c == u'\n') return c;
+        for (QChar c : l.entry.code + l.entry.amount)
+            if (c == u'"' || c == u',' || c == u'\r' || c == u'\n') return c;
+    }
     return {};
 }
 
 QString unencodable(const std::vector<Line>& lines) {
     for (const Line& l : lines)
-        if (const QString c = text::firstUnencodable(l.text); !c.isEmpty()) return c;
+        if (const QString c = text::firstUnencodable(store::entryLine(l.entry)); !c.isEmpty())
+            return c;
     return {};
 }
 
@@ -82,7 +97,7 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
     const auto snapshot = takeSnapshot(book.dir, l.account, month);
     const QString path = store::monthFilePath(book.dir, l.account, month);
     if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status appended = store::appendText(*book.dir.fs, path, l.text);
+    const store::Status appended = store::appendText(*book.dir.fs, path, store::entryLine(l.entry));
     if (!appended) return appended;
     snapshots.push_back(*snapshot);
     return carryForward(book, l.account, month);
@@ -90,30 +105,42 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
 
 }  // namespace
 
+Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+    if (laterThan(booking.month, today)) return refused(futureMessage());
+    if (booking.account < 0 || !complete(booking.entry))
+        return refused(missingFieldMessage(), true);
+    const auto lines = linesOf(book, booking);
+    if (!lines) return refused(missingFieldMessage(), true, true);
+    if (!monthInRange(booking.month)) return refused(monthRangeMessage());
+    if (const QString c = lineBreaker(*lines); !c.isEmpty())
+        return refused(text::unencodableMessage(c));
+    if (const QString c = unencodable(*lines); !c.isEmpty())
+        return refused(text::unencodableMessage(c));
+
+    std::vector<MonthSnapshot> snapshots;
+    for (const Line& l : *lines) {
+        const store::Status booked = bookLine(book, booking.month, l, snapshots);
+        if (!booked) return refused(undoAll(book, snapshots, booked).message, false, true);
+    }
+    return {{}, false, true, true};
+}
+
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {
     const EntryForm form = numbersFolded(typed);
     const text::MonthKey month{form.year, form.month};
-    if (text::calendarMonth(month) > text::calendarMonth(today))
-        return refused(QStringLiteral("入力は、今月か前の月の分のみです"));
+    // A month after today is refused before anything missing.
+    if (laterThan(month, today)) return refused(futureMessage());
     if (!complete(form)) return refused(missingFieldMessage(), true);
     const QString typedPrice = form.typedPrice.value_or(typed.price);
     if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
     if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
-    if (isTransfer(form.code) && (form.otherName.isEmpty() || form.other < 0))
+    if (category::isTransferText(form.code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
-    if (!monthInRange(month)) return refused(monthRangeMessage());
-    if (const QString c = lineBreaker(form); !c.isEmpty())
-        return refused(text::unencodableMessage(c));
-    const std::vector<Line> lines = linesOf(form);
-    if (const QString c = unencodable(lines); !c.isEmpty())
-        return refused(text::unencodableMessage(c));
-
-    std::vector<MonthSnapshot> snapshots;
-    for (const Line& l : lines) {
-        const store::Status booked = bookLine(book, month, l, snapshots);
-        if (!booked) return refused(undoAll(book, snapshots, booked).message, false, true);
-    }
-    return {{}, false, true, true};
+    return bookEntry(book, today,
+                     {form.account,
+                      month,
+                      {form.month + form.day + form.item, form.code, form.price},
+                      form.other});
 }
 
 }  // namespace ledger

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ledger/book.h"
+#include "store/month_file.h"
 
 namespace ledger {
 
@@ -17,8 +18,7 @@ struct EntryForm {
     // The text Text2's value was read from when the field was left; the price itself when unset.
     std::optional<QString> typedPrice;
     int account = -1;  // the chosen entry of the account box; -1 when none is chosen
-    QString accountName;
-    int other = -1;  // the chosen entry of the other-account box
+    int other = -1;    // the chosen entry of the other-account box
     QString otherName;
 };
 
@@ -30,11 +30,22 @@ struct Registration {
     bool clearItem = false;
 };
 
-// Appends the entry (and a transfer's mirror line) and carries both accounts forward. A
-// failure after the first file changed puts every changed file back: a transfer is booked on
-// both sides or not at all. Full-width digits and signs in the date, code and price fields
-// count as their ASCII twins and are written as those; a price that reads 0 by mistake is
-// refused.
+// An entry to book, in the book's own terms.
+struct Booking {
+    int account = 0;
+    text::MonthKey month;
+    store::Entry entry;  // its head: month, day and item
+    int other = -1;      // the other account of a transfer
+};
+
+// Appends the entry (and a transfer's mirror line, each head naming the other account as the
+// account list does) and carries both accounts forward. A failure after the first file
+// changed puts every changed file back: a transfer is booked on both sides or not at all.
+Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
+
+// The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
+// price fields count as their ASCII twins and are written as those; a price that reads 0 by
+// mistake is refused.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger

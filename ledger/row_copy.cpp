@@ -1,5 +1,6 @@
 #include "ledger/row_copy.h"
 
+#include "store/category_code.h"
 #include "store/category_file.h"
 #include "text/number.h"
 
@@ -9,14 +10,6 @@ namespace {
 
 QString cell(const QStringList& cells, int column) {
     return column < cells.size() ? cells[column] : QString();
-}
-
-QString itemWithoutOtherAccount(const QString& item) {
-    for (QChar separator : {u'>', u'<'}) {
-        const qsizetype at = item.indexOf(separator);
-        if (at >= 0) return item.left(at);
-    }
-    return item;
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ RowCopy copyRow(const store::DataDir& dir, const QStringList& cells) {
     copy.categoryNames = store::categoryNames(*lines);
     const QString dayAndItem = cell(cells, 0);
     copy.day = dayAndItem.left(2);
-    copy.item = itemWithoutOtherAccount(dayAndItem.mid(2));
+    copy.item = store::category::itemWithoutOtherAccount(dayAndItem.mid(2));
     copy.code = cell(cells, 2);
     const int place = static_cast<int>(text::valueOf(copy.code)) - 1;
     copy.categoryIndex = place >= 0 && place < copy.categoryNames.size() ? place : -1;

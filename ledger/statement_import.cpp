@@ -46,19 +46,15 @@ QString unusableCharacter(const QString& item) {
 }
 
 struct RowReading {
-    EntryForm form;
+    Booking booking;
     QString problem;
 };
 
 class RowReader {
 public:
     RowReader(const store::DataDir& dir, const StatementLayout& layout,
-              const Categories& categories, const text::MonthKey& today, EntryForm base)
-        : dir_(dir),
-          layout_(layout),
-          categories_(categories),
-          today_(today),
-          base_(std::move(base)) {}
+              const Categories& categories, const text::MonthKey& today, int account)
+        : dir_(dir), layout_(layout), categories_(categories), today_(today), account_(account) {}
 
     RowReading read(const CsvRow& row) const {
         const auto field = [&row](int column) -> std::optional<QString> {
@@ -85,9 +81,9 @@ public:
         // carry-over line, and the carry-forward would then overwrite the balance the next
         // month brought forward. Today's month file is made at start.
         if (month != today_ &&
-            !dir_.fs->exists(store::monthFilePath(dir_, store::accountCode(base_.account), month)))
-            return failed(QStringLiteral("%1年%2月の%3の明細がありません（繰越の行がありません）")
-                              .arg(month.year, month.month, base_.accountName));
+            !dir_.fs->exists(store::monthFilePath(dir_, store::accountCode(account_), month)))
+            return failed(QStringLiteral("%1年%2月の明細がありません（繰越の行がありません）")
+                              .arg(month.year, month.month));
 
         const QString amountText = *field(layout_.amountColumn);
         const auto amount = statementAmount(amountText);
@@ -102,14 +98,9 @@ public:
             layout_.categoryColumn != 0 ? *field(layout_.categoryColumn) : layout_.category);
         if (code == 0) return failed(problem);
 
-        EntryForm form = base_;
-        form.year = month.year;
-        form.month = month.month;
-        form.day = text::twoDigit(date->day());
-        form.item = item;
-        form.code = QString::number(code);
-        form.price = text::numberToText(*amount);
-        return {form, {}};
+        const store::Entry entry{month.month + text::twoDigit(date->day()) + item,
+                                 QString::number(code), text::numberToText(*amount)};
+        return {{account_, month, entry}, {}};
     }
 
 private:
@@ -119,7 +110,7 @@ private:
     const StatementLayout& layout_;
     const Categories& categories_;
     text::MonthKey today_;
-    EntryForm base_;
+    int account_;
 };
 
 // A file as it was before the import; nothing when it did not exist.
@@ -138,11 +129,11 @@ std::optional<FileBefore> fileBefore(store::FileSystem& fs, const QString& path)
 // The month files of the account from the earliest month booked up to the current month
 // (the carry-forward rewrites them all) and its balance file.
 std::vector<QString> pathsTouched(const Book& book, const std::vector<StatementRow>& rows) {
-    const QString account = store::accountCode(rows.front().form.account);
-    text::MonthKey earliest{rows.front().form.year, rows.front().form.month};
+    const QString account = store::accountCode(rows.front().booking.account);
+    text::MonthKey earliest = rows.front().booking.month;
     std::vector<QString> paths;
     for (const StatementRow& row : rows) {
-        const text::MonthKey month{row.form.year, row.form.month};
+        const text::MonthKey& month = row.booking.month;
         paths.push_back(store::monthFilePath(book.dir, account, month));
         if (text::calendarMonth(month) < text::calendarMonth(earliest)) earliest = month;
     }
@@ -168,8 +159,7 @@ store::Status putBack(store::FileSystem& fs, const std::vector<FileBefore>& file
 }  // namespace
 
 StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& today,
-                            const QString& text, const StatementLayout& layout, int account,
-                            const QString& accountName) {
+                            const QString& text, const StatementLayout& layout, int account) {
     StatementPlan plan;
     if (layout.dateColumn < 1 || layout.itemColumn < 1 || layout.amountColumn < 1 ||
         layout.categoryColumn < 0) {
@@ -184,17 +174,14 @@ StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& tod
             return plan;
         }
     }
-    EntryForm base;
-    base.account = account;
-    base.accountName = accountName;
-    const RowReader reader(dir, layout, categories, today, base);
+    const RowReader reader(dir, layout, categories, today, account);
     std::vector<CsvRow> rows = parseCsv(text);
     auto row = rows.begin();
     if (layout.skipHeader && row != rows.end()) ++row;
     for (; row != rows.end(); ++row) {
         RowReading reading = reader.read(*row);
         if (reading.problem.isEmpty())
-            plan.rows.push_back({row->line, std::move(reading.form)});
+            plan.rows.push_back({row->line, std::move(reading.booking)});
         else
             plan.problems.push_back({row->line, reading.problem});
     }
@@ -213,7 +200,7 @@ store::Status importStatement(const Book& book, const text::MonthKey& today,
         before.push_back(*file);
     }
     for (const StatementRow& row : rows) {
-        const Registration done = registerEntry(book, today, row.form);
+        const Registration done = bookEntry(book, today, row.booking);
         if (done.beep || !done.message.isEmpty())
             return putBack(*book.dir.fs, before,
                            QStringLiteral("%1行目: %2").arg(row.line).arg(done.message));

@@ -17,10 +17,10 @@ struct StatementLayout {
     bool skipHeader = false;
 };
 
-// A row that can be booked, as the entry form would hold it.
+// A row that can be booked.
 struct StatementRow {
     int line = 0;
-    EntryForm form;
+    Booking booking;
 };
 
 // A row that cannot be booked; line 0 concerns the statement as a whole.
@@ -35,13 +35,12 @@ struct StatementPlan {
 };
 
 // Every row of the statement text as an entry of the account; the rows it cannot read or
-// that registering would refuse are problems, each with its reason.
+// that booking would refuse are problems, each with its reason.
 StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& today,
-                            const QString& text, const StatementLayout& layout, int account,
-                            const QString& accountName);
+                            const QString& text, const StatementLayout& layout, int account);
 
-// Registers every row, one after the other as the entry form does, or none: when one fails,
-// every file the import may have changed gets its old bytes back.
+// Books every row, one after the other as registering does, or none: when one fails, every
+// file the import may have changed gets its old bytes back.
 store::Status importStatement(const Book& book, const text::MonthKey& today,
                               const std::vector<StatementRow>& rows);
 

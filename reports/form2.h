@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include "ledger/category_report.h"
+#include "store/data_dir.h"
+#include "text/month.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -13,7 +18,12 @@ namespace reports {
 class Form2 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    Form2(const store::DataDir& dir, std::function<QString()> graphScale,
+          QWidget* parent = nullptr);
+
+    // The month the window starts from each time it becomes active.
+    void handOver(const text::MonthKey& month) { handedMonth_ = month; }
+    const text::MonthKey& month() const { return month_; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -24,6 +34,22 @@ public:
     QPushButton* Command4;
     QListWidget* List1;
     QListWidget* List2;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void showMonth();
+    void redraw();
+    void showBreakdown(int row);
+    int selectedRow() const;
+    void printPage();
+
+    store::DataDir dir_;
+    std::function<QString()> graphScale_;
+    text::MonthKey handedMonth_;
+    text::MonthKey month_;
+    ledger::CategoryReport report_;
 };
 
 }  // namespace reports

@@ -1,15 +1,19 @@
 #include "reports/form7.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include "ledger/balances.h"
+#include "text/clock.h"
+#include "ui/beep.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/window_setup.h"
 
 namespace reports {
 
-Form7::Form7(QWidget* parent) : ui::Canvas(parent) {
+Form7::Form7(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
     ui::setUpWindow(this, "Form7", QStringLiteral("各口座の残高"), 3495, 960, 5010, 4725);
     Grid1 = new ui::Grid(2, this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -21,6 +25,42 @@ Form7::Form7(QWidget* parent) : ui::Canvas(parent) {
                   3480, 2280, 1215, 1575);
     ui::chainTabOrder({Grid1, Command1, Command2});
     ui::growToShow(this, this, 0);
+
+    connect(Command1, &QPushButton::clicked, this, &Form7::registerTotal);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool Form7::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) fillGrid();
+    return ui::Canvas::event(event);
+}
+
+void Form7::fillGrid() {
+    Grid1->setColumnWidthsTwips({1500, 1200});
+    Grid1->setRightAligned({1});
+    Grid1->setBody({});
+    Grid1->setHeader({QStringLiteral("口座名"), QStringLiteral("残高")});
+    clear();
+    const ledger::Balances balances = ledger::accountBalances(dir_);
+    total_ = balances.total;
+    if (!balances.accountListFound) {
+        print(QStringLiteral("口座名.datなし"));
+        return;
+    }
+    std::vector<QStringList> rows = balances.rows;
+    rows.push_back(ledger::totalRow(balances.total));
+    Grid1->setBody(rows);
+}
+
+// A failed append keeps the window open and says why, so that the total is not lost unseen.
+void Form7::registerTotal() {
+    const store::Status status = ledger::registerGrandTotal(dir_, total_, text::clock().today());
+    if (!status) {
+        ui::beep();
+        Label1->setText(status.message);
+        return;
+    }
+    close();
 }
 
 }  // namespace reports

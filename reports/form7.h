@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/data_dir.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -11,16 +12,27 @@ class Grid;
 
 namespace reports {
 
-// The balances window "各口座の残高": every account's balance and their sum.
+// The balances window "各口座の残高": every account's balance and their sum, which
+// "合計登録" adds to the history.
 class Form7 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form7(QWidget* parent = nullptr);
+    explicit Form7(const store::DataDir& dir, QWidget* parent = nullptr);
 
     ui::Grid* Grid1;
     QPushButton* Command1;
     QPushButton* Command2;
     QLabel* Label1;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void fillGrid();
+    void registerTotal();
+
+    store::DataDir dir_;
+    double total_ = 0;
 };
 
 }  // namespace reports

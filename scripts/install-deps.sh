@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  poppler-utils
 )
 # Pictures of the running program: make screenshot.
 [ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick)

@@ -21,6 +21,12 @@ std::optional<QStringList> readOtherAccountNames(const DataDir& dir) {
     return QStringList{cashName()} + splitFields(*content);
 }
 
+std::optional<QString> accountName(const QStringList& names, int account) {
+    if (account == 0) return cashName();
+    if (account < 0 || account > names.size()) return std::nullopt;
+    return names[account - 1];
+}
+
 QString accountCode(int account) {
     return text::twoDigit(account);
 }

@@ -20,6 +20,10 @@ inline QString cashName() {
     return QStringLiteral("現金");
 }
 
+// The name of account n: cash for 0, else line n of the account list; nothing for a number
+// the list has no line for.
+std::optional<QString> accountName(const QStringList& names, int account);
+
 // An account number as file names write it ("00").
 QString accountCode(int account);
 

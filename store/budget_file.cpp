@@ -1,5 +1,6 @@
 #include "store/budget_file.h"
 
+#include "store/fields.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -13,6 +14,18 @@ std::optional<QStringList> readBudgets(const DataDir& dir) {
     if (!lines) return std::nullopt;
     QStringList budgets;
     for (const QString& line : *lines) budgets.append(line.section(u',', 1));
+    return budgets;
+}
+
+std::optional<QStringList> readBudgetRecords(const DataDir& dir) {
+    const auto content = readText(*dir.fs, budgetFilePath(dir));
+    if (!content) return std::nullopt;
+    QStringList budgets;
+    FieldReader reader(*content);
+    while (!reader.atEnd(true)) {
+        reader.next();  // the name, for the reader's eye only
+        budgets.append(reader.atEnd(false) ? QString() : reader.next());
+    }
     return budgets;
 }
 

@@ -2,6 +2,10 @@
 
 namespace store::category {
 
+bool isTransferText(const QString& code) {
+    return code == QString::number(kTransferOut) || code == QString::number(kTransferIn);
+}
+
 QString transferHead(int code, const QString& item, const QString& otherAccount) {
     return item + separator(code) + otherAccount;
 }

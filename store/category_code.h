@@ -12,17 +12,21 @@ inline constexpr int kTransferOut = 15;  // to another account
 inline constexpr int kTransferIn = 16;   // from another account
 inline constexpr int kCount = 16;
 
-// Income and a transfer in bring money into an account; every other code takes it out.
-constexpr bool bringsMoneyIn(int code) {
+// Income and a transfer in bring money into an account; every other code takes it out. A code
+// read from a file is a number by the value of its text, so it may be any value.
+constexpr bool bringsMoneyIn(double code) {
     return code == kIncome || code == kTransferIn;
 }
-constexpr bool isTransfer(int code) {
+constexpr bool isTransfer(double code) {
     return code == kTransferOut || code == kTransferIn;
 }
 // The kinds of spending: every code between income and the transfers.
 constexpr bool isSpending(int code) {
     return code > kIncome && code < kTransferOut;
 }
+
+// A code text names a transfer only when written as the code is ("15", "16").
+bool isTransferText(const QString& code);
 
 // The code of a transfer's other half.
 constexpr int mirror(int code) {
@@ -36,8 +40,8 @@ constexpr QChar separator(int code) {
 
 QString transferHead(int code, const QString& item, const QString& otherAccount);
 
-// The item and the other account's name of a transfer's head text (after the day); nothing
-// when the text holds the code's separator nowhere.
+// A transfer's head text split at the code's separator: what stands before it (the item) and
+// the other account's name; nothing when the text holds that separator nowhere.
 struct TransferHead {
     QString item;
     QString otherAccount;

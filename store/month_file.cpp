@@ -1,5 +1,6 @@
 #include "store/month_file.h"
 
+#include "store/category_code.h"
 #include "store/fields.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -7,8 +8,7 @@
 namespace store {
 
 bool Entry::isIncome() const {
-    const double value = text::valueOf(code);
-    return value == 1 || value == 16;
+    return category::bringsMoneyIn(text::valueOf(code));
 }
 
 double Entry::signedAmount() const {
@@ -16,17 +16,28 @@ double Entry::signedAmount() const {
     return isIncome() ? value : -value;
 }
 
+namespace {
+
+Entry entryOf(const EntryView& view) {
+    return {view.head.toString(), view.code.toString(), view.amount.toString()};
+}
+
+ParsedEntries readEntries(const QString& text, bool keepCutRecord) {
+    ParsedEntries parsed;
+    parsed.complete = scanEntries(text, [&](const EntryView& entry, bool whole) {
+        if (whole || keepCutRecord) parsed.entries.push_back(entryOf(entry));
+    });
+    return parsed;
+}
+
+}  // namespace
+
 std::vector<Entry> parseEntries(const QString& text) {
-    std::vector<Entry> entries;
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) {
-        Entry entry;
-        entry.head = reader.next();
-        if (!reader.atEnd(false)) entry.code = reader.next();
-        if (!reader.atEnd(false)) entry.amount = reader.next();
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    return readEntries(text, true).entries;
+}
+
+ParsedEntries parseEntriesUpToFault(const QString& text) {
+    return readEntries(text, false);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/data_dir.h"
+#include "store/fields.h"
 #include "text/month.h"
 
 namespace store {
@@ -13,10 +14,10 @@ namespace store {
 // One entry of a month file, its fields as read.
 struct Entry {
     QString head;    // mmdd and the item text
-    QString code;    // category code 1..16
+    QString code;    // category code (store/category_code.h)
     QString amount;  // as the writer had it
 
-    // Codes 1 and 16 bring money in; every other code takes it out.
+    // By the value of the code: income and a transfer in bring money in.
     bool isIncome() const;
     bool isCarryOver() const { return head.endsWith(QStringLiteral("繰越")); }
     double signedAmount() const;
@@ -26,6 +27,51 @@ struct Entry {
 // The fields of a text (store/fields.h), three at a time; a last record cut short keeps empty
 // fields.
 std::vector<Entry> parseEntries(const QString& text);
+
+// The entries as a reader that stops at a fault keeps them: a last record cut short by the
+// end of the text is dropped, and `complete` tells whether one was.
+// An entry's fields as views into the text read, for readers that look at every entry and
+// keep few.
+struct EntryView {
+    QStringView head;
+    QStringView code;
+    QStringView amount;
+};
+
+// Visits the whole entries in order and stops at a record cut short by the end of the text;
+// false when there was one. `whole` is false only for such a last record.
+template <typename Visit>  // void(const EntryView& entry, bool whole)
+bool scanEntries(QStringView text, Visit visit) {
+    FieldReader reader(text);
+    while (!reader.atEnd(true)) {
+        EntryView entry;
+        entry.head = reader.nextView();
+        bool whole = false;
+        if (!reader.atEnd(false)) {
+            entry.code = reader.nextView();
+            if (!reader.atEnd(false)) {
+                entry.amount = reader.nextView();
+                whole = true;
+            }
+        }
+        visit(entry, whole);
+        if (!whole) return false;
+    }
+    return true;
+}
+
+template <typename Visit>  // void(const EntryView& entry)
+bool forEachEntry(QStringView text, Visit visit) {
+    return scanEntries(text, [&](const EntryView& entry, bool whole) {
+        if (whole) visit(entry);
+    });
+}
+
+struct ParsedEntries {
+    std::vector<Entry> entries;
+    bool complete = true;
+};
+ParsedEntries parseEntriesUpToFault(const QString& text);
 
 // "head",code,amount and CR LF.
 QString entryLine(const Entry& entry);

@@ -129,6 +129,8 @@ struct Tables {
     std::array<char16_t, 256> single{};
     std::vector<char16_t> pairs = std::vector<char16_t>(0x10000, kNone);  // lead << 8 | trail
     std::vector<uint16_t> bytesOf = std::vector<uint16_t>(0x10000, 0);    // 0: no CP932 form
+    std::array<char16_t, 256> singleOrEscape{};  // what a byte decodes to on its own
+    bool asciiIsItself = true;                   // bytes below 0x80 decode to themselves
 
     Tables() {
         single.fill(kNone);
@@ -137,6 +139,10 @@ struct Tables {
         const std::vector<char16_t> found = roundTripAll(sequences);
         for (size_t i = 0; i < sequences.size(); ++i)
             if (found[i] != kNone) add(sequences[i], found[i]);
+        for (int b = 0; b < 0x100; ++b) {
+            singleOrEscape[b] = single[b] != kNone ? single[b] : char16_t(kEscapeBase + b);
+            if (b < 0x80 && single[b] != b) asciiIsItself = false;
+        }
     }
 
     void add(uint16_t code, char16_t c) {
@@ -158,22 +164,28 @@ const Tables& tables() {
 QString decodeCp932(const QByteArray& bytes) {
     const Tables& t = tables();
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* next = out.data();
-    const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = byteAt(i);
-        if (isLeadByte(b) && i + 1 < bytes.size()) {
-            const char16_t c = t.pairs[b << 8 | byteAt(i + 1)];
+    char16_t* next = reinterpret_cast<char16_t*>(out.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80 && t.asciiIsItself) {  // most bytes of every file
+            *next++ = b;
+            ++p;
+            continue;
+        }
+        if (isLeadByte(b) && p + 1 < end) {
+            const char16_t c = t.pairs[b << 8 | p[1]];
             if (c != kNone) {
-                *next++ = QChar(c);
-                ++i;
+                *next++ = c;
+                p += 2;
                 continue;
             }
         }
-        const char16_t c = t.single[b];
-        *next++ = QChar(c != kNone ? c : char16_t(kEscapeBase + b));
+        *next++ = t.singleOrEscape[b];
+        ++p;
     }
-    out.truncate(next - out.constData());
+    out.truncate(next - reinterpret_cast<const char16_t*>(out.constData()));
     return out;
 }
 

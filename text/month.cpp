@@ -4,12 +4,6 @@
 
 namespace text {
 
-namespace {
-int valueAsInt(const QString& s) {
-    return static_cast<int>(valueOf(s));
-}
-}  // namespace
-
 QString yearUp(const QString& year) {
     return year == u"99" ? QStringLiteral("00") : twoDigit(valueAsInt(year) + 1);
 }
@@ -43,10 +37,6 @@ int daysInMonth(const QString& year, int month) {
     if (month == 2 && valueAsInt(year) % 4 == 0) return 29;
     return kDays[month - 1];
 }
-
-}  // namespace text
-
-namespace text {
 
 MonthKey monthOfDate(const QDate& date) {
     return {twoDigit(date.year() % 100), twoDigit(date.month())};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace text {
@@ -28,12 +29,6 @@ int calendarMonth(const MonthKey& m);
 // Days of a month (1..12) with February 29 when the two-digit year's value is divisible by 4;
 // 0 for a month outside 1..12.
 int daysInMonth(const QString& year, int month);
-
-}  // namespace text
-
-#include <QDate>
-
-namespace text {
 
 // The two-digit year and month of a calendar date.
 MonthKey monthOfDate(const QDate& date);

@@ -66,15 +66,39 @@ std::optional<double> wholeNumber(const std::string& s, size_t length) {
     return s[0] == '-' ? -static_cast<double>(value) : static_cast<double>(value);
 }
 
+// Digits with an optional sign and blanks around them, the common case of codes and amounts,
+// read in place; nothing for every other text, which the full reading takes.
+std::optional<double> plainWholeNumber(QStringView s) {
+    qsizetype i = 0;
+    while (i < s.size() && isBlank(s[i])) ++i;
+    const bool negative = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) ++i;
+    long long value = 0;
+    int digits = 0;
+    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+        if (++digits > 15) return std::nullopt;
+        value = value * 10 + (s[i].unicode() - u'0');
+    }
+    if (digits == 0) return std::nullopt;
+    while (i < s.size() && isBlank(s[i])) ++i;
+    if (i < s.size() && mayContinueNumber(s[i].unicode())) return std::nullopt;
+    return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 double valueOf(QStringView s) {
+    if (const auto plain = plainWholeNumber(s)) return *plain;
     const std::string compact = numberCandidate(s);
     const size_t length = numberPrefix(compact);
     if (length == 0) return 0;
     if (const auto whole = wholeNumber(compact, length)) return *whole;
     const double value = std::strtod(compact.substr(0, length).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
+}
+
+int valueAsInt(QStringView s) {
+    return static_cast<int>(valueOf(s));
 }
 
 qsizetype numberLength(QStringView s) {

@@ -10,6 +10,9 @@ namespace text {
 // character that cannot continue the number. A text without a leading number is 0.
 double valueOf(QStringView s);
 
+// valueOf cut towards zero to a whole number, as days, months and years are counted.
+int valueAsInt(QStringView s);
+
 // How many characters from the start of s the value is read from, blanks among them included;
 // 0 when s has no leading number.
 qsizetype numberLength(QStringView s);

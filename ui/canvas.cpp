@@ -85,10 +85,10 @@ void Canvas::paint(QPainter& painter, qreal pixelsPerTwip) const {
                 painter.drawLine(a, b);
                 break;
             case Shape::Box:
-                painter.drawRect(QRect(a, b));
+                painter.drawRect(QRect(a, b).normalized());  // a box may run leftwards
                 break;
             case Shape::FilledBox:
-                painter.fillRect(QRect(a, b), s.color);
+                painter.fillRect(QRect(a, b).normalized(), s.color);
                 break;
             case Shape::Circle: {
                 const int r = qRound(s.radius * pixelsPerTwip);

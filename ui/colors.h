@@ -6,7 +6,7 @@ class QWidget;
 
 namespace ui {
 
-// A colour written as &HBBGGRR.
+// A colour given as one number 0xBBGGRR: blue in the high byte, red in the low one.
 inline QColor bgr(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

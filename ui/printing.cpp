@@ -32,11 +32,13 @@ PrintOutcome printPages(const QString& documentName, const QString& pdfName,
         printer.setOutputFileName(pdfPath);
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return {false, QStringLiteral("印刷できませんでした")};
+    if (!painter.begin(&printer)) return {false, QStringLiteral("印刷できませんでした"), {}};
     draw(painter, printer);
-    if (!painter.end()) return {false, QStringLiteral("印刷できませんでした")};
-    if (toPdf) return {true, QStringLiteral("プリンタがないため %1 に保存しました").arg(pdfPath)};
-    return {true, QStringLiteral("%1 に印刷しました").arg(printer.printerName())};
+    if (!painter.end()) return {false, QStringLiteral("印刷できませんでした"), {}};
+    if (toPdf) {
+        return {true, QStringLiteral("プリンタがないため %1 に保存しました").arg(pdfPath), pdfPath};
+    }
+    return {true, QStringLiteral("%1 に印刷しました").arg(printer.printerName()), {}};
 }
 
 }  // namespace ui

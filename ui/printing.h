@@ -12,6 +12,7 @@ namespace ui {
 struct PrintOutcome {
     bool ok = false;
     QString message;
+    QString savedTo;  // the PDF file written in place of a printer
 };
 
 // Draws every page (calling printer.newPage() between pages) on the default printer, or,

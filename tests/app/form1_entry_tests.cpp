@@ -1,3 +1,5 @@
+#include "app/form1.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"

@@ -1,3 +1,5 @@
+#include "app/form1.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"
@@ -179,6 +180,7 @@ private slots:
         const auto window = start(session);
         QVERIFY(window);
         QCOMPARE(session.graphScale, QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, 150.0);
 
         QString proposed;
         QTimer::singleShot(0, [&] {
@@ -192,6 +194,7 @@ private slots:
         QCOMPARE(proposed, QStringLiteral("150"));
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
+        QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "reports/form2.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"
@@ -171,12 +172,15 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash() {
 void WindowsTest::komenuHandsOverTheMonthShown() {
     main_->nen->setText(QStringLiteral("96"));
     main_->gatu->setText(QStringLiteral("04"));
-    QWidget* first = choose("komenu", QStringLiteral("Form2"));
-    QCOMPARE(session_->handedYear + session_->handedMonth, QStringLiteral("9604"));
+    auto* first = qobject_cast<reports::Form2*>(choose("komenu", QStringLiteral("Form2")));
+    QVERIFY(first);
+    QCOMPARE(first->month().key(), QStringLiteral("9604"));
 
     main_->gatu->setText(QStringLiteral("05"));
+    main_->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(choose("komenu", QStringLiteral("Form2")), first);
-    QCOMPARE(session_->handedYear + session_->handedMonth, QStringLiteral("9605"));
+    QCOMPARE(first->month().key(), QStringLiteral("9605"));
 }
 
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {

@@ -27,8 +27,7 @@ const text::MonthKey kDecember{QStringLiteral("26"), QStringLiteral("12")};
 
 // The entry form as the main window gathers it after the price field was left.
 ledger::EntryForm typed(const char* day, const char* code, const char* item, const char* price,
-                        int account, const char* accountName, int other = -1,
-                        const char* otherName = "") {
+                        int account, int other = -1, const char* otherName = "") {
     const ledger::PriceReading reading = ledger::readPrice(QString::fromUtf8(price));
     return {.year = "26",
             .month = "12",
@@ -38,7 +37,6 @@ ledger::EntryForm typed(const char* day, const char* code, const char* item, con
             .price = text::numberToText(reading.value),
             .typedPrice = QString::fromUtf8(price),
             .account = account,
-            .accountName = QString::fromUtf8(accountName),
             .other = other,
             .otherName = QString::fromUtf8(otherName)};
 }
@@ -49,11 +47,9 @@ void registerTyped(const ledger::Book& book, const ledger::EntryForm& form) {
     EXPECT_FALSE(done.beep) << done.message.toStdString();
 }
 
-// The row as the grid shows it, selected and deleted.
-void deleteShownRow(const ledger::Book& book, const char* account, const char* name, int row) {
-    const auto view = ledger::loadLedger(book.dir, QString::fromUtf8(account), kDecember);
-    ledger::deleteEntry(book, {QString::fromUtf8(account), QString::fromUtf8(name), kDecember, row,
-                               view.rows.at(row - 1)});
+// The selected grid row deleted.
+void deleteSelectedRow(const ledger::Book& book, const char* account, int row) {
+    ledger::deleteRow(book, {QString::fromUtf8(account), kDecember, row});
 }
 
 class CliSameAsWindow : public testing::TestWithParam<SameCase> {};
@@ -80,20 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
         SameCase{"Expense",
                  {"add", "18", "食費", "パン", "100*3+200"},
                  [](const ledger::Book& book) {
-                     registerTyped(book, typed("18", "2", "パン", "100*3+200", 0, "現金"));
+                     registerTyped(book, typed("18", "2", "パン", "100*3+200", 0));
                  }},
         SameCase{"TransferIn",
                  {"add", "--account", "カード", "--from", "銀行", "1219", "16", "引き出し", "7000"},
                  [](const ledger::Book& book) {
-                     registerTyped(book,
-                                   typed("19", "16", "引き出し", "7000", 2, "カード", 1, "銀行"));
+                     registerTyped(book, typed("19", "16", "引き出し", "7000", 2, 1, "銀行"));
                  }},
         SameCase{"DeleteTransfer",
                  {"delete", "銀行", "2612", "1"},
-                 [](const ledger::Book& book) { deleteShownRow(book, "01", "銀行", 1); }},
+                 [](const ledger::Book& book) { deleteSelectedRow(book, "01", 1); }},
         SameCase{"DeleteCarryOver",
                  {"delete", "0", "2612", "4"},
-                 [](const ledger::Book& book) { deleteShownRow(book, "00", "現金", 4); }},
+                 [](const ledger::Book& book) { deleteSelectedRow(book, "00", 4); }},
         SameCase{"Sort",
                  {"sort", "現金", "2612"},
                  [](const ledger::Book& book) {
@@ -104,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
                   "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--skip-header"},
                  [](const ledger::Book& book) {
-                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", "4321", 1, "銀行"));
-                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", "250000", 1, "銀行"));
-                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1, "銀行"));
+                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", "4321", 1));
+                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", "250000", 1));
+                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1));
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 

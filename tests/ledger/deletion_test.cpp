@@ -8,6 +8,8 @@ namespace {
 
 using support::MemoryBook;
 
+const text::MonthKey kMarch{"96", "03"};
+
 class Deleting : public testing::Test {
 protected:
     void SetUp() override {
@@ -17,79 +19,122 @@ protected:
                        "\"0307C\",3,300\r\n");
     }
 
-    ledger::Deletion remove(int row, const QStringList& cells, const QString& account = "00",
-                            const QString& name = "現金") {
-        return ledger::deleteEntry(fake.book, {account, name, {"96", "03"}, row, cells});
+    // Line n - distance of cash's March.
+    ledger::Deletion remove(int distance) {
+        return ledger::deleteEntry(fake.book, 0, kMarch, distance);
     }
 
-    // Cash paid 20000 into 銀行 on the 25th: the cash row on top and the bank's matching line.
+    // Cash paid 20000 into 銀行 on the 25th: the cash line last and the bank's lines.
     void bookTransfer(const QString& bankLines) {
         fake.files.put("G009603.d20", "\"0301繰越\",1, 5000\r\n\"0325振替>銀行\",15,20000\r\n");
         fake.files.put("G019603.d20", bankLines);
         fake.files.put("Z00", "-15000 \r\n");
     }
-    const QStringList transferRow{"25振替>銀行", "20000", "15", "", "-15000"};
+
+    void expectSilent(const ledger::Deletion& d) {
+        EXPECT_FALSE(d.beep);
+        EXPECT_EQ(d.message, "");
+        EXPECT_EQ(d.printed, "");
+    }
 
     MemoryBook fake;
 };
 
-TEST_F(Deleting, RowCountsFromTheLastLine) {
-    EXPECT_FALSE(remove(2, {"06B", "200", "3", "", " 4500"}).beep);
+TEST_F(Deleting, DistanceCountsFromTheLastLine) {
+    expectSilent(remove(1));
     EXPECT_EQ(fake.files.text("G009603.d20"),
               "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\"0307C\",3,300\r\n");
     EXPECT_EQ(fake.files.text("Z00"), " 4600 \r\n");
 }
 
 TEST_F(Deleting, CarryOverLineMayGo) {
-    remove(4, {"01繰越", "", "1", " 5000", " 5000"});
+    expectSilent(remove(3));
     EXPECT_EQ(fake.files.text("Z00"), "-600 \r\n");
 }
 
-TEST_F(Deleting, RowBeyondTheFileRemovesNothing) {
+TEST_F(Deleting, DistanceBeyondTheFileRemovesNothing) {
     const QByteArray before = fake.files.files["G009603.d20"];
-    remove(9, {"01繰越", "", "1", " 5000", " 5000"});
+    expectSilent(remove(8));
     EXPECT_EQ(fake.files.files["G009603.d20"], before);
 }
 
 TEST_F(Deleting, MissingMonthChangesNoFile) {
     const auto before = fake.files.files;
-    const ledger::Deletion d =
-        ledger::deleteEntry(fake.book, {"00", "現金", {"96", "02"}, 1, {"dataなし", " "}});
-    EXPECT_FALSE(d.beep);
+    expectSilent(ledger::deleteEntry(fake.book, 0, {"96", "02"}, 0));
+    EXPECT_EQ(fake.files.files, before);
+}
+
+TEST_F(Deleting, GridRowOneIsTheLastLine) {
+    expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 2}));
+    EXPECT_EQ(fake.files.text("G009603.d20"),
+              "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\"0307C\",3,300\r\n");
+}
+
+TEST_F(Deleting, NoAccountChosenChangesNothingSilently) {
+    const auto before = fake.files.files;
+    expectSilent(ledger::deleteRow(fake.book, {"", kMarch, 1}));
     EXPECT_EQ(fake.files.files, before);
 }
 
 TEST_F(Deleting, EmptyMonthFieldBeepsAndDeletesNothing) {
     const auto before = fake.files.files;
-    EXPECT_TRUE(ledger::deleteEntry(fake.book, {"00", "現金", {"96", ""}, 1, {}}).beep);
+    EXPECT_TRUE(ledger::deleteRow(fake.book, {"00", {"96", ""}, 1}).beep);
+    EXPECT_TRUE(ledger::deleteEntry(fake.book, 0, {"", "03"}, 0).beep);
     EXPECT_EQ(fake.files.files, before);
-}
-
-TEST_F(Deleting, TransferTakesTheLastMatchingLineOfTheOtherAccount) {
-    bookTransfer(
-        "\"0301繰越\",1, 0\r\n\"0325振替<現金\",16,20000\r\n\"0325振替<現金\",16,20000\r\n"
-        "\"0326振替<現金\",16,20000\r\n\"0325振替<郵便\",16,20000\r\n");
-    const ledger::Deletion d = remove(1, transferRow);
-    EXPECT_FALSE(d.beep);
-    EXPECT_EQ(d.printed, "");
-    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n");
-    EXPECT_EQ(fake.files.text("G019603.d20"),
-              "\"0301繰越\",1, 0\r\n\"0325振替<現金\",16,20000\r\n"
-              "\"0326振替<現金\",16,20000\r\n\"0325振替<郵便\",16,20000\r\n");
-    EXPECT_EQ(fake.files.text("Z01"), " 60000 \r\n");
 }
 
 TEST_F(Deleting, TransferInFindsTheOutgoingLine) {
     fake.files.put("G009603.d20", "\"0325振替<銀行\",16,300\r\n");
     fake.files.put("G019603.d20", "\"0325振替>現金\",15,300\r\n");
-    remove(1, {"25振替<銀行", "", "16", "300", " 300"});
+    expectSilent(remove(0));
+    EXPECT_EQ(fake.files.text("G009603.d20"), "");
     EXPECT_EQ(fake.files.text("G019603.d20"), "");
 }
+
+// The other half is matched field by field; among the lines that match, the last one goes.
+struct CounterpartCase {
+    const char* name;
+    const char* bankLines;
+    const char* bankAfter;
+};
+
+void PrintTo(const CounterpartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Counterpart : public Deleting, public testing::WithParamInterface<CounterpartCase> {};
+
+TEST_P(Counterpart, IsTheLastLineMatchingFieldByField) {
+    const CounterpartCase& c = GetParam();
+    fake.files.put("G009603.d20", "\"0315振替>銀行\",15,500\r\n\"0315振替>銀行\",15,1500\r\n");
+    fake.files.put("G019603.d20", QString::fromUtf8(c.bankLines));
+    expectSilent(remove(1));
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0315振替>銀行\",15,1500\r\n");
+    EXPECT_EQ(fake.files.text("G019603.d20"), QString::fromUtf8(c.bankAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matching, Counterpart,
+    testing::Values(
+        CounterpartCase{"LastOfTwoThatDifferOnlyInBlanks",
+                        "\"0315振替<現金\",16,500\r\n\"0315振替<現金\",16, 500\r\n",
+                        "\"0315振替<現金\",16,500\r\n"},
+        CounterpartCase{"AmountBySameValue", "\"0315振替<現金\",16,500.0\r\nx\r\n", "x\r\n"},
+        CounterpartCase{"AmountNotAsPartOfALargerOne",
+                        "\"0315振替<現金\",16,500\r\n\"0315振替<現金\",16,1500\r\n",
+                        "\"0315振替<現金\",16,1500\r\n"},
+        CounterpartCase{"CodeNotAsPartOfAnAmount",
+                        "\"0315振替<現金\",16,500\r\n\"0315振替<現金\",3,16500\r\n",
+                        "\"0315振替<現金\",3,16500\r\n"},
+        CounterpartCase{"HeadAsAWholeField",
+                        "\"0315振替<現金\",16,500\r\n\"0315振替<現金と財布\",16,500\r\n",
+                        "\"0315振替<現金と財布\",16,500\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NotFoundCase {
     const char* name;
     const char* bankLines;  // nullptr: no month file
-    const char* dayAndItem;
+    const char* cashLine;
 };
 
 void PrintTo(const NotFoundCase& c, std::ostream* os) {
@@ -101,12 +146,12 @@ class CounterpartMissing : public Deleting, public testing::WithParamInterface<N
 TEST_P(CounterpartMissing, ReportsAndKeepsTheOwnDeletion) {
     const NotFoundCase& c = GetParam();
     bookTransfer(c.bankLines ? QString::fromUtf8(c.bankLines) : QString());
+    fake.files.put("G009603.d20", "\"0301繰越\",1, 5000\r\n" + QString::fromUtf8(c.cashLine));
     if (!c.bankLines) fake.files.files.remove("G019603.d20");
     const auto bankBefore = fake.files.files.value("G019603.d20");
-    QStringList row = transferRow;
-    row[0] = QString::fromUtf8(c.dayAndItem);
-    const ledger::Deletion d = remove(1, row);
+    const ledger::Deletion d = remove(0);
     EXPECT_TRUE(d.beep);
+    EXPECT_EQ(d.message, "");
     EXPECT_EQ(d.printed, "口座（先）の削除がうまくできませんでした");
     EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n");
     EXPECT_EQ(fake.files.files.value("G019603.d20"), bankBefore);
@@ -114,18 +159,22 @@ TEST_P(CounterpartMissing, ReportsAndKeepsTheOwnDeletion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matching, CounterpartMissing,
-    testing::Values(NotFoundCase{"OtherAmount", "\"0325振替<現金\",16,19000\r\n", "25振替>銀行"},
+    testing::Values(NotFoundCase{"OtherAmount", "\"0325振替<現金\",16,19000\r\n",
+                                 "\"0325振替>銀行\",15,20000\r\n"},
                     NotFoundCase{"OtherShownAccount", "\"0325振替<郵便\",16,20000\r\n",
-                                 "25振替>銀行"},
-                    NotFoundCase{"NoMonthFile", nullptr, "25振替>銀行"},
-                    NotFoundCase{"NoSeparator", "\"0325振替<現金\",16,20000\r\n", "25振替銀行"}),
+                                 "\"0325振替>銀行\",15,20000\r\n"},
+                    NotFoundCase{"OtherDay", "\"0326振替<現金\",16,20000\r\n",
+                                 "\"0325振替>銀行\",15,20000\r\n"},
+                    NotFoundCase{"NoMonthFile", nullptr, "\"0325振替>銀行\",15,20000\r\n"},
+                    NotFoundCase{"NoSeparator", "\"0325振替<現金\",16,20000\r\n",
+                                 "\"0325振替銀行\",15,20000\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Deleting, FailingCounterpartPutsTheOwnLineBack) {
     bookTransfer("\"0325振替<現金\",16,20000\r\n");
     const auto before = fake.files.files;
     fake.files.failingWrites.insert("G019603.d20");
-    const ledger::Deletion d = remove(1, transferRow);
+    const ledger::Deletion d = remove(0);
     EXPECT_TRUE(d.beep);
     EXPECT_TRUE(d.message.contains("G019603.d20"));
     EXPECT_EQ(fake.files.files, before);
@@ -134,8 +183,7 @@ TEST_F(Deleting, FailingCounterpartPutsTheOwnLineBack) {
 TEST_F(Deleting, MonthOutsideTheYearChangesNoFile) {
     fake.files.put("G009613.d20", "\"1301A\",3,100\r\n");
     const auto before = fake.files.files;
-    const ledger::Deletion d =
-        ledger::deleteEntry(fake.book, {"00", "現金", {"96", "13"}, 1, {"01A", "100", "3"}});
+    const ledger::Deletion d = ledger::deleteEntry(fake.book, 0, {"96", "13"}, 0);
     EXPECT_EQ(d.message, "月は01から12までです");
     EXPECT_EQ(fake.files.files, before);
 }

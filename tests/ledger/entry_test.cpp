@@ -20,7 +20,6 @@ ledger::EntryForm expense() {
     form.code = "3";
     form.price = "1500";
     form.account = 0;
-    form.accountName = "現金";
     return form;
 }
 
@@ -67,6 +66,18 @@ TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
               QByteArray("\"0325\x90\x55\x91\xd6<\x8c\xbb\x8b\xe0\",16,20000\r\n"));
     EXPECT_EQ(fake.files.text("Z00"), "-15000 \r\n");
     EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
+}
+
+// Keyed on account numbers alone: both heads name the accounts as the account list does.
+TEST_F(Registering, BookingATransferByAccountNumbers) {
+    fake.files.put("口座名.dat", "銀行\r\n郵便\r\n");
+    const ledger::Registration r =
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 1});
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(fake.files.text("G029603.d20"), "\"0325振替>銀行\",15,300\r\n");
+    EXPECT_EQ(fake.files.text("G019603.d20"), "\"0325振替<郵便\",16,300\r\n");
+    EXPECT_TRUE(
+        ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 3}).beep);
 }
 
 TEST_F(Registering, EarlierMonthIsCarriedForwardToTheCurrentMonth) {

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{"1.1*3", " 3.3"}, PriceCase{"0.5*3", " 1.5"},
                     PriceCase{"-100+30", "-70"}, PriceCase{"-5*2", "-10"},
                     PriceCase{"2 * 3 + 1", " 7"},
-                    // 25 terms: beyond the 20 the old evaluation held, every term still counts.
+                    // 25 terms: a long sum loses none of its terms.
                     PriceCase{"1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1", " 25"}));
 
 // A typed price: the value the field shows, the message naming what was not read, and whether

@@ -23,8 +23,7 @@ QMap<QString, QByteArray> filesOf(const support::TempDataDir& dir) {
 ledger::StatementPlan planOn(const store::DataDir& dir) {
     const QString statement =
         QStringLiteral("2026/11/20,米,\"2,000\"\r\n2026/12/18,パン,300\r\n2026/11/25,牛乳,200\r\n");
-    return ledger::planStatement(dir, kToday, statement, {1, 2, 3, 0, QStringLiteral("食費")}, 0,
-                                 QStringLiteral("現金"));
+    return ledger::planStatement(dir, kToday, statement, {1, 2, 3, 0, QStringLiteral("食費")}, 0);
 }
 
 // Whichever write fails, the book keeps the bytes it had.
@@ -61,7 +60,7 @@ TEST(PlanStatement, RefusesWhatRegisteringWould) {
         QStringLiteral("2027/01/05,パン,100,2\n2026/12/05,\"a\"\"b\",100,2\n"
                        "2026/12/05,𠮷野家,100,2\n2026/12/05,,100,2\n1989/12/05,米,100,2\n"
                        "2026/12/05,米\n2026/12/05,米,199,99\n2026/10/05,米,100,2\n"),
-        {1, 2, 3, 4, {}, false}, 0, QStringLiteral("現金"));
+        {1, 2, 3, 4, {}, false}, 0);
     std::vector<QString> reasons;
     for (const auto& problem : plan.problems)
         reasons.push_back(QString::number(problem.line) + u' ' + problem.reason);
@@ -70,7 +69,7 @@ TEST(PlanStatement, RefusesWhatRegisteringWould) {
                            "3 「𠮷」は使えない文字です", "4 品目がありません",
                            "5 日付「1989/12/05」は1990年から2089年までです", "6 3列目がありません",
                            "7 項目「99」がありません",
-                           "8 26年10月の現金の明細がありません（繰越の行がありません）"}));
+                           "8 26年10月の明細がありません（繰越の行がありません）"}));
     EXPECT_TRUE(plan.rows.empty());
 }
 

@@ -9,6 +9,7 @@
 namespace store {
 namespace {
 
+// A text and the entries it holds.
 struct ReadCase {
     const char* name;
     const char16_t* text;
@@ -28,7 +29,7 @@ TEST_P(MonthFileReading, ReadsThreeFieldsPerEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthFileReading,
     ::testing::Values(
-        ReadCase{"EmptyFile", u"", {}}, ReadCase{"OnlyLineEnds", u"\r\n\r\n", {}},
+        ReadCase{"OnlyLineEnds", u"\r\n\r\n", {}},
         ReadCase{"CarryOverLine", u"\"0301繰越\",1, 5000\r\n", {{"0301繰越", "1", "5000"}}},
         ReadCase{"SeveralLines",
                  u"\"0301繰越\",1, 5000\r\n\"0305本\",3,1500\r\n",
@@ -37,13 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"  \"0305本\",  3,\t 1500\r\n",
                  {{"0305本", "3", "1500"}}},
         ReadCase{
-            "CommaInsideQuotesBelongsToField", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
-        ReadCase{
             "TextAfterClosingQuoteDropped", u"\"0305ab\"  ,3,100\r\n", {{"0305ab", "3", "100"}}},
         ReadCase{"UnquotedHeadReadsLikeQuoted", u"0305本,3,100\r\n", {{"0305本", "3", "100"}}},
         ReadCase{
             "UnquotedLosesTrailingBlanks", u"0305 本  ,3 \t,100  \r\n", {{"0305 本", "3", "100"}}},
-        ReadCase{"EmptyFieldBetweenCommas", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
         ReadCase{"FieldsFlowOverLineEnds", u"\"0305x\",3\r\n100\r\n", {{"0305x", "3", "100"}}},
         ReadCase{"EmptyLinesBetweenEntries",
                  u"a,1,2\r\n\r\nb,3,4\r\n",
@@ -58,6 +56,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{
             "LastRecordOnlyHead", u"a,1,2\r\n\"0305x\"\r\n", {{"a", "1", "2"}, {"0305x", "", ""}}},
         ReadCase{"UnclosedQuoteRunsToTheEnd", u"\"0305x,3,1", {{"0305x,3,1", "", ""}}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Text as the writer puts it, read back into the same entries.
+class MonthFileRoundTrip : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(MonthFileRoundTrip, WriterAndReaderAgree) {
+    const QString text = QString::fromUtf16(GetParam().text);
+    EXPECT_EQ(entryLines(GetParam().entries), text);
+    EXPECT_EQ(parseEntries(text), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonthFileRoundTrip,
+    ::testing::Values(
+        ReadCase{"EmptyFile", u"", {}},
+        ReadCase{"CarryOverLine", u"\"0301繰越\",1,-250\r\n", {{"0301繰越", "1", "-250"}}},
+        ReadCase{
+            "SeveralEntries",
+            u"\"0301繰越\",1,5000\r\n\"0305本\",3,1500\r\n"
+            u"\"0325振替>銀行\",15,20000\r\n",
+            {{"0301繰越", "1", "5000"}, {"0305本", "3", "1500"}, {"0325振替>銀行", "15", "20000"}}},
+        ReadCase{"CommaInsideTheHead", u"\"0305a,b\",3,100\r\n", {{"0305a,b", "3", "100"}}},
+        ReadCase{"BlanksInsideTheHead", u"\"0305 本 \",3,100\r\n", {{"0305 本 ", "3", "100"}}},
+        ReadCase{"EmptyCode", u"\"0305x\",,100\r\n", {{"0305x", "", "100"}}},
+        ReadCase{"DecimalAmount", u"\"0305x\",3,1.5\r\n", {{"0305x", "3", "1.5"}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MonthEntry, CodesOneAndSixteenBringMoneyIn) {

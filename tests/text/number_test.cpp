@@ -36,6 +36,10 @@ TEST(ValueOf, ReadsTheLeadingNumber) {
         {"second point stops", u"1.2.3", 1.2},
         {"text after number", u"42abc", 42},
         {"overflow is no number", u"1e999", 0},
+        {"blanks around digits", u" 300 ", 300},
+        {"blank after the sign", u"- 5", -5},
+        {"sixteen digits", u"1234567890123456", 1234567890123456},
+        {"digits then exponent", u"12 e2", 1200},
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(valueOf(QString::fromUtf16(c.input)), c.value) << c.name;

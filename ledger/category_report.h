@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "store/data_dir.h"
+#include "text/month.h"
+
+namespace ledger {
+
+// One box of the bar graph, corners in twips, colour as an RGB value.
+struct GraphBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int color = 0;
+    bool filled = false;
+    bool operator==(const GraphBox&) const = default;
+};
+
+// A month of spending per category against the budget: the list lines (categories 1 to 14,
+// then the total line) and the bars beside them, spending first and the budget's outline
+// over it. A failure leaves lines and bars empty and names what went wrong.
+struct CategoryReport {
+    QString failure;
+    QStringList lines;
+    std::vector<GraphBox> bars;
+};
+
+CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& month,
+                              const QString& graphScale);
+
+// Whole hundreds of the rounded scale: 150 gives 1, a scale below 100 gives 0.
+int graphFactor(const QString& graphScale);
+
+// Twips of a bar for an amount; the total row's bars are 3/8 as long per yen.
+int barLength(int factor, double amount, bool totalRow);
+
+// "name" in 6 bytes, budget and spending each right-aligned in 8 characters.
+QString categoryLine(const QString& name, double budget, double spending);
+// "支出計", then budget and spending each cut to their last 8 characters.
+QString spendingTotalLine(double budget, double spending);
+
+// The month shown: " 96年6月", no digits for a year or month of zero.
+QString monthCaption(const text::MonthKey& month);
+
+// The entries of one category (1 to 14), "[account]" before each account's first: " ",
+// head, "(", amount, ")". Empty for any other category; nothing when the account list is
+// missing.
+std::optional<QStringList> categoryBreakdown(const store::DataDir& dir, const text::MonthKey& month,
+                                             int category);
+
+}  // namespace ledger

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/printing.h"
+
+class QPainter;
+
+namespace ui {
+
+class Canvas;
+
+// Draws a window as its screen shows it, in vectors so that its texts stay texts: the
+// background drawing, then every visible control over it (labels, buttons, text boxes, and
+// the visible lines of list boxes). The window's logical pixels are scaled by `scale`.
+void paintWindow(QPainter& painter, const Canvas& window, qreal scale);
+
+// One page with the window's caption and the window, on the default printer or, without
+// one, into the PDF file pdfName in the current directory.
+PrintOutcome printWindow(const Canvas& window, const QString& pdfName);
+
+// The outcome in a line short enough for a window's background.
+QString shortPrintNote(const PrintOutcome& outcome);
+
+}  // namespace ui
