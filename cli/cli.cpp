@@ -101,6 +101,8 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addDelete(app, commands);
     addSort(app, commands);
     addImport(app, commands);
+    addCategory(app, commands);
+    addBalances(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

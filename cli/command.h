@@ -33,5 +33,7 @@ void addAdd(CLI::App& app, Commands& commands);
 void addDelete(CLI::App& app, Commands& commands);
 void addSort(CLI::App& app, Commands& commands);
 void addImport(CLI::App& app, Commands& commands);
+void addCategory(CLI::App& app, Commands& commands);
+void addBalances(CLI::App& app, Commands& commands);
 
 }  // namespace cli

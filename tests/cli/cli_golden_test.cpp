@@ -146,6 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "カード 26年11月 の明細はありません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CliGolden,
+    testing::Values(
+        GoldenCase{"CategoryOfAMonth", "category_december", {"category", "2612"}, 0},
+        GoldenCase{"CategoryOfThisMonth", "category_december", {"category"}, 0},
+        GoldenCase{"CategoryBadMonth", "", {"category", "26-12"}, 2, "年月「26-12」が読めません"},
+        GoldenCase{"Balances", "balances", {"balances"}, 0},
+        GoldenCase{"BalancesRegistered", "balances_register", {"balances", "--register"}, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Real-looking statements: a card's UTF-8 file with a byte order mark, a bank's CP932 file
 // with categories per row, and a CP932 file with a bad amount on line 4 and a bad date on
 // line 7.

@@ -1,4 +1,5 @@
 #include "cli_support.h"
+#include "ledger/balances.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
@@ -93,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"sort", "現金", "2612"},
                  [](const ledger::Book& book) {
                      ledger::sortMonth(book.dir, QStringLiteral("00"), kDecember);
+                 }},
+        SameCase{"RegisterGrandTotal",
+                 {"balances", "--register"},
+                 [](const ledger::Book& book) {
+                     ledger::registerGrandTotal(book.dir, ledger::accountBalances(book.dir).total,
+                                                support::cliToday());
                  }},
         // An imported statement is what typing its rows one by one into the window gives.
         SameCase{"ImportTypedByHand",
