@@ -48,6 +48,9 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     load(envPath);
     wireEntryForm();
+    wireSearch();
+    wirePrint();
+    wireHelp();
     new WindowCommands(this);
 }
 

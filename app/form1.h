@@ -16,6 +16,7 @@ namespace ui {
 class Canvas;
 class DropDownCombo;
 class Grid;
+class HelpViewer;
 }  // namespace ui
 
 namespace app {
@@ -64,6 +65,11 @@ public:
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
+    // Searches, printing and help.
+    void searchByItem();
+    void searchByPrice();
+    void printShownLedger();
+    ui::HelpViewer* helpViewer();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -138,12 +144,20 @@ private:
     void wireEntryForm();
     void wireDates();
     void wireItemList();
+    void wireSearch();
+    void wirePrint();
+    void wireHelp();
+    void showSearchResult(const QStringList& lines);
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
     bool holdsRegistering();
     bool monthKey(QEvent* event);
     bool itemListMouse(QEvent* event);
+    bool itemListKey(QEvent* event);
+    // The month check of every date command: false, with the message and a beep, when the
+    // year or month cannot name a month file.
+    bool monthUsable();
     QStringList gridRow(int row) const;
 
     Session& session_;

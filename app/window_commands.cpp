@@ -5,12 +5,12 @@
 
 #include "app/form1.h"
 #include "reports/form2.h"
+#include "reports/form6.h"
 #include "reports/form7.h"
 #include "reports/zengrph.h"
 #include "settings/form3.h"
 #include "settings/form4.h"
 #include "settings/form5.h"
-#include "settings/form6.h"
 
 namespace app {
 
@@ -31,8 +31,9 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->yosans, &QAction::triggered, this, [this] {
         open(form5_, [this] { return new settings::Form5(main_->session().dir, main_); });
     });
-    connect(main->mnutukigoto, &QAction::triggered, this,
-            [this] { open(form6_, [this] { return new settings::Form6(main_); }); });
+    connect(main->mnutukigoto, &QAction::triggered, this, [this] {
+        open(form6_, [this] { return new reports::Form6(main_->session().dir, main_); });
+    });
 }
 
 template <typename Window, typename Make>

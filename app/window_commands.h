@@ -5,6 +5,7 @@
 
 namespace reports {
 class Form2;
+class Form6;
 class Form7;
 class zengrph;
 }  // namespace reports
@@ -13,7 +14,6 @@ namespace settings {
 class Form3;
 class Form4;
 class Form5;
-class Form6;
 }  // namespace settings
 
 namespace app {
@@ -41,7 +41,7 @@ private:
     QPointer<settings::Form3> form3_;
     QPointer<settings::Form4> form4_;
     QPointer<settings::Form5> form5_;
-    QPointer<settings::Form6> form6_;
+    QPointer<reports::Form6> form6_;
     QPointer<reports::Form7> form7_;
     QPointer<reports::zengrph> zengrph_;
 };

@@ -5,15 +5,10 @@
 
 namespace cli {
 
-AccountArgument accountArgument(const store::DataDir& dir, const QString& text, AccountBox box) {
+AccountArgument accountArgument(const store::DataDir& dir, const QString& text) {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
-    std::optional<QStringList> names;
-    if (box == AccountBox::OtherAccount) {
-        names = store::readOtherAccountNames(dir);
-    } else if (const auto lines = store::readAccountNames(dir)) {
-        names = QStringList{store::cashName()} + *lines;
-    }
+    const std::optional<QStringList> names = store::readAccountBoxEntries(dir);
     if (!names) {
         // Cash needs no account list.
         if ((isNumber && number == 0) || text == store::cashName())

@@ -13,10 +13,7 @@ struct AccountArgument {
     QString problem;  // why there is none
 };
 
-// The account box lists "現金" and then the lines of the account list; the other-account box
-// of a transfer lists "現金" and then the fields of that file.
-enum class AccountBox { Account, OtherAccount };
-
-AccountArgument accountArgument(const store::DataDir& dir, const QString& text, AccountBox box);
+// Both account boxes list "現金" and then the lines of the account list.
+AccountArgument accountArgument(const store::DataDir& dir, const QString& text);
 
 }  // namespace cli

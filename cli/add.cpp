@@ -68,13 +68,11 @@ int add(const Session& session, const AddOptions& options) {
         return fail(session, problem, kUsage);
 
     const AccountArgument account = accountArgument(
-        dir, options.account.empty() ? store::cashName() : QString::fromStdString(options.account),
-        AccountBox::Account);
+        dir, options.account.empty() ? store::cashName() : QString::fromStdString(options.account));
     if (!account.problem.isEmpty()) return fail(session, account.problem, kFailed);
     AccountArgument other;
     if (store::category::isTransfer(category.code)) {
-        other = accountArgument(dir, QString::fromStdString(options.to + options.from),
-                                AccountBox::OtherAccount);
+        other = accountArgument(dir, QString::fromStdString(options.to + options.from));
         if (!other.problem.isEmpty()) return fail(session, other.problem, kFailed);
     }
 

@@ -47,8 +47,7 @@ int importCsv(const Session& session, const ImportOptions& options) {
                     QStringLiteral("--category か --category-col のどちらかを指定してください"),
                     kUsage);
     const store::DataDir& dir = session.book.dir;
-    const AccountArgument account =
-        accountArgument(dir, QString::fromStdString(options.account), AccountBox::Account);
+    const AccountArgument account = accountArgument(dir, QString::fromStdString(options.account));
     if (!account.problem.isEmpty()) return fail(session, account.problem, kFailed);
 
     const QString file = QString::fromStdString(options.file);

@@ -35,8 +35,8 @@ int show(const Session& session, const ShowOptions& options) {
     if (monthText.isEmpty() && monthArgument(accountText)) std::swap(accountText, monthText);
 
     const store::DataDir& dir = session.book.dir;
-    const AccountArgument account = accountArgument(
-        dir, accountText.isEmpty() ? store::cashName() : accountText, AccountBox::Account);
+    const AccountArgument account =
+        accountArgument(dir, accountText.isEmpty() ? store::cashName() : accountText);
     if (!account.problem.isEmpty()) return fail(session, account.problem, kFailed);
     const auto month =
         monthText.isEmpty() ? std::optional(session.today) : monthArgument(monthText);

@@ -19,8 +19,7 @@ struct SortOptions {
 
 int sort(const Session& session, const SortOptions& options) {
     const store::DataDir& dir = session.book.dir;
-    const AccountArgument account =
-        accountArgument(dir, QString::fromStdString(options.account), AccountBox::Account);
+    const AccountArgument account = accountArgument(dir, QString::fromStdString(options.account));
     if (!account.problem.isEmpty()) return fail(session, account.problem, kFailed);
     const QString monthText = QString::fromStdString(options.month);
     const auto month = monthArgument(monthText);

@@ -167,17 +167,15 @@ QString decodeCp932(const QByteArray& bytes) {
     char16_t* next = reinterpret_cast<char16_t*>(out.data());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* const end = p + bytes.size();
+    // Any byte from 0x80 but the last may begin a pair; `pairs` holds kNone for a byte that
+    // is no lead byte.
+    const auto* const lastLead = end - 1;
     while (p < end) {
         const unsigned char b = *p;
-        if (b < 0x80 && t.asciiIsItself) {  // most bytes of every file
-            *next++ = b;
-            ++p;
-            continue;
-        }
-        if (isLeadByte(b) && p + 1 < end) {
-            const char16_t c = t.pairs[b << 8 | p[1]];
-            if (c != kNone) {
-                *next++ = c;
+        if (b >= 0x80 && p < lastLead) {
+            const char16_t pair = t.pairs[b << 8 | p[1]];
+            if (pair != kNone) {
+                *next++ = pair;
                 p += 2;
                 continue;
             }

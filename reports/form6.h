@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/data_dir.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -12,13 +13,17 @@ namespace ui {
 class DropDownCombo;
 }
 
-namespace settings {
+namespace reports {
 
 // The month-range window "印刷したい月指定": a range of months, its totals report and export.
 class Form6 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form6(QWidget* parent = nullptr);
+    explicit Form6(const store::DataDir& dir, QWidget* parent = nullptr);
+
+    void aggregate();
+    void printReport();
+    void exportReport();
 
     ui::DropDownCombo* Combo1;
     QLabel* Label1;
@@ -37,6 +42,11 @@ public:
     QLineEdit* Text2;
     QPushButton* Command2;
     QPlainTextEdit* Text1;
+
+private:
+    void fillMonthBoxes();
+
+    store::DataDir dir_;
 };
 
-}  // namespace settings
+}  // namespace reports

@@ -1,4 +1,4 @@
-#include "settings/form6.h"
+#include "reports/form6.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,16 +6,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ledger/range_report.h"
+#include "text/clock.h"
+#include "text/number.h"
+#include "ui/beep.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
 #include "ui/fonts.h"
+#include "ui/print_text.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 
-namespace settings {
+namespace reports {
 
-Form6::Form6(QWidget* parent) : ui::Canvas(parent) {
+Form6::Form6(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
     ui::setUpWindow(this, "Form6", QStringLiteral("印刷したい月指定"), 510, 555, 8715, 5325);
     Combo1 = ui::make<ui::DropDownCombo>(this, "Combo1", 120, 360, 1095, 390);
     Label1 = ui::label(this, "Label1", QStringLiteral("年"), 1320, 360, 495, 375);
@@ -44,6 +49,60 @@ Form6::Form6(QWidget* parent) : ui::Canvas(parent) {
     ui::chainTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Command2, Command3, Command4,
                        Text1, Text2, Option1, Option2});
     ui::growToShow(this, this, 0);
+    fillMonthBoxes();
+    connect(Command4, &QPushButton::clicked, this, &Form6::aggregate);
+    connect(Command1, &QPushButton::clicked, this, &Form6::printReport);
+    connect(Command3, &QPushButton::clicked, this, &Form6::exportReport);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-}  // namespace settings
+void Form6::fillMonthBoxes() {
+    const QDate today = text::clock().today();
+    QStringList months;
+    for (int m = 1; m <= 12; ++m) months.append(text::numberToText(m));
+    QStringList years;
+    for (int y = today.year(); y >= today.year() - 10; --y) years.append(text::numberToText(y));
+    for (ui::DropDownCombo* box : {Combo2, Combo4}) {
+        box->addItems(months);
+        box->setCurrentIndex(-1);
+        box->setEditText(text::twoDigit(today.month()));
+    }
+    for (ui::DropDownCombo* box : {Combo1, Combo3}) {
+        box->addItems(years);
+        box->setCurrentIndex(-1);
+        box->setEditText(QString::number(today.year()));
+    }
+}
+
+void Form6::aggregate() {
+    const ledger::ReportRange range = ledger::rangeOfTexts(
+        Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText());
+    Text1->clear();
+    const auto layout =
+        Option2->isChecked() ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail;
+    const ledger::RangeReport report = ledger::rangeReport(
+        dir_, range, layout, text::clock().today(), [this](const QString& status) {
+            Label5->setText(status);
+            Label5->repaint();
+        });
+    if (!report.reversed) {
+        ui::beep();
+        ui::setCrLfText(Text1, report.text);
+    }
+    Label5->setText(report.message);
+}
+
+void Form6::printReport() {
+    const ui::PrintOutcome printed = ui::printText(
+        windowTitle(), QStringLiteral("MOZURA_月指定.pdf"), ui::crLfText(Text1), Text1->font());
+    Label5->setText(printed.message);
+}
+
+void Form6::exportReport() {
+    const store::Status written =
+        ledger::exportReport(*dir_.fs, Text2->text(), ui::crLfText(Text1));
+    Label5->setText(written.message);
+    if (!written) ui::beep();
+}
+
+}  // namespace reports

@@ -1,0 +1,42 @@
+#include "app/form1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include "ledger/print_layout.h"
+#include "ui/drop_down_combo.h"
+#include "ui/grid.h"
+#include "ui/print_text.h"
+
+namespace app {
+
+void Form1::wirePrint() {
+    connect(mnukongetu, &QAction::triggered, this, &Form1::printShownLedger);
+}
+
+// What is printed is what the screen shows, headings row included.
+void Form1::printShownLedger() {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < Grid1->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < Grid1->columnCount(); ++c) row.append(Grid1->text(r, c));
+        rows.push_back(row);
+    }
+    const QString year = nen->text();
+    const QString month = gatu->text();
+    const QString account = Combo2->currentText();
+    const ui::PrintOutcome printed = ui::printPages(
+        windowTitle(), QStringLiteral("MOZURA_現表示.pdf"),
+        [&](QPainter& painter, QPrinter& printer) {
+            const int pageHeight =
+                static_cast<int>(printer.pageLayout().paintRect(QPageLayout::Millimeter).height());
+            ui::drawPlacedPages(painter, printer,
+                                ledger::ledgerPages(year, month, account, rows, pageHeight));
+        });
+    Label12->setText(printed.message);
+}
+
+}  // namespace app

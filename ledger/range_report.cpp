@@ -1,0 +1,193 @@
+#include "ledger/range_report.h"
+
+#include <array>
+#include <optional>
+
+#include "ledger/book.h"
+#include "ledger/category_totals.h"
+#include "store/account_file.h"
+#include "store/category_code.h"
+#include "store/category_file.h"
+#include "store/month_file.h"
+#include "store/text_file.h"
+#include "text/byte_width.h"
+#include "text/number.h"
+
+namespace ledger {
+
+namespace {
+
+// Income and the kinds of spending; transfers only move money between the household's own
+// accounts.
+constexpr int kLastTotalled = store::category::kTransferOut - 1;
+constexpr int kMonthsThatFit = 8;  // columns of the table on one line of the box
+const QString kLineEnd = QStringLiteral("\r\n");
+
+using PerCategory = std::array<double, kLastTotalled + 1>;  // index 1..14
+using Details = std::array<QString, kLastTotalled + 1>;
+
+struct MonthTotals {
+    PerCategory totals{};
+    Details details;
+    double expenses = 0;  // categories 2..14
+};
+
+// The category an entry is totalled under, or nothing when it is left out: the carry-over
+// line, transfers and codes the book does not know.
+std::optional<int> totalledCategory(const store::EntryView& entry) {
+    const auto code = categoryCodeOf(entry.code);
+    if (!code || store::category::isTransfer(*code)) return std::nullopt;
+    if (*code == store::category::kIncome && mentionsCarryOver(entry.head)) return std::nullopt;
+    return code;
+}
+
+MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
+    MonthTotals sums;
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
+        if (!read.exists || !read.readable) continue;
+        // A file cut short keeps the entries before the fault.
+        store::forEachEntry(read.content, [&](const store::EntryView& entry) {
+            const auto c = totalledCategory(entry);
+            if (!c) return;
+            sums.totals[*c] += text::valueOf(entry.amount);
+            sums.details[*c]
+                .append(entry.head.mid(2))
+                .append(u'(')
+                .append(entry.amount)
+                .append(u')');
+        });
+    }
+    for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
+        sums.expenses += sums.totals[c];
+    return sums;
+}
+
+// The name in exactly 6 bytes; a cut inside a full-width character leaves it out.
+QString nameColumn(const QString& name) {
+    return text::padRight(text::leftBytes(name + QString(6, u' '), 6), 6);
+}
+
+// A number right-aligned in `width` bytes, losing its leftmost characters when too wide.
+QString numberColumn(double value, int width) {
+    return text::rightBytes(QString(width, u' ') + text::numberToText(value), width);
+}
+
+// "###,###,###": digits grouped by thousands, and nothing at all for 0.
+QString groupedThousands(double value) {
+    const long long rounded = std::llround(value);
+    if (rounded == 0) return {};
+    QString digits = QString::number(rounded < 0 ? -rounded : rounded);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return rounded < 0 ? u'-' + digits : digits;
+}
+
+QString monthTitle(const text::MonthKey& month) {
+    return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
+}
+
+QString detailBlock(const text::MonthKey& month, const QStringList& names,
+                    const MonthTotals& totals) {
+    QString block = QStringLiteral("【項　目　　小計】") + monthTitle(month) + kLineEnd;
+    for (int k = 1; k <= kLastTotalled; ++k) {
+        block += u'【' + nameColumn(names.value(k - 1)) + numberColumn(totals.totals[k], 8) +
+                 QStringLiteral("】:") + totals.details[k] + kLineEnd;
+    }
+    block += QStringLiteral("支出計 ") + groupedThousands(totals.expenses) + kLineEnd + kLineEnd;
+    return block;
+}
+
+// The summary table, one column added per month.
+struct Table {
+    QString header = QStringLiteral("【項目　】");
+    std::array<QString, kLastTotalled + 1> rows;
+    QString bottom = QStringLiteral("支出の合計");
+
+    explicit Table(const QStringList& names) {
+        for (int k = 1; k <= kLastTotalled; ++k)
+            rows[k] = u'【' + nameColumn(names.value(k - 1)) + u'】';
+    }
+
+    void add(const text::MonthKey& month, const MonthTotals& totals) {
+        header += u' ' + monthTitle(month);
+        for (int k = 1; k <= kLastTotalled; ++k) rows[k] += numberColumn(totals.totals[k], 9);
+        bottom += numberColumn(totals.expenses, 9);
+    }
+
+    QString text(const QDate& today) const {
+        QString out = QStringLiteral("　　　各月項目毎集計表    作成日:") +
+                      today.toString(QStringLiteral("yyyy-MM-dd")) +
+                      QStringLiteral("      MOZURA") + kLineEnd + header + kLineEnd;
+        for (int k = 1; k <= kLastTotalled; ++k) out += rows[k] + kLineEnd;
+        return out + bottom + kLineEnd;
+    }
+};
+
+text::MonthKey keyOf(int year, int month) {
+    return {text::twoDigit((year % 100 + 100) % 100), text::twoDigit(month)};
+}
+
+int valueAsInt(const QString& s) {
+    return static_cast<int>(text::valueOf(s));
+}
+
+}  // namespace
+
+ReportRange rangeOfTexts(const QString& firstYear, const QString& firstMonth,
+                         const QString& lastYear, const QString& lastMonth) {
+    return {valueAsInt(firstYear), valueAsInt(firstMonth), valueAsInt(lastYear),
+            valueAsInt(lastMonth)};
+}
+
+ReportRange rangeOfMonths(const text::MonthKey& first, const text::MonthKey& last) {
+    return {text::calendarYear(first.year), valueAsInt(first.month), text::calendarYear(last.year),
+            valueAsInt(last.month)};
+}
+
+RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, ReportLayout layout,
+                        const QDate& today, const MonthProgress& progress) {
+    RangeReport report;
+    const long long first = range.firstYear * 12LL + range.firstMonth;
+    const long long last = range.lastYear * 12LL + range.lastMonth;
+    if (first > last) {
+        report.reversed = true;
+        report.message = QStringLiteral("範囲指定が間違っています");
+        return report;
+    }
+    const auto lines = store::readCategoryLines(dir);
+    const QStringList names = lines ? store::categoryNames(*lines) : QStringList();
+    Table table(names);
+    int year = range.firstYear;
+    int month = range.firstMonth;
+    for (long long at = first; at <= last; at = year * 12LL + month) {
+        ++report.months;
+        const text::MonthKey key = keyOf(year, month);
+        if (progress) progress(key.year + u'/' + key.month + QStringLiteral("処理中"));
+        const MonthTotals totals = totalMonth(dir, key);
+        if (layout == ReportLayout::Detail) {
+            report.text += detailBlock(key, names, totals);
+        } else {
+            table.add(key, totals);
+        }
+        if (++month == 13) {
+            month = 1;
+            ++year;
+        }
+    }
+    QStringList messages;
+    if (!lines) messages.append(store::unreadableMessage(store::categoryFilePath(dir)));
+    if (layout == ReportLayout::Summary) {
+        if (report.months > kMonthsThatFit) messages.append(QStringLiteral("範囲を少なくめに!"));
+        report.text = table.text(today);
+    }
+    report.message = messages.join(u'\n');
+    return report;
+}
+
+store::Status exportReport(store::FileSystem& fs, const QString& path, const QString& text) {
+    if (path.trimmed().isEmpty())
+        return store::Status::failure(QStringLiteral("出力するファイル名を入れてください"));
+    return store::replaceText(fs, path, text + kLineEnd);
+}
+
+}  // namespace ledger

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+#include "store/data_dir.h"
+#include "text/month.h"
+
+namespace ledger {
+
+// The searches look at twelve months, `newest` (today's month) first and then the eleven
+// before it, and in each month at every account number from 0 to 32.
+constexpr int kSearchedMonths = 12;
+
+// The lines of the result list: " head( amount)" for every entry whose head field holds
+// `text`, then "計＝\" and their sum.
+QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest,
+                         const QString& text);
+
+// The same lines for every entry whose amount equals the value of `price`, or "該当なし".
+QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
+                          const QString& price);
+
+}  // namespace ledger

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "ledger/print_layout.h"
+#include "ui/printing.h"
+
+class QPainter;
+class QPrinter;
+
+namespace ui {
+
+// A multi-line text as one document, line by line from the top of each page; lines that do
+// not fit a page go on the next.
+void drawTextPages(QPainter& painter, QPrinter& printer, const QString& text, const QFont& font);
+
+// Texts at their millimetre positions, one printed page per page, in the printer's font.
+void drawPlacedPages(QPainter& painter, QPrinter& printer,
+                     const std::vector<ledger::PrintedPage>& pages);
+
+PrintOutcome printText(const QString& documentName, const QString& pdfName, const QString& text,
+                       const QFont& font);
+
+}  // namespace ui
