@@ -101,8 +101,10 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addDelete(app, commands);
     addSort(app, commands);
     addImport(app, commands);
+    addSearch(app, commands);
     addCategory(app, commands);
     addBalances(app, commands);
+    addReport(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -35,5 +35,7 @@ void addSort(CLI::App& app, Commands& commands);
 void addImport(CLI::App& app, Commands& commands);
 void addCategory(CLI::App& app, Commands& commands);
 void addBalances(CLI::App& app, Commands& commands);
+void addSearch(CLI::App& app, Commands& commands);
+void addReport(CLI::App& app, Commands& commands);
 
 }  // namespace cli

@@ -146,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "カード 26年11月 の明細はありません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Searched: December 2026 and the eleven months before it.
+INSTANTIATE_TEST_SUITE_P(
+    Search, CliGolden,
+    testing::Values(GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
+                    GoldenCase{
+                        "ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
+                    GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
+                    GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
+                    GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 INSTANTIATE_TEST_SUITE_P(
     Reports, CliGolden,
     testing::Values(
@@ -153,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"CategoryOfThisMonth", "category_december", {"category"}, 0},
         GoldenCase{"CategoryBadMonth", "", {"category", "26-12"}, 2, "年月「26-12」が読めません"},
         GoldenCase{"Balances", "balances", {"balances"}, 0},
-        GoldenCase{"BalancesRegistered", "balances_register", {"balances", "--register"}, 0}),
+        GoldenCase{"BalancesRegistered", "balances_register", {"balances", "--register"}, 0},
+        GoldenCase{"ReportInDetail", "report_detail", {"report", "2611", "2612"}, 0},
+        GoldenCase{"ReportAsTable", "report_summary", {"report", "2611", "2612", "--summary"}, 0},
+        GoldenCase{"ReportReversed", "", {"report", "2612", "2611"}, 1, "範囲指定が間違っています"},
+        GoldenCase{
+            "ReportBadMonth", "", {"report", "2611", "2600"}, 2, "年月「2600」が読めません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Real-looking statements: a card's UTF-8 file with a byte order mark, a bank's CP932 file
@@ -214,6 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "--category か --category-col"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CliReport, ExportsAsTheFileOutputDoes) {
+    CliBook book;
+    const QString file = book.dir.path(QStringLiteral("MOZURA.TXT"));
+    const support::CliRun run = book.run({"report", "2611", "2612", "--out", file.toStdString()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (file + QStringLiteral(" に書き出しました\n")).toStdString());
+    EXPECT_GOLDEN(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or("(none)"),
+                  "cli_report_export", "MOZURA.TXT");
+}
 
 TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {
     support::TempDataDir empty;
