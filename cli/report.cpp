@@ -39,7 +39,8 @@ int report(const Session& session, const ReportOptions& options) {
 
     if (options.out.empty()) {
         // The bytes of the export file, in UTF-8.
-        session.out << (report.text + QStringLiteral("\r\n")).toStdString();
+        const QByteArray utf8 = report.text.toUtf8();
+        session.out.write(utf8.constData(), utf8.size()) << "\r\n";
         return kDone;
     }
     const QString path = QString::fromStdString(options.out);
