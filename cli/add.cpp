@@ -26,22 +26,6 @@ struct AddOptions {
     std::string price;
 };
 
-struct CategoryArgument {
-    int code = 0;
-    QString problem;
-};
-
-CategoryArgument categoryArgument(const store::DataDir& dir, const QString& text) {
-    const auto lines = store::readCategoryLines(dir);
-    const int code =
-        ledger::categoryCode(text, lines ? store::categoryNames(*lines) : QStringList());
-    if (code != 0) return {code, {}};
-    bool isNumber = false;
-    text.toInt(&isNumber);
-    if (!lines && !isNumber) return {0, QStringLiteral("menuna.datがありません")};
-    return {0, QStringLiteral("項目「%1」がありません（1から16の番号か名前）").arg(text)};
-}
-
 // The other account of a transfer must come with the transfer's own code.
 QString transferProblem(int code, const AddOptions& options) {
     namespace category = store::category;
@@ -61,8 +45,10 @@ int add(const Session& session, const AddOptions& options) {
     const QString dayText = QString::fromStdString(options.day);
     const auto day = dayArgument(dayText, text::clock().today());
     if (!day) return fail(session, dayArgumentMessage(dayText), kUsage);
-    const CategoryArgument category =
-        categoryArgument(dir, QString::fromStdString(options.category));
+    const auto categoryLines = store::readCategoryLines(dir);
+    const ledger::CategoryLookup category = ledger::lookUpCategory(
+        QString::fromStdString(options.category),
+        categoryLines ? std::optional(store::categoryNames(*categoryLines)) : std::nullopt);
     if (category.code == 0) return fail(session, category.problem, kFailed);
     if (const QString problem = transferProblem(category.code, options); !problem.isEmpty())
         return fail(session, problem, kUsage);

@@ -24,17 +24,12 @@ constexpr int kLastYear = 2089;
 struct Categories {
     std::optional<QStringList> names;
 
-    // The code, or the reason there is none.
-    std::pair<int, QString> code(const QString& codeOrName) const {
-        if (codeOrName.isEmpty()) return {0, QStringLiteral("項目がありません")};
-        const int code = categoryCode(codeOrName, names.value_or(QStringList()));
-        bool isNumber = false;
-        codeOrName.toInt(&isNumber);
-        if (code == 0 && !names && !isNumber) return {0, QStringLiteral("menuna.datがありません")};
-        if (code == 0) return {0, QStringLiteral("項目「%1」がありません").arg(codeOrName)};
-        if (store::category::isTransfer(code))
-            return {0, QStringLiteral("振替（項目%1）は取り込めません").arg(code)};
-        return {code, {}};
+    // The code, or the reason there is none; a transfer needs the other account.
+    CategoryLookup code(const QString& codeOrName) const {
+        const CategoryLookup found = lookUpCategory(codeOrName, names);
+        if (store::category::isTransfer(found.code))
+            return {0, QStringLiteral("振替（項目%1）は取り込めません").arg(found.code)};
+        return found;
     }
 };
 
