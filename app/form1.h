@@ -124,6 +124,7 @@ public:
     QAction* komohen;
     QAction* yosans;
     QAction* bairitu;
+    QAction* mnushufuku;
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -140,6 +141,7 @@ private:
     void load(const QString& envPath);
     void onActivated();
     void askGraphScale();
+    void repairCarryOvers();
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();

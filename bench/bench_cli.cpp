@@ -58,7 +58,8 @@ void readMonths(int months) {
     for (int i = 0; i < months; ++i, month = text::monthDown(month)) {
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
             const QString path = store::monthFilePath(book.dir, store::accountCode(account), month);
-            if (book.files.exists(path)) benchmark::DoNotOptimize(book.files.read(path));
+            if (book.files.exists(path) == store::Existence::present)
+                benchmark::DoNotOptimize(book.files.read(path));
         }
     }
 }

@@ -78,8 +78,8 @@ int add(const Session& session, const AddOptions& options) {
                                  .account = account.number,
                                  .other = other.number,
                                  .otherName = other.name};
-    if (const store::Status started = startBook(session); !started)
-        return fail(session, started.message, kFailed);
+    const HeldBook held = holdBook(session);
+    if (!held.status) return fail(session, held.status.message, kFailed);
     const ledger::Registration done = ledger::registerEntry(session.book, session.today, form);
     if (done.beep || !done.message.isEmpty()) return fail(session, done.message, kFailed);
     printLine(session.out, QStringLiteral("登録しました: %1 %2/%3/%4 %5 %6")

@@ -27,6 +27,9 @@ int deleteRow(const Session& session, const DeleteOptions& options) {
     const auto month = monthArgument(monthText);
     if (!month) return fail(session, monthArgumentMessage(monthText), kUsage);
 
+    // Held before the month is read, so that the row is the one deleted.
+    const HeldBook held = holdBook(session);
+    if (!held.status) return fail(session, held.status.message, kFailed);
     const QString code = store::accountCode(account.number);
     const ledger::LedgerView view = ledger::loadLedger(dir, code, *month);
     if (!view.readable)
@@ -44,8 +47,6 @@ int deleteRow(const Session& session, const DeleteOptions& options) {
                         .arg(view.rows.size()),
                     kFailed);
 
-    if (const store::Status started = startBook(session); !started)
-        return fail(session, started.message, kFailed);
     const QStringList& cells = view.rows[options.row - 1];
     // Row r of the grid is the line r - 1 from the end of the file.
     const ledger::Deletion done =

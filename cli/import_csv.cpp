@@ -79,8 +79,8 @@ int importCsv(const Session& session, const ImportOptions& options) {
                                    .arg(account.name));
         return kDone;
     }
-    if (const store::Status started = startBook(session); !started)
-        return fail(session, started.message, kFailed);
+    const HeldBook held = holdBook(session);
+    if (!held.status) return fail(session, held.status.message, kFailed);
     if (const store::Status imported =
             ledger::importStatement(session.book, session.today, plan.rows);
         !imported)

@@ -25,14 +25,14 @@ int sort(const Session& session, const SortOptions& options) {
     const auto month = monthArgument(monthText);
     if (!month) return fail(session, monthArgumentMessage(monthText), kUsage);
 
+    const HeldBook held = holdBook(session);
+    if (!held.status) return fail(session, held.status.message, kFailed);
     const QString code = store::accountCode(account.number);
-    if (!dir.fs->exists(store::monthFilePath(dir, code, *month)))
+    if (dir.fs->exists(store::monthFilePath(dir, code, *month)) != store::Existence::present)
         return fail(
             session,
             QStringLiteral("%1 %2 の明細はありません").arg(account.name, monthCaption(*month)),
             kFailed);
-    if (const store::Status started = startBook(session); !started)
-        return fail(session, started.message, kFailed);
     const ledger::SortResult sorted = ledger::sortMonth(dir, code, *month);
     if (!sorted.printed.isEmpty()) return fail(session, sorted.printed, kFailed);
     if (!sorted.status) return fail(session, sorted.status.message, kFailed);

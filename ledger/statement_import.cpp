@@ -47,9 +47,9 @@ struct RowReading {
 
 class RowReader {
 public:
-    RowReader(const store::DataDir& dir, const StatementLayout& layout,
-              const Categories& categories, const text::MonthKey& today, int account)
-        : dir_(dir), layout_(layout), categories_(categories), today_(today), account_(account) {}
+    RowReader(const StatementLayout& layout, const Categories& categories,
+              const text::MonthKey& today, int account)
+        : layout_(layout), categories_(categories), today_(today), account_(account) {}
 
     RowReading read(const CsvRow& row) const {
         const auto field = [&row](int column) -> std::optional<QString> {
@@ -72,13 +72,6 @@ public:
         const text::MonthKey month = text::monthOfDate(*date);
         if (text::calendarMonth(month) > text::calendarMonth(today_))
             return failed(QStringLiteral("入力は、今月か前の月の分のみです"));
-        // Registering into an earlier month without a file would start it without a
-        // carry-over line, and the carry-forward would then overwrite the balance the next
-        // month brought forward. Today's month file is made at start.
-        if (month != today_ &&
-            !dir_.fs->exists(store::monthFilePath(dir_, store::accountCode(account_), month)))
-            return failed(QStringLiteral("%1年%2月の明細がありません（繰越の行がありません）")
-                              .arg(month.year, month.month));
 
         const QString amountText = *field(layout_.amountColumn);
         const auto amount = statementAmount(amountText);
@@ -101,7 +94,6 @@ public:
 private:
     static RowReading failed(const QString& problem) { return {{}, problem}; }
 
-    const store::DataDir& dir_;
     const StatementLayout& layout_;
     const Categories& categories_;
     text::MonthKey today_;
@@ -115,7 +107,9 @@ struct FileBefore {
 };
 
 std::optional<FileBefore> fileBefore(store::FileSystem& fs, const QString& path) {
-    if (!fs.exists(path)) return FileBefore{path, std::nullopt};
+    const store::Existence existence = fs.exists(path);
+    if (existence == store::Existence::unknown) return std::nullopt;
+    if (existence == store::Existence::absent) return FileBefore{path, std::nullopt};
     auto bytes = fs.read(path);
     if (!bytes) return std::nullopt;
     return FileBefore{path, std::move(bytes)};
@@ -145,7 +139,8 @@ store::Status putBack(store::FileSystem& fs, const std::vector<FileBefore>& file
     QString message = failure;
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
         const bool restored = file->bytes ? fs.replace(file->path, *file->bytes)
-                                          : !fs.exists(file->path) || fs.remove(file->path);
+                                          : fs.exists(file->path) == store::Existence::absent ||
+                                                fs.remove(file->path);
         if (!restored) message += u'\n' + store::writeFailedMessage(file->path);
     }
     return store::Status::failure(message);
@@ -169,7 +164,7 @@ StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& tod
             return plan;
         }
     }
-    const RowReader reader(dir, layout, categories, today, account);
+    const RowReader reader(layout, categories, today, account);
     std::vector<CsvRow> rows = parseCsv(text);
     auto row = rows.begin();
     if (layout.skipHeader && row != rows.end()) ++row;

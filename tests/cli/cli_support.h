@@ -34,11 +34,12 @@ inline CliRun runCli(std::vector<std::string> arguments, store::FileSystem& fs,
     return {status, out.str(), err.str()};
 }
 
-// Every file of a directory with its bytes.
+// Every file of a book with its bytes; the lock file of a running copy is none of the book.
 inline QMap<QString, QByteArray> filesOf(const QString& directory) {
     QMap<QString, QByteArray> files;
     const QDir dir(directory);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name == u"mozura.lock") continue;
         QFile file(dir.filePath(name));
         files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }

@@ -91,6 +91,17 @@ TEST_F(Deleting, TransferInFindsTheOutgoingLine) {
     EXPECT_EQ(fake.files.text("G019603.d20"), "");
 }
 
+// A transfer within cash, from years of data: both halves go from the one file, the other half
+// counted from the end of the file as it is before the own line goes.
+TEST_F(Deleting, TransferWithinOneAccountTakesBothHalves) {
+    fake.files.put("口座名.dat", "");
+    fake.files.put("G009603.d20",
+                   "\"0301繰越\",1, 0\r\n\"0320振替<現金\",16,100\r\n\"0322x\",3,5\r\n"
+                   "\"0320振替>現金\",15,100\r\n");
+    expectSilent(remove(0));
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 0\r\n\"0322x\",3,5\r\n");
+}
+
 // The other half is matched field by field; among the lines that match, the last one goes.
 struct CounterpartCase {
     const char* name;

@@ -49,8 +49,7 @@ TEST(ImportStatement, AFailedWriteLeavesTheBookAsItWas) {
     }
 }
 
-// The rows the entry form would refuse, and those of an earlier month without a file, are
-// found before anything is written.
+// The rows the entry form would refuse are found before anything is written.
 TEST(PlanStatement, RefusesWhatRegisteringWould) {
     support::TempDataDir book;
     ASSERT_TRUE(support::copyGoldenBook(QStringLiteral("cli_book"), book.prefix()));
@@ -59,7 +58,7 @@ TEST(PlanStatement, RefusesWhatRegisteringWould) {
         book.dataDir(fs), kToday,
         QStringLiteral("2027/01/05,パン,100,2\n2026/12/05,\"a\"\"b\",100,2\n"
                        "2026/12/05,𠮷野家,100,2\n2026/12/05,,100,2\n1989/12/05,米,100,2\n"
-                       "2026/12/05,米\n2026/12/05,米,199,99\n2026/10/05,米,100,2\n"),
+                       "2026/12/05,米\n2026/12/05,米,199,99\n"),
         {1, 2, 3, 4, {}, false}, 0);
     std::vector<QString> reasons;
     for (const auto& problem : plan.problems)
@@ -68,8 +67,7 @@ TEST(PlanStatement, RefusesWhatRegisteringWould) {
                            "1 入力は、今月か前の月の分のみです", "2 「\"」は使えない文字です",
                            "3 「𠮷」は使えない文字です", "4 品目がありません",
                            "5 日付「1989/12/05」は1990年から2089年までです", "6 3列目がありません",
-                           "7 項目「99」がありません（1から16の番号か名前）",
-                           "8 26年10月の明細がありません（繰越の行がありません）"}));
+                           "7 項目「99」がありません（1から16の番号か名前）"}));
     EXPECT_TRUE(plan.rows.empty());
 }
 
