@@ -105,6 +105,7 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addCategory(app, commands);
     addBalances(app, commands);
     addReport(app, commands);
+    addCheck(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -37,5 +37,6 @@ void addCategory(CLI::App& app, Commands& commands);
 void addBalances(CLI::App& app, Commands& commands);
 void addSearch(CLI::App& app, Commands& commands);
 void addReport(CLI::App& app, Commands& commands);
+void addCheck(CLI::App& app, Commands& commands);
 
 }  // namespace cli

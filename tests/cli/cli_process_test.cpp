@@ -1,6 +1,8 @@
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "cli_support.h"
+#include "store/directory_lock.h"
 
 namespace {
 
@@ -54,6 +56,21 @@ TEST(CliProgram, ReadsTheDataDirectoryFromTheEnvironmentFile) {
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString::fromUtf8(support::goldenBytes(QStringLiteral("cli_show_no_month"),
                                                               QStringLiteral("stdout"))));
+}
+
+// While the program holds the data directory, a change is refused and nothing is written.
+TEST(CliProgram, RefusesABookThatTheProgramHasOpen) {
+    support::CliBook book;
+    const auto before = book.files();
+    const store::DirectoryLock program(book.dir.prefix());
+    ASSERT_TRUE(program.acquired());
+
+    const ProcessRun run = runProgram(
+        {"--data", book.dir.prefix(), "add", "1218", "食費", "パン", "100"}, QDir::tempPath());
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.trimmed(), store::alreadyRunningMessage(QCoreApplication::applicationPid()));
+    EXPECT_EQ(book.files(), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli_support.h"
 #include "ledger/balances.h"
+#include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
@@ -111,5 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
                      registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1));
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A December carry-over that lost 700 yen: the check reports it, and the repair through the
+// command line and through the window's call both put the chain back as it was.
+TEST(CliRepair, FindsAndMendsABrokenCarryOver) {
+    const QByteArray broken = QByteArray("\"1201") + support::kCarryOver + "\",1, 29000\r\n";
+    CliBook byCommandLine;
+    CliBook byWindow;
+    const auto sound = byCommandLine.files();
+    for (CliBook* book : {&byCommandLine, &byWindow}) {
+        QByteArray december = sound.value(QStringLiteral("G002612.d20"));
+        december.replace(0, december.indexOf('\n') + 1, broken);
+        book->dir.write(QStringLiteral("G002612.d20"), december);
+    }
+
+    const support::CliRun check = byCommandLine.run({"check"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("繰越が合いません"), std::string::npos) << check.out;
+    EXPECT_EQ(byCommandLine.run({"repair"}).status, 0);
+    const ledger::Book window{byWindow.dir.dataDir(byWindow.fs),
+                              text::monthOfDate(support::cliToday())};
+    EXPECT_TRUE(ledger::repairBook(window, ledger::checkBook(window.dir, window.current)));
+
+    EXPECT_EQ(byCommandLine.files(), sound);
+    EXPECT_EQ(byWindow.files(), sound);
+    EXPECT_EQ(byCommandLine.run({"check"}).out, "繰越と残高は合っています\n");
+}
 
 }  // namespace
