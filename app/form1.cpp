@@ -10,6 +10,7 @@
 
 #include "app/window_commands.h"
 #include "ledger/book_check.h"
+#include "ledger/change_names.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
 #include "text/number.h"
@@ -171,6 +172,8 @@ void Form1::buildMenu() {
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
     connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
 
+    buildUndoMenu();
+
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     MNUHLP = help->menuAction();
     MNUHLP->setObjectName(QStringLiteral("MNUHLP"));
@@ -244,7 +247,8 @@ void Form1::repairCarryOvers() {
         return;
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
-    const store::Status repaired = ledger::repairBook(session_.book(), check);
+    const store::Status repaired = session_.history.record(
+        ledger::carryOverRepairName(), [&] { return ledger::repairBook(session_.book(), check); });
     Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());
     showStatus(repaired);
     ledgerReload();

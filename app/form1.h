@@ -62,6 +62,8 @@ public:
     // The item list.
     void chooseItem(const QString& item);
     void removeItem(const QString& item);
+    // Takes back the newest change of the run not yet taken back.
+    void takeBack();
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
@@ -125,6 +127,7 @@ public:
     QAction* yosans;
     QAction* bairitu;
     QAction* mnushufuku;
+    QAction* mnumodosu;
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -137,6 +140,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildUndoMenu();
     void orderTabs();
     void load(const QString& envPath);
     void onActivated();

@@ -63,8 +63,8 @@ void Form1::load(const QString& envPath) {
     showStatus(newMonth.status);
     if (!newMonth.status) return;
     // Reported, not repaired: the user decides with the repair command.
-    const QString mismatch =
-        ledger::checkSummary(ledger::checkBook(session_.dir, session_.startMonth));
+    const QString mismatch = ledger::checkSummary(
+        ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
     if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
 }
 

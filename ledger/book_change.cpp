@@ -136,8 +136,8 @@ store::Status rollBack(const store::DataDir& dir, const store::Journal& journal)
 }
 
 struct Planned {
-    std::vector<Before> before;     // of each file written, in order
-    std::vector<QByteArray> after;  // its new bytes
+    std::vector<Before> before;                    // of each file written, in order
+    std::vector<std::optional<QByteArray>> after;  // its new bytes; nothing: it goes
     store::Status status;
 };
 
@@ -157,7 +157,10 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
             edited.push_back(read.back().bytes);
             changed.push_back(false);
         }
-        if (auto next = edit.edit(edited[at->second])) {
+        if (edit.removes) {
+            changed[at->second] = changed[at->second] || edited[at->second].has_value();
+            edited[at->second].reset();
+        } else if (auto next = edit.edit(edited[at->second])) {
             edited[at->second] = std::move(next);
             changed[at->second] = true;
         }
@@ -165,13 +168,14 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
     for (size_t i = 0; i < read.size(); ++i) {
         if (!changed[i]) continue;
         planned.before.push_back(read[i]);
-        planned.after.push_back(*edited[i]);
+        planned.after.push_back(edited[i]);
     }
     return planned;
 }
 
-bool write(store::FileSystem& fs, const Before& before, const QByteArray& after) {
-    return before.bytes ? fs.replace(before.path, after) : fs.create(before.path, after);
+bool write(store::FileSystem& fs, const Before& before, const std::optional<QByteArray>& after) {
+    if (!after) return !before.bytes || fs.remove(before.path);
+    return before.bytes ? fs.replace(before.path, *after) : fs.create(before.path, *after);
 }
 
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {

@@ -13,12 +13,14 @@ namespace ledger {
 // The one way a command changes files of the book: it names each file it writes with the
 // edit that makes the new bytes from the old (nothing: the file does not exist), and the
 // accounts whose carry-over chains are carried forward afterwards. An edit that gives
-// nothing back leaves its file as it is; two edits of one file apply in turn.
+// nothing back leaves its file as it is; two edits of one file apply in turn. A file edit
+// that removes takes the file away instead, and runs no edit.
 struct BookChange {
     using Edit = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& old)>;
     struct FileEdit {
         QString path;
         Edit edit;
+        bool removes = false;
     };
     struct Carry {
         QString account;

@@ -1,5 +1,6 @@
 #include "ledger/book_check.h"
 
+#include <algorithm>
 #include <map>
 
 #include "ledger/book_change.h"
@@ -24,12 +25,13 @@ struct Chain {
     std::vector<std::vector<store::Entry>> entries;
 };
 
-// The month files of the account from the current month back to the first missing one.
+// The month files of the account from the current month back to the first missing one, or
+// back `months` months.
 std::optional<Chain> readChain(const store::DataDir& dir, const QString& account,
-                               const text::MonthKey& current, store::Status& status) {
+                               const text::MonthKey& current, int months, store::Status& status) {
     Chain chain;
     text::MonthKey month = current;
-    for (;;) {
+    for (int taken = 0; taken < months; ++taken) {
         const store::MonthRead read = store::readMonthFile(dir, account, month);
         if (!read.exists) break;
         if (!read.readable) {
@@ -37,12 +39,14 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
                 store::unreadableMessage(store::monthFilePath(dir, account, month)));
             return std::nullopt;
         }
-        chain.months.insert(chain.months.begin(), month);
-        chain.entries.insert(chain.entries.begin(), store::parseEntries(read.content));
+        chain.months.push_back(month);
+        chain.entries.push_back(store::parseEntries(read.content));
         const text::MonthKey before = text::monthDown(month);
         if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
         month = before;
     }
+    std::reverse(chain.months.begin(), chain.months.end());
+    std::reverse(chain.entries.begin(), chain.entries.end());
     return chain;
 }
 
@@ -74,7 +78,7 @@ QString accountMonth(const Mismatch& m) {
 
 }  // namespace
 
-BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current) {
+BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, int months) {
     BookCheck check;
     if (!checkMonth(current)) return check;
     for (int n = 0; n <= kHighestAccount; ++n) {
@@ -89,7 +93,7 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current) {
             check.status = store::Status::failure(store::unreadableMessage(balancePath));
             return check;
         }
-        const auto chain = readChain(dir, account, current, check.status);
+        const auto chain = readChain(dir, account, current, months, check.status);
         if (!chain) return check;
         const double closing = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
@@ -126,7 +130,7 @@ store::Status repairBook(const Book& book, const BookCheck& check) {
     BookChange change;
     for (const auto& [account, _] : accounts) {
         store::Status status;
-        const auto chain = readChain(book.dir, account, book.current, status);
+        const auto chain = readChain(book.dir, account, book.current, kWholeChain, status);
         if (!chain) return status;
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "ledger/book.h"
@@ -24,9 +25,15 @@ struct BookCheck {
 };
 
 // Every account with a balance file, through each month file from the current month back to
-// the first month of its unbroken chain. A month without a carry-over line starts nothing to
-// check.
-BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current);
+// the first month of its unbroken chain, or back at most `months` months. A month without a
+// carry-over line starts nothing to check.
+inline constexpr int kWholeChain = std::numeric_limits<int>::max();
+BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
+                    int months = kWholeChain);
+
+// What start-up checks: the carry-over into the current month and the balance files, which
+// every new month and every entry touches; the whole chain is checked on request.
+inline constexpr int kStartupCheckMonths = 2;
 
 // One line for the message label; empty when the book agrees.
 QString checkSummary(const BookCheck& check);

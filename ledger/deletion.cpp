@@ -1,5 +1,7 @@
 #include "ledger/deletion.h"
 
+#include <algorithm>
+
 #include "ledger/book_change.h"
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
@@ -28,6 +30,21 @@ std::optional<store::Entry> entryAt(const QStringList& lines, int distance) {
         store::parseEntries(lines[lines.size() - 1 - distance]);
     if (entries.empty()) return std::nullopt;
     return entries.front();
+}
+
+// The grid shows no row for a blank line, so the entry `distance` rows from the last is the
+// line that many lines holding something from the end; nothing when there is no such line.
+std::optional<int> lineOfEntry(const QStringList& lines, int distance) {
+    const auto holdsSomething = [](const QString& line) {
+        return std::any_of(line.begin(), line.end(),
+                           [](QChar c) { return c != u' ' && c != u'\t'; });
+    };
+    int seen = 0;
+    for (qsizetype i = lines.size() - 1; i >= 0 && distance >= 0; --i) {
+        if (!holdsSomething(lines[i])) continue;
+        if (seen++ == distance) return static_cast<int>(lines.size() - 1 - i);
+    }
+    return std::nullopt;
 }
 
 // One line of a month gone, then its account carried forward.
@@ -68,11 +85,13 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
     }
     const auto lines = store::readLines(*book.dir.fs, path);
     if (!lines) return failed(store::Status::failure(store::unreadableMessage(path)));
-    const std::optional<store::Entry> entry = entryAt(*lines, distance);
+    const std::optional<int> line = lineOfEntry(*lines, distance);
+    if (!line) return {};
+    const std::optional<store::Entry> entry = entryAt(*lines, *line);
 
     // Both halves are found before anything is written, and go together.
     BookChange change;
-    addDeletion(book, code, month, distance, change);
+    addDeletion(book, code, month, *line, change);
     bool counterpartMissing = false;
     if (entry && store::category::isTransferText(entry->code)) {
         const CounterpartSearch search = findCounterpart(book.dir, account, month, *entry);
@@ -81,7 +100,7 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
         if (const auto& other = search.found) {
             int otherDistance = other->lines - other->line;
             // A transfer within one account: its other half moves up once the own line goes.
-            if (other->account == code && other->line < lines->size() - distance) --otherDistance;
+            if (other->account == code && other->line < lines->size() - *line) --otherDistance;
             addDeletion(book, other->account, month, otherDistance, change);
         }
     }

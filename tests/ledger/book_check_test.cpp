@@ -52,6 +52,38 @@ TEST(BookCheck, FindsEachStaleCarryOverAndBalance) {
     }
 }
 
+// Start-up reads two months per account however long the book is; older links are checked
+// on request.
+TEST(BookCheck, StartUpLooksAtTheLinkIntoTheCurrentMonthAndTheBalances) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, QByteArray>> files;
+        size_t atStartUp;
+        size_t whole;
+    } cases[] = {
+        {"a stale carry-over a month back, carried on since",
+         {{"G009602.d20", carryLine("02", " 90") + "\"0210a\",3,40\r\n"},
+          {"G009603.d20", carryLine("03", " 50") + "\"0310b\",3,10\r\n"},
+          {"Z00", " 40 \r\n"}},
+         0,
+         3},
+        {"a stale carry-over of the current month",
+         {{"G009603.d20", carryLine("03", " 61") + "\"0310b\",3,10\r\n"}},
+         1,
+         1},
+        {"a stale balance", {{"Z01", " 8 \r\n"}}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        support::MemoryDataDir d;
+        consistentBook(d);
+        for (const auto& [name, bytes] : c.files) d.file(name) = bytes;
+        EXPECT_EQ(checkBook(d.dir, {"96", "03"}, kStartupCheckMonths).mismatches.size(),
+                  c.atStartUp)
+            << c.name;
+        EXPECT_EQ(checkBook(d.dir, {"96", "03"}).mismatches.size(), c.whole) << c.name;
+    }
+}
+
 TEST(BookCheck, RepairDerivesTheChainAfterNamingEachChange) {
     support::MemoryDataDir d;
     consistentBook(d);

@@ -70,6 +70,20 @@ TEST_F(Deleting, GridRowOneIsTheLastLine) {
               "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\"0307C\",3,300\r\n");
 }
 
+// The grid shows no row for a blank line: the row chosen is the entry removed, and the blank
+// lines stay as they were.
+TEST_F(Deleting, BlankLinesAreNoRows) {
+    fake.files.put("G009603.d20",
+                   "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\r\n\"0306B\",3,200\r\n \t\r\n"
+                   "\"0307C\",3,300\r\n\r\n");
+    expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 3}));
+    EXPECT_EQ(fake.files.text("G009603.d20"),
+              "\"0301繰越\",1, 5000\r\n\r\n\"0306B\",3,200\r\n \t\r\n\"0307C\",3,300\r\n\r\n");
+    const QByteArray before = fake.files.files["G009603.d20"];
+    expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 4}));
+    EXPECT_EQ(fake.files.files["G009603.d20"], before);
+}
+
 TEST_F(Deleting, NoAccountChosenChangesNothingSilently) {
     const auto before = fake.files.files;
     expectSilent(ledger::deleteRow(fake.book, {"", kMarch, 1}));
