@@ -5,6 +5,8 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace text {
@@ -171,6 +173,19 @@ QString decodeCp932(const QByteArray& bytes) {
     // is no lead byte.
     const auto* const lastLead = end - 1;
     while (p < end) {
+        // Runs of ASCII, most of every file, are copied eight bytes at a time.
+        if (t.asciiIsItself) {
+            while (end - p >= 8) {
+                std::uint64_t block;
+                std::memcpy(&block, p, 8);
+                if (block & 0x8080808080808080ULL) break;
+                for (int i = 0; i < 8; ++i) next[i] = p[i];
+                next += 8;
+                p += 8;
+            }
+            while (p < end && *p < 0x80) *next++ = *p++;
+            if (p == end) break;
+        }
         const unsigned char b = *p;
         if (b >= 0x80 && p < lastLead) {
             const char16_t pair = t.pairs[b << 8 | p[1]];
