@@ -33,22 +33,24 @@ struct MonthTotals {
     double expenses = 0;  // categories 2..14
 };
 
-// The category an entry is totalled under, or nothing when it is left out: the carry-over
-// line, transfers and codes the book does not know.
-std::optional<int> totalledCategory(const store::EntryView& entry) {
+constexpr int kNotTotalled = 0;
+
+// The category an entry is totalled under, or kNotTotalled for the carry-over line, transfers
+// and codes the book does not know.
+int totalledCategory(const store::EntryView& entry) {
     const auto code = categoryCodeOf(entry.code);
-    if (!code || store::category::isTransfer(*code)) return std::nullopt;
-    if (*code == store::category::kIncome && mentionsCarryOver(entry.head)) return std::nullopt;
-    return code;
+    if (!code || store::category::isTransfer(*code)) return kNotTotalled;
+    if (*code == store::category::kIncome && mentionsCarryOver(entry.head)) return kNotTotalled;
+    return *code;
 }
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
     forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
-        const auto c = totalledCategory(entry);
-        if (!c) return;
-        sums.totals[*c] += text::valueOf(entry.amount);
-        sums.details[*c].append(entry.head.mid(2)).append(u'(').append(entry.amount).append(u')');
+        const int c = totalledCategory(entry);
+        if (c == kNotTotalled) return;
+        sums.totals[c] += text::valueOf(entry.amount);
+        sums.details[c].append(entry.head.mid(2)).append(u'(').append(entry.amount).append(u')');
     });
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
         sums.expenses += sums.totals[c];
@@ -78,15 +80,24 @@ QString monthTitle(const text::MonthKey& month) {
     return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
 }
 
-QString detailBlock(const text::MonthKey& month, const QStringList& names,
-                    const MonthTotals& totals) {
-    QString block = QStringLiteral("【項　目　　小計】") + monthTitle(month) + kLineEnd;
+// Appended piece by piece: the details run long, and each temporary would copy them again.
+void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringList& names,
+                       const MonthTotals& totals) {
+    out += QStringLiteral("【項　目　　小計】");
+    out += monthTitle(month);
+    out += kLineEnd;
     for (int k = 1; k <= kLastTotalled; ++k) {
-        block += u'【' + nameColumn(names.value(k - 1)) + numberColumn(totals.totals[k], 8) +
-                 QStringLiteral("】:") + totals.details[k] + kLineEnd;
+        out += u'【';
+        out += nameColumn(names.value(k - 1));
+        out += numberColumn(totals.totals[k], 8);
+        out += QStringLiteral("】:");
+        out += totals.details[k];
+        out += kLineEnd;
     }
-    block += QStringLiteral("支出計 ") + groupedThousands(totals.expenses) + kLineEnd + kLineEnd;
-    return block;
+    out += QStringLiteral("支出計 ");
+    out += groupedThousands(totals.expenses);
+    out += kLineEnd;
+    out += kLineEnd;
 }
 
 // The summary table, one column added per month.
@@ -157,7 +168,7 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
         if (progress) progress(key.year + u'/' + key.month + QStringLiteral("処理中"));
         const MonthTotals totals = totalMonth(dir, key);
         if (layout == ReportLayout::Detail) {
-            report.text += detailBlock(key, names, totals);
+            appendDetailBlock(report.text, key, names, totals);
         } else {
             table.add(key, totals);
         }
