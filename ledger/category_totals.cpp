@@ -1,7 +1,5 @@
 #include "ledger/category_totals.h"
 
-#include <cmath>
-
 #include "ledger/book.h"
 #include "ledger/month_entries.h"
 #include "store/account_file.h"
@@ -30,14 +28,6 @@ bool mentionsCarryOver(QStringView head) {
 
 std::optional<int> categoryCodeOf(const store::Entry& entry) {
     return categoryCodeOf(entry.code);
-}
-
-std::optional<int> categoryCodeOf(QStringView code) {
-    const double value = text::valueOf(code);
-    if (value < 1 || value > store::category::kCount || value != std::floor(value)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
 }
 
 void CategoryTotals::add(QStringView code, QStringView amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "store/data_dir.h"
 #include "store/month_file.h"
 #include "text/month.h"
+#include "text/number.h"
 
 namespace ledger {
 
@@ -30,7 +32,14 @@ bool mentionsCarryOver(QStringView head);
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);
-std::optional<int> categoryCodeOf(QStringView code);
+// Defined here so that the readers that look at every entry inline it.
+inline std::optional<int> categoryCodeOf(QStringView code) {
+    const double value = text::valueOf(code);
+    if (value < 1 || value > store::category::kCount || value != std::floor(value)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
 
 // A month's amounts summed per category over every account.
 struct CategoryTotals {
