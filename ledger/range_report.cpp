@@ -1,11 +1,12 @@
 #include "ledger/range_report.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ledger/book.h"
 #include "ledger/category_totals.h"
-#include "ledger/month_entries.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
@@ -25,11 +26,17 @@ constexpr int kMonthsThatFit = 8;  // columns of the table on one line of the bo
 const QString kLineEnd = QStringLiteral("\r\n");
 
 using PerCategory = std::array<double, kLastTotalled + 1>;  // index 1..14
-using Details = std::array<QString, kLastTotalled + 1>;
+
+// One entry's part of its category's details: the item and the amount as written.
+struct Detail {
+    QStringView item;
+    QStringView amount;
+};
 
 struct MonthTotals {
+    std::vector<QString> texts;  // the month's files, which the details are views into
     PerCategory totals{};
-    Details details;
+    std::array<std::vector<Detail>, kLastTotalled + 1> details;
     double expenses = 0;  // categories 2..14
 };
 
@@ -46,12 +53,19 @@ int totalledCategory(const store::EntryView& entry) {
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
-    forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
-        const int c = totalledCategory(entry);
-        if (c == kNotTotalled) return;
-        sums.totals[c] += text::valueOf(entry.amount);
-        sums.details[c].append(entry.head.mid(2)).append(u'(').append(entry.amount).append(u')');
-    });
+    // Reserved, so that the texts never move while views into them are kept.
+    sums.texts.reserve(kHighestAccount + 1);
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
+        if (!read.exists || !read.readable) continue;
+        sums.texts.push_back(std::move(read.content));
+        store::forEachEntry(sums.texts.back(), [&](const store::EntryView& entry) {
+            const int c = totalledCategory(entry);
+            if (c == kNotTotalled) return;
+            sums.totals[c] += text::valueOf(entry.amount);
+            sums.details[c].push_back({entry.head.mid(2), entry.amount});
+        });
+    }
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
         sums.expenses += sums.totals[c];
     return sums;
@@ -80,6 +94,22 @@ QString monthTitle(const text::MonthKey& month) {
     return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
 }
 
+// "item(amount)" for each entry, written in place: the details of a year run to megabytes.
+void appendDetails(QString& out, const std::vector<Detail>& details) {
+    qsizetype size = 0;
+    for (const Detail& d : details) size += d.item.size() + d.amount.size() + 2;
+    const qsizetype at = out.size();
+    if (out.capacity() < at + size) out.reserve(std::max(at + size, 2 * out.capacity()));
+    out.resize(at + size);
+    QChar* next = out.data() + at;
+    for (const Detail& d : details) {
+        next = std::copy(d.item.begin(), d.item.end(), next);
+        *next++ = u'(';
+        next = std::copy(d.amount.begin(), d.amount.end(), next);
+        *next++ = u')';
+    }
+}
+
 // Appended piece by piece: the details run long, and each temporary would copy them again.
 void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringList& names,
                        const MonthTotals& totals) {
@@ -91,7 +121,7 @@ void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringL
         out += nameColumn(names.value(k - 1));
         out += numberColumn(totals.totals[k], 8);
         out += QStringLiteral("】:");
-        out += totals.details[k];
+        appendDetails(out, totals.details[k]);
         out += kLineEnd;
     }
     out += QStringLiteral("支出計 ");
