@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -47,6 +48,7 @@ char16_t compatibleForm(char16_t u) {
     }
 }
 
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 constexpr char16_t kNone = 0xFFFF;  // a noncharacter: no byte sequence decodes to it
 constexpr uint16_t kSingleByte = 0x0100;
 constexpr char kSeparator = '\n';  // never a trail byte, so it ends every pair's text
@@ -173,18 +175,18 @@ QString decodeCp932(const QByteArray& bytes) {
     // is no lead byte.
     const auto* const lastLead = end - 1;
     while (p < end) {
-        // Runs of ASCII, most of every file, are copied eight bytes at a time.
-        if (t.asciiIsItself) {
-            while (end - p >= 8) {
-                std::uint64_t block;
-                std::memcpy(&block, p, 8);
-                if (block & 0x8080808080808080ULL) break;
-                for (int i = 0; i < 8; ++i) next[i] = p[i];
-                next += 8;
-                p += 8;
-            }
-            while (p < end && *p < 0x80) *next++ = *p++;
-            if (p == end) break;
+        // ASCII, most of every file, eight bytes at a time: all eight are widened and only those
+        // before the first other byte kept. The output never runs ahead of the input, so the
+        // eight places exist.
+        if (kLittleEndian && t.asciiIsItself && end - p >= 8) {
+            std::uint64_t block;
+            std::memcpy(&block, p, 8);
+            for (int i = 0; i < 8; ++i) next[i] = p[i];
+            const std::uint64_t high = block & 0x8080808080808080ULL;
+            const int ascii = high ? std::countr_zero(high) / 8 : 8;
+            next += ascii;
+            p += ascii;
+            if (ascii == 8) continue;
         }
         const unsigned char b = *p;
         if (b >= 0x80 && p < lastLead) {
