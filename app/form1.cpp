@@ -159,6 +159,8 @@ void Form1::buildMenu() {
     bairitu = menuAction(settings, "bairitu", QStringLiteral("項目別グラフの倍率"));
     settings->addActions({kozahen, komohen, yosans, bairitu});
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
+    modosu = menuAction(settings, "modosu", QStringLiteral("バックアップから戻す…"));
+    settings->addAction(modosu);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     MNUHLP = help->menuAction();

@@ -124,6 +124,7 @@ public:
     QAction* komohen;
     QAction* yosans;
     QAction* bairitu;
+    QAction* modosu;  // restoring a snapshot of the book
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
