@@ -155,6 +155,10 @@ private:
     bool holdsRegistering();
     bool monthKey(QEvent* event);
     bool itemListMouse(QEvent* event);
+    bool itemListKey(QEvent* event);
+    // The month check of every date command: false, with the message and a beep, when the
+    // year or month cannot name a month file.
+    bool monthUsable();
     QStringList gridRow(int row) const;
 
     Session& session_;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ledger/month_range.h"
 #include "text/date_typing.h"
 #include "text/day_steps.h"
 #include "ui/beep.h"
@@ -43,15 +44,25 @@ void Form1::showDate(const text::MonthKey& month) {
     ledgerReload();
 }
 
+bool Form1::monthUsable() {
+    const store::Status usable = ledger::checkMonth(shownMonth());
+    if (usable) return true;
+    showStatus(usable);
+    return false;
+}
+
 void Form1::stepYear(bool up) {
+    if (!monthUsable()) return;
     showDate({up ? text::yearUp(nen->text()) : text::yearDown(nen->text()), gatu->text()});
 }
 
 void Form1::stepMonth(bool up) {
+    if (!monthUsable()) return;
     showDate(up ? text::monthUp(shownMonth()) : text::monthDown(shownMonth()));
 }
 
 void Form1::stepDay(bool up) {
+    if (!monthUsable()) return;
     const auto step =
         up ? text::dayUp(shownMonth(), nichi->text()) : text::dayDown(shownMonth(), nichi->text());
     if (!step) {

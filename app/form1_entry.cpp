@@ -41,7 +41,7 @@ void Form1::categoryChosen(int position) {
 }
 
 void Form1::otherAccountsDropDown() {
-    refillOrReport(Combo3, store::readOtherAccountNames(session_.dir),
+    refillOrReport(Combo3, store::readAccountBoxEntries(session_.dir),
                    QStringLiteral("口座名.datがありません"));
 }
 

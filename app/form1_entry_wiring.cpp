@@ -54,7 +54,7 @@ void Form1::wireDates() {
     connect(Command3, &QPushButton::clicked, this, [this] { stepDay(false); });
     connect(nen, &QLineEdit::textChanged, this, &Form1::ledgerReload);
     connect(gatu, &QLineEdit::textChanged, this, &Form1::ledgerReload);
-    gatu->setMaxLength(2);
+    for (QLineEdit* field : {nen, gatu}) field->setMaxLength(2);
     for (QLineEdit* field : {nen, gatu, nichi}) ui::foldWidthOnEntry(field);
     for (QLineEdit* field : {nen, nichi})
         ui::EventHook::install(field, [this, field](QEvent* e) { return yearOrDayKey(field, e); });
@@ -65,6 +65,7 @@ void Form1::wireItemList() {
     connect(Text4, &QLineEdit::textEdited, Command11, &QWidget::show);
     ui::EventHook::install(List1->viewport(),
                            [this](QEvent* event) { return itemListMouse(event); });
+    ui::EventHook::install(List1, [this](QEvent* event) { return itemListKey(event); });
 }
 
 }  // namespace app

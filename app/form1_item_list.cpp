@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -59,6 +60,15 @@ bool Form1::itemListMouse(QEvent* event) {
         default:
             return false;
     }
+}
+
+// Return or Space on the highlighted item chooses it, as a click does.
+bool Form1::itemListKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    if (const QListWidgetItem* item = List1->currentItem()) chooseItem(item->text());
+    return true;
 }
 
 }  // namespace app

@@ -47,9 +47,8 @@ void Form1::accountSelection() {
 }
 
 void Form1::accountListDropDown() {
-    auto names = store::readAccountNames(session_.dir);
-    if (names) names->prepend(store::cashName());
-    refillOrReport(Combo2, names, QStringLiteral("口座名.datがありません"));
+    refillOrReport(Combo2, store::readAccountBoxEntries(session_.dir),
+                   QStringLiteral("口座名.datがありません"));
 }
 
 void Form1::refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,

@@ -49,6 +49,8 @@ void Form1::load(const QString& envPath) {
     Grid1->setHeader(ledger::ledgerHeader());
     // No account is chosen yet: the grid shows the empty month until the window is active.
     ledgerReload();
+    // Without the cash balance a new month would open with a wrong carry-over.
+    if (!firstRun.status) return;
 
     const ledger::NewMonth newMonth = ledger::startNewMonth(session_.dir, session_.startMonth);
     if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});

@@ -2,9 +2,11 @@
 
 #include "app/form1.h"
 #include "store/posix_file_system.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ui::installQtJapanese();
     store::PosixFileSystem files;
     app::Session session(files);
     app::Form1 window(session);

@@ -2,6 +2,7 @@
 
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
+#include "store/balance_file.h"
 #include "store/text_file.h"
 #include "text/line_count.h"
 #include "text/number.h"
@@ -10,6 +11,39 @@ namespace ledger {
 
 QString openAccountEditor(const store::DataDir& dir) {
     return store::joinLines(store::readAccountNames(dir).value_or(QStringList()));
+}
+
+std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text) {
+    const QStringList old = store::readAccountNames(dir).value_or(QStringList());
+    const QStringList saved = store::splitLines(text);
+    const int count = text::countLines(text);
+    if (count >= old.size() || count > kMostAccounts) return {};
+    std::vector<MovedAccount> moved;
+    for (int n = 1; n <= old.size(); ++n) {
+        const QString& name = old[n - 1];
+        if (n <= saved.size() && saved[n - 1] == name) continue;
+        moved.push_back({name, n, static_cast<int>(saved.indexOf(name)) + 1,
+                         store::readBalance(dir, store::accountCode(n))});
+    }
+    return moved;
+}
+
+QString movedAccountsQuestion(const std::vector<MovedAccount>& moved) {
+    QString question = QStringLiteral(
+        "口座の行が減ります。残高と記録は行の番号に付いたままなので、"
+        "次の口座の残高と記録は別の口座のものになります。\n");
+    for (const MovedAccount& account : moved) {
+        const QString name = account.name.isEmpty() ? QStringLiteral("（空の行）") : account.name;
+        const QString balance = account.balance
+                                    ? QStringLiteral("残高 ") + text::plainNumber(*account.balance)
+                                    : QStringLiteral("残高不明");
+        const QString where = account.to == 0
+                                  ? QStringLiteral("一覧からなくなります")
+                                  : store::accountCode(account.to) + QStringLiteral("番になります");
+        question += QStringLiteral("\n・%1（%2番、%3）：%4")
+                        .arg(name, store::accountCode(account.from), balance, where);
+    }
+    return question + QStringLiteral("\n\n保存しますか？");
 }
 
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "ledger/book.h"
 #include "ledger/editor_result.h"
 
@@ -10,6 +13,22 @@ constexpr int kMostAccounts = kHighestAccount - 2;
 
 // The account list as one text, each line followed by CR LF; empty when it cannot be read.
 QString openAccountEditor(const store::DataDir& dir);
+
+// An account whose name stands at another number, or at none, after a save. Its balance and
+// month files stay with its old number, so another name would take them over.
+struct MovedAccount {
+    QString name;
+    int from = 0;
+    int to = 0;                     // 0: the name is no longer listed
+    std::optional<double> balance;  // of its old number; nothing when it cannot be read
+};
+
+// Only a save that lists fewer lines than the file moves accounts (and only one that is not
+// refused for its length); renaming a line in place moves none.
+std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text);
+
+// The yes/no question that names each moved account with its balance.
+QString movedAccountsQuestion(const std::vector<MovedAccount>& moved);
 
 // Saves the text unchanged when it names at most kMostAccounts accounts, then gives every
 // account without a balance file its files for `month`.

@@ -30,9 +30,9 @@ QString accountName(const QStringList& names, int account) {
 }  // namespace
 
 Balances accountBalances(const store::DataDir& dir) {
-    const auto list = readText(*dir.fs, store::accountFilePath(dir));
-    if (!list) return {false, {}, 0};
-    const QStringList names = store::splitFields(*list);
+    // Names by line, as the account boxes number them.
+    const auto names = store::readAccountNames(dir);
+    if (!names) return {false, {}, 0};
     Balances balances;
     for (int account = 0; account <= kHighestAccount; ++account) {
         const auto content =
@@ -40,7 +40,7 @@ Balances accountBalances(const store::DataDir& dir) {
         if (!content) continue;
         const QStringList fields = store::splitFields(*content);
         if (fields.isEmpty()) continue;
-        balances.rows.push_back({accountName(names, account).left(kNameCharacters), fields[0]});
+        balances.rows.push_back({accountName(*names, account).left(kNameCharacters), fields[0]});
         balances.total += text::valueOf(fields[0]);
     }
     return balances;

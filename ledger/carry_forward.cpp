@@ -4,6 +4,7 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/number.h"
 
 namespace ledger {
 
@@ -47,10 +48,27 @@ store::Status carryOverRewrite(const store::DataDir& dir, const QString& account
     return rewriteCarryOver(dir, account, month, balance).status;
 }
 
+Opening openingBalance(const Book& book, const QString& account, const text::MonthKey& month) {
+    const int last = text::calendarMonth(book.current);
+    for (text::MonthKey later = text::monthUp(month); text::calendarMonth(later) <= last;
+         later = text::monthUp(later)) {
+        const store::MonthRead read = store::readMonthFile(book.dir, account, later);
+        if (!read.exists) continue;
+        if (!read.readable) {
+            return {store::Status::failure(
+                store::unreadableMessage(store::monthFilePath(book.dir, account, later)))};
+        }
+        for (const store::Entry& entry : store::parseEntries(read.content))
+            if (entry.isCarryOver()) return {{}, text::valueOf(entry.amount)};
+        return {};
+    }
+    return {{}, store::readBalance(book.dir, account).value_or(0)};
+}
+
 store::Status carryForward(const Book& book, const QString& account, const text::MonthKey& from) {
     const int last = text::calendarMonth(book.current);
     text::MonthKey month = from;
-    if (!monthInRange(month)) return store::Status::failure(monthRangeMessage());
+    if (const store::Status usable = checkMonth(month); !usable) return usable;
     if (text::calendarMonth(month) > last) return store::Status::success();
     const auto closing = monthClosingBalance(book.dir, account, month, 0);
     if (!closing) {

@@ -17,6 +17,15 @@ std::optional<double> monthClosingBalance(const store::DataDir& dir, const QStri
 store::Status carryOverRewrite(const store::DataDir& dir, const QString& account,
                                const text::MonthKey& month, double balance);
 
+// The balance a month without a file opens with: the carry-over of the first later month up
+// to the current month that has a file (0 when that file has none), else the balance file
+// (0 when there is none). A failure when a later month file cannot be read.
+struct Opening {
+    store::Status status;
+    double balance = 0;
+};
+Opening openingBalance(const Book& book, const QString& account, const text::MonthKey& month);
+
 // After a change in a month file: carries its closing balance through the carry-over lines
 // of the following months up to the current month and writes the balance file there.
 // Nothing is written when the month lies after the current month.

@@ -56,10 +56,10 @@ store::Status deleteLine(store::FileSystem& fs, const QString& path, int distanc
 
 Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance) {
     if (incomplete(month)) return {{}, {}, true};
+    if (const store::Status usable = checkMonth(month); !usable) return failed(usable);
     const QString code = store::accountCode(account);
     const QString path = store::monthFilePath(book.dir, code, month);
     if (!book.dir.fs->exists(path)) return {};
-    if (!monthInRange(month)) return failed(store::Status::failure(monthRangeMessage()));
     const auto lines = store::readLines(*book.dir.fs, path);
     if (!lines) return failed(store::Status::failure(store::unreadableMessage(path)));
     const std::optional<store::Entry> entry = entryAt(*lines, distance);
@@ -82,6 +82,8 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
 
 Deletion deleteRow(const Book& book, const DeleteRequest& request) {
     if (incomplete(request.month)) return {{}, {}, true};
+    if (const store::Status usable = checkMonth(request.month); !usable) return failed(usable);
+    if (request.row < 1) return {{}, {}, true};
     if (request.account.isEmpty()) return {};
     return deleteEntry(book, static_cast<int>(text::valueOf(request.account)), request.month,
                        request.row - 1);

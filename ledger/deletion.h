@@ -25,8 +25,9 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
 struct DeleteRequest {
     QString account;  // two digits, empty when no account is chosen
     text::MonthKey month;
-    int row = 0;  // 1 is the top row, the last line of the file
+    int row = 0;  // 1 is the top row, the last line of the file; 0 when no row is selected
 };
+// With no row selected: a beep and nothing changes.
 Deletion deleteRow(const Book& book, const DeleteRequest& request);
 
 }  // namespace ledger

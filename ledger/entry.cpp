@@ -90,6 +90,13 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
+// A month that gets its file by this entry starts with its carry-over line, so that the
+// history after it moves by the entry's amount and by nothing else.
+QString withCarryOver(const text::MonthKey& month, const Line& l, double opening) {
+    return store::entryLine(store::carryOverEntry(month.month, opening)) +
+           store::entryLine(l.entry);
+}
+
 // Appends one line and carries its account forward; once the file has changed its snapshot
 // is kept, so that a later failure can put it back.
 store::Status bookLine(const Book& book, const text::MonthKey& month, const Line& l,
@@ -97,7 +104,13 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
     const auto snapshot = takeSnapshot(book.dir, l.account, month);
     const QString path = store::monthFilePath(book.dir, l.account, month);
     if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status appended = store::appendText(*book.dir.fs, path, store::entryLine(l.entry));
+    QString appending = store::entryLine(l.entry);
+    if (!snapshot->bytes) {
+        const Opening opening = openingBalance(book, l.account, month);
+        if (!opening.status) return opening.status;
+        appending = withCarryOver(month, l, opening.balance);
+    }
+    const store::Status appended = store::appendText(*book.dir.fs, path, appending);
     if (!appended) return appended;
     snapshots.push_back(*snapshot);
     return carryForward(book, l.account, month);
@@ -106,12 +119,15 @@ store::Status bookLine(const Book& book, const text::MonthKey& month, const Line
 }  // namespace
 
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+    if (const store::Status usable = checkMonth(booking.month); !usable)
+        return refused(usable.message);
     if (laterThan(booking.month, today)) return refused(futureMessage());
     if (booking.account < 0 || !complete(booking.entry))
         return refused(missingFieldMessage(), true);
+    if (category::isTransferText(booking.entry.code) && booking.other == booking.account)
+        return refused(QStringLiteral("同じ口座の間では振替できません"));
     const auto lines = linesOf(book, booking);
     if (!lines) return refused(missingFieldMessage(), true, true);
-    if (!monthInRange(booking.month)) return refused(monthRangeMessage());
     if (const QString c = lineBreaker(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
     if (const QString c = unencodable(*lines); !c.isEmpty())
@@ -128,6 +144,7 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {
     const EntryForm form = numbersFolded(typed);
     const text::MonthKey month{form.year, form.month};
+    if (const store::Status usable = checkMonth(month); !usable) return refused(usable.message);
     // A month after today is refused before anything missing.
     if (laterThan(month, today)) return refused(futureMessage());
     if (!complete(form)) return refused(missingFieldMessage(), true);

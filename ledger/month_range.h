@@ -1,11 +1,14 @@
 #pragma once
 
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {
 
-// Carry-forward steps months from 01 to 12; a month outside them has no place in the chain.
-bool monthInRange(const text::MonthKey& month);
-QString monthRangeMessage();
+// Every command that names a month file checks its month here first. The year must be
+// exactly two ASCII digits and the month "01" to "12": any other text (one digit, full-width
+// digits, a blank, a sign, "1e31") names files outside the book, and the carry-forward would
+// then walk through and rewrite every real month up to today.
+store::Status checkMonth(const text::MonthKey& month);
 
 }  // namespace ledger

@@ -24,6 +24,10 @@ AccountBalance selectAccountBalance(const store::DataDir& dir, const QString& ac
     if (const auto balance = store::readBalance(dir, account)) {
         return {text::plainNumber(*balance), {}};
     }
+    // Zeroing a file that exists but cannot be read would lose the balance it holds.
+    const QString path = store::balanceFilePath(dir, account);
+    if (dir.fs->exists(path))
+        return {QStringLiteral("0"), store::Status::failure(store::unreadableMessage(path))};
     return {QStringLiteral("0"), store::writeBalance(dir, account, 0)};
 }
 

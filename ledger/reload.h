@@ -17,7 +17,8 @@ struct Reload {
 Reload reloadLedger(const store::DataDir& dir, const QString& account, const text::MonthKey& shown,
                     const QString& shownBalance, const text::MonthKey& today);
 
-// The balance of an account as its balance file holds it; a missing file is written with 0.
+// The balance of an account as its balance file holds it; a missing file is written with 0,
+// one that cannot be read is reported and left as it is.
 struct AccountBalance {
     QString text;
     store::Status status;

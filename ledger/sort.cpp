@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ledger/month_range.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
@@ -63,6 +64,7 @@ QStringList sortedByDate(const QStringList& lines) {
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month) {
+    if (const store::Status usable = checkMonth(month); !usable) return {false, {}, usable};
     const store::MonthRead read = store::readMonthFile(dir, account, month);
     const QString path = store::monthFilePath(dir, account, month);
     if (!read.exists) return {};

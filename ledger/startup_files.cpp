@@ -21,6 +21,8 @@ store::Status writeOpeningMonth(const store::DataDir& dir, const QString& accoun
 FirstRun openCashBalance(const store::DataDir& dir) {
     const QString cash = store::accountCode(0);
     if (const auto balance = store::readBalance(dir, cash)) return {*balance, {}};
+    const QString path = store::balanceFilePath(dir, cash);
+    if (dir.fs->exists(path)) return {0, store::Status::failure(store::unreadableMessage(path))};
     FirstRun run;
     run.status = store::writeBalance(dir, cash, 0);
     if (!run.status) return run;

@@ -5,9 +5,10 @@
 
 namespace ledger {
 
-// The cash balance from "Z00". When "Z00" cannot be read this is the first run: "Z00" and
+// The cash balance from "Z00". When "Z00" does not exist this is the first run: "Z00" and
 // one balance file per line of the account list are written with 0 (only "Z00" when the
-// account list cannot be read), and the balance is 0.
+// account list cannot be read), and the balance is 0. A "Z00" that exists but cannot be read
+// is a failure, and nothing is written.
 struct FirstRun {
     double cashBalance = 0;
     store::Status status;

@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
+#include "ui/yes_no.h"
 
 namespace settings {
 
@@ -25,6 +26,7 @@ Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
     // Beyond the right edge, as laid out: reachable by the keyboard only.
     Command1 = ui::button(this, "Command1", QStringLiteral("EXIT"), 6480, 240, 615, 375);
     ui::chainTabOrder({Command1, Text1, Command2});
+    ui::growHeightToShow(this, {Text1, Label1});
 
     ui::setCrLfText(Text1, ledger::openAccountEditor(dir_));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -33,8 +35,13 @@ Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
 
 void Form3::save() {
     Label1->hide();
-    const ledger::EditorSave saved = ledger::saveAccountEditor(
-        dir_, ui::crLfText(Text1), text::monthOfDate(text::clock().today()));
+    const QString text = ui::crLfText(Text1);
+    // Accounts are their line numbers: a save that drops lines hands money to other names.
+    const auto moved = ledger::accountsMovedBySave(dir_, text);
+    if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
+        return;
+    const ledger::EditorSave saved =
+        ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
     finishSave(this, Label1, saved);
 }
 

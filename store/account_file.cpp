@@ -1,7 +1,5 @@
 #include "store/account_file.h"
 
-#include "store/fields.h"
-#include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -15,10 +13,10 @@ std::optional<QStringList> readAccountNames(const DataDir& dir) {
     return readLines(*dir.fs, accountFilePath(dir));
 }
 
-std::optional<QStringList> readOtherAccountNames(const DataDir& dir) {
-    const auto content = readText(*dir.fs, accountFilePath(dir));
-    if (!content) return std::nullopt;
-    return QStringList{cashName()} + splitFields(*content);
+std::optional<QStringList> readAccountBoxEntries(const DataDir& dir) {
+    auto names = readAccountNames(dir);
+    if (names) names->prepend(cashName());
+    return names;
 }
 
 std::optional<QString> accountName(const QStringList& names, int account) {

@@ -7,13 +7,13 @@
 
 namespace store {
 
-// "口座名.dat": line n names account n.
+// "口座名.dat": line n names account n, whatever the line holds (an empty line too).
 QString accountFilePath(const DataDir& dir);
 std::optional<QStringList> readAccountNames(const DataDir& dir);
 
-// The other-account box: "現金", then every field of the account list by the month file
-// reading rules.
-std::optional<QStringList> readOtherAccountNames(const DataDir& dir);
+// The entries of both account boxes: "現金", then every line of the account list, so that
+// position p is account p in either box.
+std::optional<QStringList> readAccountBoxEntries(const DataDir& dir);
 
 // The name of the cash account, account 0.
 inline QString cashName() {

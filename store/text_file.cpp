@@ -13,6 +13,13 @@ std::optional<QByteArray> encodeOrFail(const QString& content, Status& status) {
     return bytes;
 }
 
+// What a file needs so that an append starts on a line of its own: nothing when it is empty
+// or ends with CR LF (or a bare LF), LF after a bare CR, else CR LF.
+QByteArray lineEndToFinish(const QByteArray& old) {
+    if (old.isEmpty() || old.endsWith('\n')) return {};
+    return old.endsWith('\r') ? QByteArray("\n") : QByteArray("\r\n");
+}
+
 }  // namespace
 
 std::optional<QString> readText(FileSystem& fs, const QString& path) {
@@ -30,8 +37,13 @@ Status replaceText(FileSystem& fs, const QString& path, const QString& content) 
 
 Status appendText(FileSystem& fs, const QString& path, const QString& content) {
     Status status;
-    const auto bytes = encodeOrFail(content, status);
+    auto bytes = encodeOrFail(content, status);
     if (!bytes) return status;
+    if (fs.exists(path)) {
+        const auto old = fs.read(path);
+        if (!old) return Status::failure(unreadableMessage(path));
+        bytes->prepend(lineEndToFinish(*old));
+    }
     return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
 }
 

@@ -17,6 +17,7 @@ std::optional<QString> readText(FileSystem& fs, const QString& path);
 
 // Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
 Status replaceText(FileSystem& fs, const QString& path, const QString& content);
+// Appends on a line of its own: a file whose last line has no line end gets CR LF first.
 Status appendText(FileSystem& fs, const QString& path, const QString& content);
 
 // Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.

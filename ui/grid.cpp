@@ -16,15 +16,14 @@ Grid::Grid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column clips its text, as the ledger expects
+    setTabKeyNavigation(false);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (std::exchange(afterDoubleClick_, false) || row < 1) return;
-        currentRow_ = row;
         emit rowClicked(row);
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         afterDoubleClick_ = true;
         if (row < 1) return;
-        currentRow_ = row;
         emit rowDoubleClicked(row);
     });
 }
@@ -55,7 +54,14 @@ void Grid::setHeader(const QStringList& cells) {
 void Grid::setBody(const std::vector<QStringList>& rows) {
     setRowCount(1 + static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) setRowCells(r + 1, rows[r]);
-    currentRow_ = std::min(std::max(currentRow_, 1), rowCount() - 1);
+    // The entries under a kept highlight have moved: no row is chosen after a refill.
+    setCurrentCell(-1, -1);
+    clearSelection();
+}
+
+int Grid::currentGridRow() const {
+    const int row = currentIndex().isValid() ? currentRow() : 0;
+    return std::max(row, 0);
 }
 
 QString Grid::text(int row, int column) const {

@@ -6,7 +6,8 @@
 namespace ui {
 
 // A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
-// column c; a current row set by the last click.
+// column c. The selected row is the highlighted one, however it got there (click or arrow
+// keys); filling the grid anew leaves none selected. The grid is one stop of the tab order.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
 
     QString text(int row, int column) const;
     int rows() const { return rowCount(); }
-    int currentGridRow() const { return currentRow_; }
+    // The highlighted row below the heading; 0 when none is.
+    int currentGridRow() const;
 
 signals:
     // The release that ends a double click is no further click.
@@ -34,7 +36,6 @@ private:
     void setRowCells(int row, const QStringList& cells);
 
     QList<int> rightAligned_;
-    int currentRow_ = 0;
     bool afterDoubleClick_ = false;
 };
 

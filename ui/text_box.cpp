@@ -10,6 +10,7 @@ namespace ui {
 QPlainTextEdit* multiLineTextBox(QWidget* parent, const char* name, ScrollBars bars, int left,
                                  int top, int width, int height) {
     auto* box = make<QPlainTextEdit>(parent, name, left, top, width, height);
+    box->setTabChangesFocus(true);  // Tab goes to the next control, never into the text
     box->setVerticalScrollBarPolicy(bars == ScrollBars::None ? Qt::ScrollBarAlwaysOff
                                                              : Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(bars == ScrollBars::Both ? Qt::ScrollBarAlwaysOn

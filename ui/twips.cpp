@@ -46,4 +46,11 @@ void growToShow(QWidget* window, const QWidget* content, int reservedHeight) {
     window->resize(width, height);
 }
 
+void growHeightToShow(QWidget* window, const QList<const QWidget*>& controls) {
+    int bottom = window->height();
+    for (const QWidget* control : controls)
+        bottom = std::max(bottom, control->geometry().bottom() + 4);
+    window->resize(window->width(), bottom);
+}
+
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 class QWidget;
@@ -18,5 +19,8 @@ void placeWindowTwips(QWidget* window, int left, int top, int width, int height)
 // Enlarges a window whose content area (below `reservedHeight` pixels of bars) is too small
 // for the controls laid on it, so that no control is cut off.
 void growToShow(QWidget* window, const QWidget* content, int reservedHeight);
+
+// Enlarges a window's height only, so that the given controls are not cut off at the bottom.
+void growHeightToShow(QWidget* window, const QList<const QWidget*>& controls);
 
 }  // namespace ui

@@ -277,16 +277,92 @@ private slots:
         QCOMPARE(find<ui::Grid>("Grid1")->text(2, 0), QString("05米"));
     }
 
-    void dayButtonsRefuseAMonthOutsideTheYear() {
-        find<QLineEdit>("gatu")->setText("13");
+    void dateButtonsRefuseAMonthThatNamesNoFile_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        const struct {
+            const char* name;
+            const char* year;
+            const char* month;
+        } rows[] = {{"month 13", "96", "13"},
+                    {"one-digit year", "5", "03"},
+                    {"one full-width digit", "９", "03"},
+                    {"signed year", "-5", "03"}};
+        for (const auto& r : rows) QTest::newRow(r.name) << QString(r.year) << QString(r.month);
+    }
+
+    void dateButtonsRefuseAMonthThatNamesNoFile() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        find<QLineEdit>("nen")->setText(year);
+        find<QLineEdit>("gatu")->setText(month);
         find<QLineEdit>("nichi")->setText("01");
+        year = find<QLineEdit>("nen")->text();  // as the field holds it
+        const auto before = snapshot();
+        for (const char* button :
+             {"Command3", "Command5", "Command6", "Command7", "Command8", "Command9"}) {
+            find<QLabel>("Label12")->clear();
+            const int beeps = ui::beepCount();
+            QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+            QVERIFY2(ui::beepCount() == beeps + 1, button);
+            QVERIFY2(!find<QLabel>("Label12")->text().isEmpty(), button);
+            QCOMPARE(find<QLineEdit>("nen")->text(), year);
+            QCOMPARE(find<QLineEdit>("gatu")->text(), month);
+            QCOMPARE(find<QLineEdit>("nichi")->text(), QString("01"));
+        }
+        QCOMPARE(snapshot(), before);
+    }
+
+    // The row 削除 takes is the highlighted one, however the highlight moved; a reload leaves
+    // none, and 削除 without one only beeps.
+    void deleteTakesTheHighlightedRow() {
+        auto* grid = find<ui::Grid>("Grid1");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(3));  // 繰越
+        QTest::keyClick(grid, Qt::Key_Up);                                       // 米
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(read("G009603.d20"),
+                 QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
+        QVERIFY(grid->selectedItems().isEmpty());
         const auto before = snapshot();
         const int beeps = ui::beepCount();
-        QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
-        QCOMPARE(ui::beepCount(), beeps + 2);
-        QCOMPARE(find<QLineEdit>("gatu")->text(), QString("13"));
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(ui::beepCount(), beeps + 1);
         QCOMPARE(snapshot(), before);
+    }
+
+    void tabPassesOverTheGrid() {
+        auto* grid = find<ui::Grid>("Grid1");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(2));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("nen"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), find<QListWidget>("List1"));
+        // Entering the grid by the keyboard chooses no row by itself.
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        find<QListWidget>("List1")->setFocus();
+        QTest::keyClick(find<QListWidget>("List1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentGridRow(), 0);
+    }
+
+    void itemListKeyChoosesTheHighlightedItem_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void itemListKeyChoosesTheHighlightedItem() {
+        QFETCH(int, key);
+        chooseCategory(2);
+        auto* list = find<QListWidget>("List1");
+        list->setFocus();
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString("肉"));
+        QCOMPARE(list->item(0)->text(), QString("肉"));
+        QCOMPARE(read("menuna.dat").split("\r\n").at(2).section(u',', 0, 1), QString("食費,肉"));
     }
 
     void itemListClickChoosesAndDoubleClickRemovesThatItem() {

@@ -1,12 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/form1.h"
@@ -16,6 +19,7 @@
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/drop_down_combo.h"
+#include "ui/qt_translation.h"
 
 namespace {
 
@@ -63,8 +67,12 @@ private slots:
     void komenuHandsOverTheMonthShown();
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
+    void accountEditorAsksBeforeNamesMove();
     void budgetEditorSavesOneLinePerCategory();
     void reportBoxUsesAFixedPitchFont();
+    void tabLeavesTheMultiLineBox_data();
+    void tabLeavesTheMultiLineBox();
+    void qtDialogButtonsReadJapanese();
 
 private:
     QWidget* choose(const char* action, const QString& window);
@@ -220,6 +228,8 @@ void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
     auto* exit = support::control<QPushButton>(form3, "Command1");
     QVERIFY(exit->geometry().left() >= form3->width());
     QCOMPARE(form3->focusWidget(), exit);
+    QVERIFY(text->geometry().bottom() < form3->height());
+    QVERIFY(message->geometry().bottom() < form3->height());
 
     QString many;
     for (int n = 1; n <= 31; ++n) many += QStringLiteral("a%1\n").arg(n);
@@ -237,6 +247,54 @@ void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
     QCOMPARE(bytes("Z02"), QByteArray(" 0 \r\n"));
     QCOMPARE(bytes("G022604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 0\r\n"));
     QCOMPARE(bytes("G012604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 700\r\n"));
+}
+
+// Accounts are their line numbers: a save with fewer lines asks first, naming each account
+// that moves with its balance.
+void WindowsTest::accountEditorAsksBeforeNamesMove() {
+    write("口座名.dat", "\x8b\xe2\x8d\x73\r\n\x97\x58\x95\xd6\r\n");  // 銀行, 郵便
+    write("Z02", " 1200 \r\n");
+    const struct {
+        QMessageBox::StandardButton answer;
+        const char* typed;
+        bool asks;
+        QByteArray saved;
+    } cases[] = {
+        {QMessageBox::No, "郵便\n", true, "\x8b\xe2\x8d\x73\r\n\x97\x58\x95\xd6\r\n"},
+        {QMessageBox::Yes, "郵便\n", true, "\x97\x58\x95\xd6\r\n"},
+        {QMessageBox::No, "信金\n", false, "\x90\x4d\x8b\xe0\r\n"},  // renamed in place
+    };
+    for (const auto& c : cases) {
+        QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
+        QVERIFY(form3);
+        auto* text = form3->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* save = form3->findChild<QPushButton*>(QStringLiteral("Command2"));
+        QVERIFY2(text && save, "Text1, Command2");
+        text->setPlainText(QString::fromUtf8(c.typed));
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text();
+            box->button(c.answer)->click();
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(!asked.isEmpty(), c.asks);
+        if (c.asks) {
+            QVERIFY2(asked.contains(QStringLiteral("銀行（01番、残高 700）")), qPrintable(asked));
+            QVERIFY2(asked.contains(QStringLiteral("郵便（02番、残高 1200）：01番")),
+                     qPrintable(asked));
+        }
+        QCOMPARE(bytes("口座名.dat"), c.saved);
+        const bool kept = c.answer == QMessageBox::No && c.asks;
+        if (kept) {
+            QVERIFY(form3->isVisible());
+            form3->close();
+        }
+        QTRY_VERIFY(form3.isNull());
+        QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
+        QCOMPARE(bytes("Z02"), QByteArray(" 1200 \r\n"));
+    }
 }
 
 void WindowsTest::budgetEditorSavesOneLinePerCategory() {
@@ -260,6 +318,47 @@ void WindowsTest::reportBoxUsesAFixedPitchFont() {
     const qreal narrow = metrics.horizontalAdvance(QStringLiteral("A"));
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("ｿ1")), 2 * narrow);
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("繰")), 2 * narrow);
+}
+
+void WindowsTest::tabLeavesTheMultiLineBox_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("accounts") << "kozahen"
+                              << "Form3"
+                              << "Command2";
+    QTest::newRow("categories") << "komohen"
+                                << "Form4"
+                                << "Command1";
+    QTest::newRow("budget") << "yosans"
+                            << "Form5"
+                            << "Command1";
+    QTest::newRow("month range") << "mnutukigoto"
+                                 << "Form6"
+                                 << "Text2";
+}
+
+void WindowsTest::tabLeavesTheMultiLineBox() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QString, next);
+    QWidget* opened = choose(action.toLatin1(), window);
+    QVERIFY(opened);
+    auto* text = opened->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY2(text, "Text1");
+    text->setFocus();
+    const QString before = text->toPlainText();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(text->toPlainText(), before);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+// Qt's own buttons speak the desktop's language.
+void WindowsTest::qtDialogButtonsReadJapanese() {
+    QVERIFY(ui::installQtJapanese());
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
 }
 
 QTEST_MAIN(WindowsTest)

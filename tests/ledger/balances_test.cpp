@@ -38,6 +38,16 @@ TEST_F(BalancesTest, OddBalancesAndAccountsWithoutAName) {
     EXPECT_EQ(balances.total, 5000 + 12 - 3000 + 7);
 }
 
+// An empty line is an account too: the names after it keep their numbers.
+TEST_F(BalancesTest, NamesFollowTheLinesOfTheAccountList) {
+    fs.put("口座名.dat", "銀行\r\n\r\nゆうちょ\r\n");
+    fs.put("Z03", " 50 \r\n");
+    const Balances balances = accountBalances(dir);
+    ASSERT_EQ(balances.rows.size(), 4u);
+    EXPECT_EQ(balances.rows[2], (QStringList{"", "-3000"}));
+    EXPECT_EQ(balances.rows[3], (QStringList{"ゆうちょ", "50"}));
+}
+
 TEST_F(BalancesTest, WithoutAnAccountListNothingIsListed) {
     fs.files.remove("口座名.dat");
     const Balances balances = accountBalances(dir);

@@ -180,12 +180,26 @@ TEST_F(Deleting, FailingCounterpartPutsTheOwnLineBack) {
     EXPECT_EQ(fake.files.files, before);
 }
 
-TEST_F(Deleting, MonthOutsideTheYearChangesNoFile) {
+TEST_F(Deleting, RefusalChangesNoFile) {
     fake.files.put("G009613.d20", "\"1301A\",3,100\r\n");
+    fake.files.put("G00603.d20", "\"0301A\",3,100\r\n");
+    const struct {
+        const char* name;
+        text::MonthKey month;
+        int row;
+        const char* message;
+    } cases[] = {
+        {"month outside the year", {"96", "13"}, 1, "月は01から12までです"},
+        {"one-digit year", {"6", "03"}, 1, "年は00から99までの2桁で入力してください"},
+        {"no row selected", {"96", "03"}, 0, ""},
+    };
     const auto before = fake.files.files;
-    const ledger::Deletion d = ledger::deleteEntry(fake.book, 0, {"96", "13"}, 0);
-    EXPECT_EQ(d.message, "月は01から12までです");
-    EXPECT_EQ(fake.files.files, before);
+    for (const auto& c : cases) {
+        const ledger::Deletion d = ledger::deleteRow(fake.book, {"00", c.month, c.row});
+        EXPECT_TRUE(d.beep) << c.name;
+        EXPECT_EQ(d.message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(fake.files.files, before) << c.name;
+    }
 }
 
 }  // namespace

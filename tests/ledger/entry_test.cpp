@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "store/balance_file.h"
+#include "store/month_file.h"
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
+#include "text/number.h"
 
 namespace {
 
@@ -63,7 +69,8 @@ TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
               QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"
                          "\"0325\x90\x55\x91\xd6>\x8b\xe2\x8d\x73\",15,20000\r\n"));
     EXPECT_EQ(fake.files.files["G019603.d20"],
-              QByteArray("\"0325\x90\x55\x91\xd6<\x8c\xbb\x8b\xe0\",16,20000\r\n"));
+              QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"
+                         "\"0325\x90\x55\x91\xd6<\x8c\xbb\x8b\xe0\",16,20000\r\n"));
     EXPECT_EQ(fake.files.text("Z00"), "-15000 \r\n");
     EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
 }
@@ -74,8 +81,9 @@ TEST_F(Registering, BookingATransferByAccountNumbers) {
     const ledger::Registration r =
         ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 1});
     EXPECT_FALSE(r.beep);
-    EXPECT_EQ(fake.files.text("G029603.d20"), "\"0325振替>銀行\",15,300\r\n");
-    EXPECT_EQ(fake.files.text("G019603.d20"), "\"0325振替<郵便\",16,300\r\n");
+    // Both months get their files by this entry and open with their carry-over lines.
+    EXPECT_EQ(fake.files.text("G029603.d20"), "\"0301繰越\",1, 0\r\n\"0325振替>銀行\",15,300\r\n");
+    EXPECT_EQ(fake.files.text("G019603.d20"), "\"0301繰越\",1, 0\r\n\"0325振替<郵便\",16,300\r\n");
     EXPECT_TRUE(
         ledger::bookEntry(fake.book, kToday, {2, kToday, {"0325振替", "15", "300"}, 3}).beep);
 }
@@ -177,8 +185,96 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"NoCp932Form", [](ledger::EntryForm& f) { f.item = "𠮷野家"; },
                                 "「𠮷」は使えない文字です", false, false},
                     RefusalCase{"MonthOutsideTheYear", [](ledger::EntryForm& f) { f.month = "00"; },
-                                "月は01から12までです", false, false}),
+                                "月は01から12までです", false, false},
+                    RefusalCase{"TransferToItself",
+                                [](ledger::EntryForm& f) {
+                                    f.other = 0;
+                                    f.otherName = "現金";
+                                },
+                                "同じ口座の間では振替できません", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Today is March 2026: a year or month that is not two digits would name a month before it
+// and carry forward through every real month.
+TEST(RegisteringBadDate, TouchesNoFile) {
+    const struct {
+        const char* year;
+        const char* month;
+    } cases[] = {{"5", "03"},   {"２", "03"},   {" 25", "03"}, {"-5", "03"},
+                 {"96x", "03"}, {"1e31", "03"}, {"25", "3"},   {"25", "１"}};
+    for (const auto& c : cases) {
+        MemoryBook fake;
+        fake.book.current = {"26", "03"};
+        fake.files.put("G002512.d20", "\"1201繰越\",1, 10000\r\n");
+        fake.files.put("G002603.d20", "\"0301繰越\",1, 10000\r\n");
+        fake.files.put("Z00", " 10000 \r\n");
+        const auto before = fake.files.files;
+        ledger::EntryForm form = expense();
+        form.year = QString::fromUtf8(c.year);
+        form.month = QString::fromUtf8(c.month);
+        const ledger::Registration r = ledger::registerEntry(fake.book, {"26", "03"}, form);
+        EXPECT_TRUE(r.beep) << c.year << '/' << c.month;
+        EXPECT_FALSE(r.message.isEmpty()) << c.year << '/' << c.month;
+        EXPECT_EQ(fake.files.files, before) << c.year << '/' << c.month;
+    }
+}
+
+// A month that gets its file by an entry opens with the carry-over of the next month that has
+// one, so every later carry-over and the balance move by exactly the entry's amount.
+TEST(RegisteringIntoAGap, MovesTheLaterHistoryByTheAmount) {
+    const struct {
+        const char* name;
+        text::MonthKey entered;
+        const char* code;
+        const char* account;  // whose history is checked
+        double moved;
+    } cases[] = {
+        {"expense in November", {"95", "11"}, "3", "00", -100},
+        {"expense in January", {"96", "01"}, "3", "00", -100},
+        {"other half of a transfer in January", {"96", "01"}, "15", "01", 100},
+    };
+    const QStringList later = {"9511", "9512", "9601", "9602", "9603"};
+    for (const auto& c : cases) {
+        MemoryBook fake;
+        fake.files.put("口座名.dat", "銀行\r\n");
+        for (const char* account : {"00", "01"}) {
+            const QString a = QString::fromLatin1(account);
+            fake.files.put("G" + a + "9512.d20", "\"1201繰越\",1, 500\r\n\"1210米\",3,200\r\n");
+            fake.files.put("G" + a + "9603.d20", "\"0301繰越\",1, 300\r\n");
+            fake.files.put("Z" + a, " 300 \r\n");
+        }
+        ledger::EntryForm form = expense();
+        form.year = c.entered.year;
+        form.month = c.entered.month;
+        form.day = "30";
+        form.code = QString::fromLatin1(c.code);
+        form.price = "100";
+        form.other = 1;
+        form.otherName = "銀行";
+        const QString account = QString::fromLatin1(c.account);
+
+        // A month without a file opens with the closing balance before it, 300 here.
+        const auto carryOver = [&](const QString& key) {
+            const auto lines = store::readLines(fake.files, "G" + account + key + ".d20");
+            return lines ? text::valueOf(lines->front().section(u',', 2)) : 300;
+        };
+        std::map<QString, double> before;
+        for (const QString& key : later) before[key] = carryOver(key);
+
+        const ledger::Registration r = ledger::registerEntry(fake.book, kToday, form);
+        ASSERT_FALSE(r.beep) << c.name << ' ' << r.message.toStdString();
+        for (const QString& key : later) {
+            if (text::calendarMonth({key.left(2), key.mid(2)}) <= text::calendarMonth(c.entered))
+                continue;
+            EXPECT_EQ(carryOver(key), before[key] + c.moved) << c.name << ' ' << key.toStdString();
+        }
+        EXPECT_EQ(*store::readBalance(fake.book.dir, account), 300 + c.moved) << c.name;
+        const auto opened =
+            store::readLines(fake.files, store::monthFilePath(fake.book.dir, account, c.entered));
+        ASSERT_TRUE(opened) << c.name;
+        EXPECT_TRUE(opened->front().contains(u"01繰越")) << c.name;
+    }
+}
 
 // A transfer is booked on both sides or not at all.
 struct HalfFailureCase {

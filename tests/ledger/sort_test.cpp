@@ -83,6 +83,15 @@ TEST_F(Sorting, MoreThanTwoHundredLinesAreRefused) {
     EXPECT_EQ(files.files["G009603.d20"], before);
 }
 
+TEST_F(Sorting, YearOfOneDigitIsRefused) {
+    files.put("G00603.d20", "\"0315魚\",3,100\r\n\"0301繰越\",1, 0\r\n");
+    const auto before = files.files;
+    const ledger::SortResult result = ledger::sortMonth(dir, "00", {"6", "03"});
+    EXPECT_FALSE(result.sorted);
+    EXPECT_FALSE(result.status.ok);
+    EXPECT_EQ(files.files, before);
+}
+
 TEST_F(Sorting, MissingMonthWritesNothing) {
     EXPECT_FALSE(sort().sorted);
     EXPECT_TRUE(files.files.isEmpty());

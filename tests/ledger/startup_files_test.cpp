@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
 
@@ -63,6 +64,20 @@ TEST_F(StartupFilesTest, ExistingCashBalanceIsReadAndNothingWritten) {
     EXPECT_TRUE(run.status.ok);
     EXPECT_EQ(run.cashBalance, 1200);
     EXPECT_EQ(fs.writes(), 0);
+}
+
+// Only a "Z00" that does not exist means a first run.
+TEST(StartupUnreadableCash, IsReportedAndWritesNothing) {
+    support::MemoryDataDir data;
+    data.file("Z00") = " 500 \r\n";
+    data.file("Z01") = " 700 \r\n";
+    data.file("口座名.dat") = "bank\r\ncard\r\n";
+    data.fs.unreadable.insert(data.dir.path("Z00"));
+    const auto before = data.fs.files;
+    const FirstRun run = openCashBalance(data.dir);
+    EXPECT_FALSE(run.status.ok);
+    EXPECT_TRUE(run.status.message.contains(u"Z00"));
+    EXPECT_EQ(data.fs.files, before);
 }
 
 TEST_F(StartupFilesTest, NewMonthOpensEveryAccountWithABalanceFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/faulty_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
 
@@ -53,6 +54,36 @@ TEST_F(TextFileTest, FailedWriteNamesTheFile) {
     EXPECT_TRUE(status.message.contains(u"Z00"));
     EXPECT_FALSE(status.message.contains(data.prefix()));
     EXPECT_EQ(data.entries(), QStringList());
+}
+
+// An append never glues its text onto a last line that has no line end.
+TEST(AppendText, StartsOnALineOfItsOwn) {
+    const struct {
+        const char* name;
+        std::optional<QByteArray> before;
+        QByteArray after;
+    } cases[] = {
+        {"missing file", std::nullopt, "b\r\n"},
+        {"empty file", QByteArray(), "b\r\n"},
+        {"ends with CR LF", "a\r\n", "a\r\nb\r\n"},
+        {"last line without line end", "a", "a\r\nb\r\n"},
+        {"ends with a bare CR", "a\r", "a\r\nb\r\n"},
+        {"ends with a bare LF", "a\n", "a\nb\r\n"},
+    };
+    for (const auto& c : cases) {
+        support::MemoryFileSystem fs;
+        if (c.before) fs.files["f"] = *c.before;
+        ASSERT_TRUE(appendText(fs, "f", "b\r\n")) << c.name;
+        EXPECT_EQ(fs.files["f"], c.after) << c.name;
+    }
+}
+
+TEST(AppendText, UnreadableFileIsNotAppendedTo) {
+    support::MemoryFileSystem fs;
+    fs.files["f"] = "a";
+    fs.unreadable.insert("f");
+    EXPECT_FALSE(appendText(fs, "f", "b\r\n").ok);
+    EXPECT_EQ(fs.files["f"], "a");
 }
 
 TEST(SplitLines, EachLineEndEndsALine) {
