@@ -1,14 +1,17 @@
 #include <QApplication>
 
 #include "app/form1.h"
+#include "ledger/daily_snapshots.h"
 #include "store/posix_file_system.h"
 #include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ui::installQtJapanese();
-    store::PosixFileSystem files;
+    store::PosixFileSystem disk;
+    ledger::DailySnapshots files(disk);
     app::Session session(files);
+    files.watch(session.dir.prefix);
     app::Form1 window(session);
     window.show();
     window.activateWindow();

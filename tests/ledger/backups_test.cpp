@@ -6,10 +6,14 @@
 #include <map>
 
 #include "ledger/balances.h"
+#include "ledger/daily_snapshots.h"
+#include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/search.h"
+#include "ledger/sort.h"
 #include "store/generations_file.h"
 #include "support/temp_data_dir.h"
+#include "text/clock.h"
 
 namespace ledger {
 namespace {
@@ -57,7 +61,7 @@ protected:
         return files;
     }
     Files snapshot(const QString& name) const { return filesIn(snapshotDirectory(dir, name)); }
-    Registration spend(const char* item, const char* price) {
+    Registration spend(const store::DataDir& on, const char* item, const char* price) {
         EntryForm form;
         form.year = "96";
         form.month = "03";
@@ -66,7 +70,7 @@ protected:
         form.code = "3";
         form.price = price;
         form.account = 0;
-        return registerEntry({dir, kMarch96}, kMarch96, form);
+        return registerEntry({on, kMarch96}, kMarch96, form);
     }
 
     support::TempDataDir data;
@@ -74,24 +78,46 @@ protected:
     store::DataDir dir = data.dataDir(fs);
 };
 
-TEST_F(Backups, OneSnapshotADayHoldsTheBookBeforeItsFirstChangeWhateverIsWrittenLater) {
-    const Files before = book();
-    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
-    EXPECT_EQ(spend("パン", "300").message, "");
-    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
-    EXPECT_EQ(spend("牛乳", "200").message, "");
-    EXPECT_TRUE(fs.replace(data.path("menuna.dat"), "\x8e\x78\x8f\x6f\r\n"));
-    EXPECT_TRUE(registerGrandTotal(dir, 75000, kDay1));
+// Commands run on the program's file layer, over two days.
+TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverReachIt) {
+    DailySnapshots layer(fs);
+    const QString prefix = data.prefix();
+    layer.watch(prefix);
+    const store::DataDir guarded{&layer, prefix};
+    const Book ledgerBook{guarded, kMarch96};
+    text::clock().set(kDay1);
 
+    const Files before = book();
+    EXPECT_EQ(searchByItem(guarded, kMarch96, "パン").size(), 2);
+    EXPECT_TRUE(layer.replace(data.path("notes.txt"), "still not the book's\r\n"));
+    EXPECT_TRUE(listSnapshots(dir).empty());
+
+    EXPECT_EQ(spend(guarded, "パン", "300").message, "");
+    EXPECT_EQ(spend(guarded, "牛乳", "200").message, "");
+    EXPECT_EQ(deleteEntry(ledgerBook, 1, kMarch96, 0).message, "");
+    EXPECT_TRUE(sortMonth(guarded, "00", kMarch96).status);
+    EXPECT_TRUE(layer.replace(data.path("menuna.dat"), "\x8e\x78\x8f\x6f\r\n"));
+    EXPECT_TRUE(registerGrandTotal(guarded, 75000, kDay1));
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
     EXPECT_EQ(snapshot("20261220"), before);
-    EXPECT_NE(book(), before);
 
+    text::clock().set(kDay1.addDays(1));
     const Files secondDay = book();
-    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(1)));
-    EXPECT_EQ(spend("卵", "250").message, "");
+    EXPECT_EQ(spend(guarded, "卵", "250").message, "");
+    EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>({"20261221", "20261220"}));
     EXPECT_EQ(snapshot("20261221"), secondDay);
     EXPECT_EQ(snapshot("20261220"), before);
+    text::clock().set(QDateTime());
+}
+
+TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
+    DailySnapshots layer(fs);
+    const QString prefix = data.prefix();
+    layer.watch(prefix);
+    data.write("backup", "a file where the snapshots go");
+    const Files before = book();
+    EXPECT_NE(spend({&layer, prefix}, "パン", "300").message, "");
+    EXPECT_EQ(book(), before);
 }
 
 // The k-th write and every one after it do nothing, as when the process dies there.
@@ -178,7 +204,7 @@ TEST(Generations, AnUnusableNumberMeansThirty) {
 TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     const Files day1 = book();
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
-    EXPECT_EQ(spend("パン", "300").message, "");
+    EXPECT_EQ(spend(dir, "パン", "300").message, "");
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
     ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
     const Files changed = book();
