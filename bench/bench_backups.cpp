@@ -55,6 +55,33 @@ void BM_Snapshot360_Baseline(benchmark::State& state) {
     }
 }
 
+// The list of thirty snapshots with their entries and grand totals.
+void BM_ListThirtySnapshots(benchmark::State& state) {
+    TenYears book;
+    for (int day = 1; day <= 30; ++day)
+        ledger::takeSnapshot(book.dir, QStringLiteral("202611%1").arg(day, 2, 10, QChar(u'0')));
+    for (auto _ : state)
+        if (ledger::listSnapshots(book.dir).size() != 30) state.SkipWithError("not listed");
+}
+
+// Reading every file of the thirty snapshots.
+void BM_ListThirtySnapshots_Baseline(benchmark::State& state) {
+    TenYears book;
+    for (int day = 1; day <= 30; ++day)
+        ledger::takeSnapshot(book.dir, QStringLiteral("202611%1").arg(day, 2, 10, QChar(u'0')));
+    const QString backups = book.dir.path(QStringLiteral("backup/"));
+    for (auto _ : state) {
+        const auto snapshots = book.files.list(backups);
+        for (const auto& snapshot : *snapshots) {
+            if (!snapshot.isDirectory) continue;
+            const QString directory = backups + snapshot.name + u'/';
+            const auto files = book.files.list(directory);
+            for (const auto& file : *files)
+                benchmark::DoNotOptimize(book.files.read(directory + file.name));
+        }
+    }
+}
+
 // A balance file replaced through the program's layer on a day whose snapshot is made.
 void BM_ReplaceAfterTheDaysSnapshot(benchmark::State& state) {
     TenYears book;
@@ -75,6 +102,8 @@ void BM_ReplaceAfterTheDaysSnapshot_Baseline(benchmark::State& state) {
 
 BENCHMARK(BM_Snapshot360)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Snapshot360_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListThirtySnapshots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListThirtySnapshots_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAfterTheDaysSnapshot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplaceAfterTheDaysSnapshot_Baseline)->Unit(benchmark::kMicrosecond);
 

@@ -54,9 +54,7 @@ void prune(const store::DataDir& dir) {
 int entryCount(const store::DataDir& dir, const QStringList& names, bool& readable) {
     int count = 0;
     for (const QString& name : names) {
-        if (!name.startsWith(u'G', Qt::CaseInsensitive) ||
-            !name.endsWith(u"d20", Qt::CaseInsensitive) || name.size() != 11)
-            continue;
+        if (!store::isMonthFileName(name)) continue;
         const auto content = store::readText(*dir.fs, dir.path(name));
         if (!content) {
             readable = false;
@@ -81,24 +79,11 @@ Snapshot summary(const store::DataDir& dir) {
     return snapshot;
 }
 
-QString yen(double amount) {
-    return QLocale(QLocale::Japanese, QLocale::Japan).toString(amount, 'f', 0) + u'円';
-}
-
 QString counts(const Snapshot& snapshot) {
     if (!snapshot.readable) return QStringLiteral("読めないファイルがあります");
     return QStringLiteral("記帳 %1件、残高の総合計 %2")
         .arg(snapshot.entries)
         .arg(yen(snapshot.grandTotal));
-}
-
-QString whenTaken(const QString& name) {
-    const QDate day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
-    QString when = day.toString(QStringLiteral("yyyy年M月d日"));
-    if (name.size() > 8)
-        when += QStringLiteral(" %1:%2:%3（戻す前）")
-                    .arg(name.mid(9, 2), name.mid(11, 2), name.mid(13, 2));
-    return when;
 }
 
 // Every file of the book as the snapshot holds it, and the present files it does not hold
@@ -194,8 +179,21 @@ Snapshot presentBook(const store::DataDir& dir) {
     return summary(dir);
 }
 
+QString yen(double amount) {
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(amount, 'f', 0) + u'円';
+}
+
+QString takenAt(const QString& name) {
+    const QDate day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+    QString when = day.toString(QStringLiteral("yyyy年M月d日"));
+    if (name.size() > 8)
+        when += QStringLiteral(" %1:%2:%3（戻す前）")
+                    .arg(name.mid(9, 2), name.mid(11, 2), name.mid(13, 2));
+    return when;
+}
+
 QString snapshotCaption(const Snapshot& snapshot) {
-    return whenTaken(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+    return takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
 }
 
 QString restoreQuestion(const Snapshot& present, const Snapshot& chosen) {
@@ -204,7 +202,7 @@ QString restoreQuestion(const Snapshot& present, const Snapshot& chosen) {
                "データフォルダの帳簿のファイルはすべて置き換わり、そのバックアップに"
                "ないファイルは消えます。いまの帳簿もバックアップに残します。\n"
                "よろしいですか？")
-        .arg(counts(present), whenTaken(chosen.name), counts(chosen));
+        .arg(counts(present), takenAt(chosen.name), counts(chosen));
 }
 
 store::Status restoreSnapshot(const Book& book, const QString& name, const QDateTime& now) {

@@ -42,7 +42,12 @@ bool isSnapshotName(const QString& name);
 // The present book counted as a snapshot is.
 Snapshot presentBook(const store::DataDir& dir);
 
-// How the list of snapshots shows one: its day (and time), entries and grand total.
+// When a snapshot was taken, "2026年12月20日" (a restore's adds the time), and its grand
+// total in yen, "75,500円".
+QString takenAt(const QString& name);
+QString yen(double amount);
+
+// How the list of snapshots shows one: when it was taken, its entries and grand total.
 QString snapshotCaption(const Snapshot& snapshot);
 
 // The confirmation of a restore, naming what it replaces with what.

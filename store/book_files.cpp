@@ -12,6 +12,12 @@ bool isBookFileName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
+bool isMonthFileName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^G\\d{6}\\.d20$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
+}
+
 std::optional<QStringList> bookFileNames(const DataDir& dir) {
     const QString directory = dir.prefix.left(dir.prefix.lastIndexOf(u'/') + 1);
     const QString stem = dir.prefix.mid(directory.size());

@@ -11,6 +11,8 @@ namespace store {
 // month file, a balance file, the category and account lists, the budget, the grand-total
 // history or the graph scale. Names are compared without regard to case.
 bool isBookFileName(const QString& name);
+// Gnnyymm.d20, in either case.
+bool isMonthFileName(const QString& name);
 
 // The book's files in a directory whose files carry the prefix, as names without it;
 // nothing when the directory cannot be read.
