@@ -9,7 +9,6 @@
 #include "store/generations_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
-#include "text/cp932.h"
 
 namespace ledger {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStorageInfo>
 #include <algorithm>
 
 #include "store/posix_file_system.h"
@@ -32,6 +33,21 @@ TEST(PosixDirectories, ALinkKeepsItsBytesWhenTheFileIsReplaced) {
     EXPECT_EQ(listed(fs, data.prefix()), QStringList({"Z00", "kept/"}));
     EXPECT_EQ(listed(fs, data.path("kept/")), QStringList({"Z00"}));
     EXPECT_FALSE(fs.list(data.path("Z00/")));
+}
+
+// A link to another file system is refused by the system; the bytes are copied instead.
+TEST(PosixDirectories, ALinkAcrossFileSystemsIsACopy) {
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/mozura-XXXXXX"));
+    support::TempDataDir data;
+    if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()) == QStorageInfo(data.prefix()))
+        GTEST_SKIP() << "no second file system";
+    PosixFileSystem fs;
+    const QString from = elsewhere.filePath(QStringLiteral("Z00"));
+    ASSERT_TRUE(fs.replace(from, " 100 \r\n"));
+    ASSERT_TRUE(fs.link(from, data.path("Z00")));
+    ASSERT_TRUE(fs.replace(from, " 200 \r\n"));
+    EXPECT_EQ(data.read("Z00"), " 100 \r\n");
+    EXPECT_FALSE(fs.link(from, data.path("Z00")));
 }
 
 TEST(PosixDirectories, ARenameNeverReplacesAndARemoveTakesTheFilesAlong) {
