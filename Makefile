@@ -2,7 +2,7 @@ BUILD  ?= build
 RUNDIR ?= run
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench screenshot format clean
+.PHONY: all deps configure build run test bench package screenshot format clean
 
 all: build
 
@@ -15,11 +15,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The demo data directory is copied once; from then on it is the user's data.
+# The demo book is made once; from then on the run directory holds the user's data.
 $(RUNDIR)/mozu.env:
-	@mkdir -p $(RUNDIR)
-	@[ -e $(RUNDIR)/data ] || cp -r demo-data $(RUNDIR)/data
-	@printf '"data/"\r\n' > $@
+	@bash scripts/demo-run-dir.sh $(BUILD)/demo/mozura-demo $(RUNDIR)
 
 run: build $(RUNDIR)/mozu.env
 	@cd $(RUNDIR) && ../$(BUILD)/mozura
@@ -27,12 +25,17 @@ run: build $(RUNDIR)/mozu.env
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# build/mozura_<version>_<arch>.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
-screenshot: build $(RUNDIR)/mozu.env
+# The main window on a fresh demo book, as the README shows it.
+screenshot: build
 	@bash scripts/install-deps.sh --screenshot
-	@bash scripts/screenshot.sh $(BUILD)/mozura $(RUNDIR) $(BUILD)/screenshot.png
+	@bash scripts/screenshot.sh $(BUILD)/mozura $(BUILD)/demo/mozura-demo docs/main-window.png
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

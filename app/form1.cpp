@@ -23,6 +23,7 @@
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
 #include "ui/twips.h"
+#include "ui/window_growth.h"
 
 namespace app {
 
@@ -46,6 +47,10 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     orderTabs();
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
+    ui::growWithWindow(this, {{Grid1, ui::Follow::RightAndBottomEdges},
+                              {List2, ui::Follow::RightAndBottomEdges},
+                              {Command2, ui::Follow::RightEdge},
+                              {Command4, ui::Follow::RightEdge}});
     load(envPath);
     wireEntryForm();
     wireSearch();

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/event_hook.h"
 #include "ui/fonts.h"
+#include "ui/window_growth.h"
 #include "ui/window_print.h"
 #include "ui/window_setup.h"
 
@@ -48,6 +49,9 @@ Form2::Form2(const store::DataDir& dir, std::function<QString()> graphScale, QWi
     List2->hide();
     ui::chainTabOrder({Text1, List1, Command1, Command2, List2, Command3, Command4});
     ui::growToShow(this, this, 0);
+    // The bars stand right of the category list, so that list grows downwards only.
+    ui::growWithWindow(this,
+                       {{List1, ui::Follow::BottomEdge}, {List2, ui::Follow::RightAndBottomEdges}});
 
     connect(Command1, &QPushButton::clicked, this, [this] {
         month_ = text::monthDown(month_);

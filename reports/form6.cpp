@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "ui/print_text.h"
 #include "ui/text_box.h"
+#include "ui/window_growth.h"
 #include "ui/window_setup.h"
 
 namespace reports {
@@ -49,6 +50,7 @@ Form6::Form6(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
     ui::chainTabOrder({Combo1, Combo2, Combo3, Combo4, Command1, Command2, Command3, Command4,
                        Text1, Text2, Option1, Option2});
     ui::growToShow(this, this, 0);
+    ui::growWithWindow(this, {{Text1, ui::Follow::RightAndBottomEdges}});
     fillMonthBoxes();
     connect(Command4, &QPushButton::clicked, this, &Form6::aggregate);
     connect(Command1, &QPushButton::clicked, this, &Form6::printReport);

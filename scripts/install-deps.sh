@@ -9,9 +9,10 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   poppler-utils
+  dpkg-dev desktop-file-utils
 )
 # Pictures of the running program: make screenshot.
-[ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick)
+[ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

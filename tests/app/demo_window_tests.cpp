@@ -1,0 +1,292 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/form1.h"
+#include "demo/demo_book.h"
+#include "store/posix_file_system.h"
+#include "text/clock.h"
+#include "ui/canvas.h"
+#include "ui/grid.h"
+#include "ui/remembered_geometry.h"
+#include "ui/window_growth.h"
+
+namespace {
+
+const QDate kToday(2026, 4, 20);
+
+QWidget* openWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+// What a window shows that reads as a failure: its message line when it holds anything but
+// the window's instruction, texts printed on its background and grid cells that tell of a
+// missing file.
+QStringList messagesOf(QWidget* window, const QString& messageLabel, const QString& instruction) {
+    QStringList messages;
+    if (!messageLabel.isEmpty()) {
+        auto* label = window->findChild<QLabel*>(messageLabel);
+        if (!label) return {"no " + messageLabel};
+        const QString shown = label->isVisibleTo(window) ? label->text() : QString();
+        if (shown != instruction) messages << shown;
+    }
+    for (const ui::Canvas* canvas : window->findChildren<ui::Canvas*>())
+        for (const QString& printed : canvas->printedTexts())
+            if (printed.contains(u"なし") || printed.contains(u"ありません")) messages << printed;
+    for (const ui::Grid* grid : window->findChildren<ui::Grid*>())
+        for (int row = 0; row < grid->rows(); ++row)
+            if (grid->text(row, 0).contains(u"なし")) messages << grid->text(row, 0);
+    if (auto* canvas = window->findChild<ui::Canvas*>(); canvas && window->objectName() == "Form1")
+        messages += canvas->printedTexts();
+    return messages;
+}
+
+}  // namespace
+
+class DemoWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowOpensOnTheDemoBookWithoutAMessage_data();
+    void everyWindowOpensOnTheDemoBookWithoutAMessage();
+    void grownWindowKeepsEveryControlInsideAndInPlace_data();
+    void grownWindowKeepsEveryControlInsideAndInPlace();
+    void placeAndSizeAreRememberedForTheNextRun();
+    void everyTextFieldTakesTextFromTheInputMethod();
+
+private:
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+    QTemporaryDir settings_;
+    QTemporaryDir book_;  // written once, copied for each test
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<store::PosixFileSystem> fs_;
+    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<app::Form1> main_;
+};
+
+void DemoWindowTest::initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    text::clock().set(kToday);
+    QVERIFY(book_.isValid());
+    for (const char* name : {"menuna.dat", "口座名.dat"})
+        QVERIFY(QFile::copy(QDir(MOZURA_DEMO_DATA).filePath(QString::fromUtf8(name)),
+                            book_.filePath(QString::fromUtf8(name))));
+    store::PosixFileSystem files;
+    QVERIFY(demo::writeDemoBook({&files, book_.path() + u'/'}, kToday));
+}
+
+void DemoWindowTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    for (const QString& name : QDir(book_.path()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(book_.filePath(name), path(name)));
+    fs_ = std::make_unique<store::PosixFileSystem>();
+    QFile env(path("mozu.env"));
+    QVERIFY(env.open(QIODevice::WriteOnly));
+    env.write('"' + dir_->path().toUtf8() + "/\"\r\n");
+    env.close();
+
+    session_ = std::make_unique<app::Session>(*fs_);
+    main_ = std::make_unique<app::Form1>(*session_, path("mozu.env"));
+    main_->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+}
+
+void DemoWindowTest::cleanup() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != main_.get()) widget->close();
+    main_.reset();
+    session_.reset();
+    fs_.reset();
+    dir_.reset();
+}
+
+void DemoWindowTest::everyWindowOpensOnTheDemoBookWithoutAMessage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("messageLabel");
+    QTest::addColumn<QString>("instruction");
+    const QString none;
+    QTest::newRow("main window") << none << "Form1"
+                                 << "Label12" << none;
+    QTest::newRow("per category") << "komenu"
+                                  << "Form2" << none << none;
+    QTest::newRow("balances") << "zanmenu"
+                              << "Form7" << none << none;
+    QTest::newRow("trend") << "suimenu"
+                           << "zengrph" << none << none;
+    QTest::newRow("accounts") << "kozahen"
+                              << "Form3"
+                              << "Label1" << none;
+    QTest::newRow("categories")
+        << "komohen"
+        << "Form4"
+        << "Label1"
+        << "行数は16に固定.1行目の収入、15行目、16行目の口座関連の項目名は変更しないでください.";
+    QTest::newRow("budget") << "yosans"
+                            << "Form5"
+                            << "Label1" << none;
+    QTest::newRow("month range") << "mnutukigoto"
+                                 << "Form6"
+                                 << "Label5" << none;
+}
+
+void DemoWindowTest::everyWindowOpensOnTheDemoBookWithoutAMessage() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QString, messageLabel);
+    QFETCH(QString, instruction);
+    if (!action.isEmpty()) {
+        auto* item = main_->findChild<QAction*>(action);
+        QVERIFY2(item, qPrintable(action));
+        item->trigger();
+    }
+    QWidget* opened = openWindow(window);
+    QVERIFY2(opened, qPrintable(window));
+    QTRY_COMPARE(QApplication::activeWindow(), opened);
+    QCOMPARE(messagesOf(opened, messageLabel, instruction), QStringList());
+    if (action.isEmpty()) {
+        QVERIFY(main_->Grid1->rows() > 10);
+        QVERIFY(main_->zandaka->text().toInt() > 0);
+    }
+}
+
+void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("change");
+    QTest::addColumn<QSize>("growth");
+    const struct {
+        const char* name;
+        QSize change, growth;
+    } changes[] = {
+        {"wider", {300, 0}, {300, 0}},
+        {"taller", {0, 200}, {0, 200}},
+        {"both", {420, 310}, {420, 310}},
+        {"smaller than laid out", {-120, -80}, {0, 0}},
+        {"narrower but taller", {-50, 150}, {0, 150}},
+    };
+    for (const auto& [action, window] :
+         {std::pair{"", "Form1"}, std::pair{"komenu", "Form2"}, std::pair{"mnutukigoto", "Form6"}})
+        for (const auto& c : changes)
+            QTest::addRow("%s %s", window, c.name)
+                << QString::fromLatin1(action) << QString::fromLatin1(window) << c.change
+                << c.growth;
+}
+
+void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QSize, change);
+    QFETCH(QSize, growth);
+    // How each control follows the window; the others keep their places.
+    const QHash<QString, QHash<QString, ui::Follow>> followers = {
+        {"Form1",
+         {{"Grid1", ui::Follow::RightAndBottomEdges},
+          {"List2", ui::Follow::RightAndBottomEdges},
+          {"Command2", ui::Follow::RightEdge},
+          {"Command4", ui::Follow::RightEdge}}},
+        {"Form2", {{"List1", ui::Follow::BottomEdge}, {"List2", ui::Follow::RightAndBottomEdges}}},
+        {"Form6", {{"Text1", ui::Follow::RightAndBottomEdges}}},
+    };
+    if (!action.isEmpty()) main_->findChild<QAction*>(action)->trigger();
+    QWidget* shown = openWindow(window);
+    QVERIFY2(shown, qPrintable(window));
+    QWidget* content = shown == main_.get() ? main_->canvas() : shown;
+    const QSize laidOut = shown->size();
+    const QSize laidOutContent = content->size();
+    QHash<QString, QRect> before;
+    for (QWidget* control : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before[control->objectName()] = control->geometry();
+    for (const QString& name : followers[window].keys())
+        QVERIFY2(before.contains(name), qPrintable(name));
+
+    shown->resize(laidOut + change);
+    QTRY_COMPARE(shown->size(), laidOut + growth);
+    QTRY_COMPARE(content->size(), laidOutContent + growth);
+
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QWidget* control = content->findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+        QRect expected = it.value();
+        if (followers[window].contains(it.key())) {
+            switch (followers[window][it.key()]) {
+                case ui::Follow::RightAndBottomEdges:
+                    expected.setSize(expected.size() + growth);
+                    break;
+                case ui::Follow::BottomEdge:
+                    expected.setHeight(expected.height() + growth.height());
+                    break;
+                case ui::Follow::RightEdge:
+                    expected.translate(growth.width(), 0);
+                    break;
+            }
+        }
+        QCOMPARE(control->geometry(), expected);
+        QVERIFY2(content->rect().contains(control->geometry()), qPrintable(it.key()));
+    }
+}
+
+void DemoWindowTest::placeAndSizeAreRememberedForTheNextRun() {
+    const QRect moved(QPoint(70, 50), QSize(640, 420));
+    {
+        QWidget first;
+        first.setObjectName("Probe");
+        first.resize(300, 200);
+        ui::rememberGeometry(&first);
+        first.show();
+        first.setGeometry(moved);
+        QTRY_COMPARE(first.geometry(), moved);
+        first.close();
+    }
+    QWidget next;
+    next.setObjectName("Probe");
+    next.resize(300, 200);
+    ui::rememberGeometry(&next);
+    next.show();
+    QTRY_COMPARE(next.geometry(), moved);
+}
+
+void DemoWindowTest::everyTextFieldTakesTextFromTheInputMethod() {
+    const QString typed = QStringLiteral("家計");
+    QStringList refused, fields;
+    // The date fields follow their own rules for digits.
+    const QStringList dates = {"nen", "gatu", "nichi"};
+    for (QLineEdit* field : main_->findChildren<QLineEdit*>()) {
+        const QString name =
+            field->objectName().isEmpty() ? field->parent()->objectName() : field->objectName();
+        if (field->isReadOnly() || dates.contains(name)) continue;
+        fields << name;
+        field->clear();
+        field->setFocus();
+        QVERIFY(field->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodEvent composing(typed, {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(typed);
+        QApplication::sendEvent(field, &committed);
+        if (field->text() != typed) refused << name + ": " + field->text();
+    }
+    QVERIFY2(fields.size() >= 7, qPrintable(fields.join(u' ')));
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u' ') + " of " + fields.join(u' ')));
+}
+
+QTEST_MAIN(DemoWindowTest)
+#include "demo_window_tests.moc"

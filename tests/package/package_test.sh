@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the .deb from the built tree, unpacks it into a scratch root and checks what a
+# desktop needs of it: a valid desktop entry whose program and icons are in the package, the
+# data directory template, and the declared dependencies.
+set -euo pipefail
+config=$1 template=$2
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$config" -G DEB -B "$work/out" > "$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(echo "$work"/out/*.deb)
+[ -f "$deb" ] || fail "no package in $work/out"
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root/usr
+
+entry=$root/share/applications/mozura.desktop
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
+grep -qx 'Categories=Office;Finance;' "$entry" || fail "categories"
+for key in Name Name\\[ja\\] Comment Comment\\[ja\\]; do
+  grep -q "^$key=." "$entry" || fail "desktop entry lacks $key"
+done
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$root/bin/$program" ] || fail "Exec names $program, not in /usr/bin"
+[ -x "$root/bin/mozura" ] || fail "no /usr/bin/mozura"
+
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for size in 16 22 24 32 48 64 128 256; do
+  png=$root/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$png" ] || fail "no icon $png"
+  # The PNG header holds width and height as 32-bit big-endian numbers from byte 16.
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$png")
+  [ $(( (w3 << 8) + w4 )) -eq "$size" ] && [ $(( (h3 << 8) + h4 )) -eq "$size" ] ||
+    fail "icon $png is not ${size}x${size}"
+done
+
+diff -r "$template" "$root/share/mozura/data" || fail "data directory template differs"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Recommends) == *fcitx5-frontend-qt6* ]] || fail "Recommends"
+echo "package ok: $(basename "$deb")"
