@@ -2,7 +2,13 @@ BUILD  ?= build
 RUNDIR ?= run
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package screenshot format clean
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_TIME    ?= 60
+FUZZ_TARGETS := cp932 number month_file lists
+
+KILLS ?= 1000
+
+.PHONY: all deps configure build run test bench package fuzz kill-test screenshot format clean
 
 all: build
 
@@ -31,6 +37,24 @@ package: build
 
 bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+# Each fuzz target for FUZZ_TIME seconds; new inputs gather in $(FUZZ_BUILD)/corpus, failing
+# ones in $(FUZZ_BUILD)/crashers (copy one to fuzz/crashers/<target>/ once it is mended).
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DMOZURA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashers/$$t; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_TIME) -dict=fuzz/mozura.dict \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/crashers/$$t/ \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
+# KILLS SIGKILLs of a process booking on real files, each followed by recovery and a check.
+kill-test: build
+	@cmake --build $(BUILD) --target mozura_kill_driver
+	@bash scripts/kill-test.sh $(BUILD)/tests/kill/mozura_kill_driver $(KILLS)
 
 # The main window on a fresh demo book, as the README shows it.
 screenshot: build

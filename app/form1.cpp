@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "app/window_commands.h"
+#include "ledger/book_check.h"
+#include "ledger/change_names.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
 #include "text/number.h"
@@ -24,6 +26,7 @@
 #include "ui/input_dialog.h"
 #include "ui/twips.h"
 #include "ui/window_growth.h"
+#include "ui/yes_no.h"
 
 namespace app {
 
@@ -162,10 +165,16 @@ void Form1::buildMenu() {
     komohen = menuAction(settings, "komohen", QStringLiteral("項目名変更"));
     yosans = menuAction(settings, "yosans", QStringLiteral("予算設定"));
     bairitu = menuAction(settings, "bairitu", QStringLiteral("項目別グラフの倍率"));
+    mnushufuku = menuAction(settings, "mnushufuku", QStringLiteral("繰越の修復"));
     settings->addActions({kozahen, komohen, yosans, bairitu});
+    settings->addSeparator();
+    settings->addAction(mnushufuku);
+    mnubackup = menuAction(settings, "mnubackup", QStringLiteral("バックアップから戻す…"));
+    settings->addAction(mnubackup);
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
-    modosu = menuAction(settings, "modosu", QStringLiteral("バックアップから戻す…"));
-    settings->addAction(modosu);
+    connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
+
+    buildUndoMenu();
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     MNUHLP = help->menuAction();
@@ -228,6 +237,23 @@ void Form1::askGraphScale() {
     if (!written) return;
     session_.graphScale = typed;
     session_.graphScalePercent = text::valueOf(typed);
+}
+
+// Re-derives carry-over lines and balance files from the entries, after the user has seen
+// each value that will change.
+void Form1::repairCarryOvers() {
+    const ledger::BookCheck check = ledger::checkBook(session_.dir, session_.startMonth);
+    if (!check.status) return showStatus(check.status);
+    if (check.mismatches.empty()) {
+        Label12->setText(QStringLiteral("繰越と残高は合っています"));
+        return;
+    }
+    if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
+    const store::Status repaired = session_.history.record(
+        ledger::carryOverRepairName(), [&] { return ledger::repairBook(session_.book(), check); });
+    Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());
+    showStatus(repaired);
+    ledgerReload();
 }
 
 }  // namespace app

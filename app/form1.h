@@ -62,6 +62,8 @@ public:
     // The item list.
     void chooseItem(const QString& item);
     void removeItem(const QString& item);
+    // Takes back the newest change of the run not yet taken back.
+    void takeBack();
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
@@ -124,7 +126,9 @@ public:
     QAction* komohen;
     QAction* yosans;
     QAction* bairitu;
-    QAction* modosu;  // restoring a snapshot of the book
+    QAction* mnushufuku;
+    QAction* mnumodosu;
+    QAction* mnubackup;  // restoring a snapshot of the book
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -137,10 +141,12 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildUndoMenu();
     void orderTabs();
     void load(const QString& envPath);
     void onActivated();
     void askGraphScale();
+    void repairCarryOvers();
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ledger/change_names.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
@@ -13,7 +14,9 @@ namespace app {
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
     const ledger::Deletion done =
-        ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
+        session_.history.record(ledger::deletionName(shownMonth(), gridRow(row)), [&] {
+            return ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
+        });
     if (!done.message.isEmpty()) Label12->setText(done.message);
     if (!done.printed.isEmpty()) printMessage(done.printed);
     if (done.beep) ui::beep();
@@ -23,7 +26,9 @@ void Form1::deleteSelectedEntry() {
 void Form1::sortByDate() {
     const QString account = currentAccount();
     if (account.isEmpty()) return;
-    const ledger::SortResult sorted = ledger::sortMonth(session_.dir, account, shownMonth());
+    const ledger::SortResult sorted = session_.history.record(
+        ledger::sortName(Combo2->currentText(), shownMonth()),
+        [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
     if (!sorted.printed.isEmpty()) printMessage(sorted.printed);
     showStatus(sorted.status);
     if (sorted.sorted) ledgerReload();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ledger/category_choice.h"
+#include "ledger/change_names.h"
 #include "ledger/entry.h"
 #include "ledger/item_list.h"
 #include "ledger/price.h"
@@ -46,8 +47,10 @@ void Form1::otherAccountsDropDown() {
 }
 
 void Form1::addItemName() {
-    const ledger::ItemListChange change =
-        ledger::addItem(session_.dir, Combo1->currentText(), Text4->text());
+    const QString item = Text4->text();
+    const ledger::ItemListChange change = session_.history.record(
+        ledger::itemAdditionName(item),
+        [&] { return ledger::addItem(session_.dir, Combo1->currentText(), item); });
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -90,8 +93,10 @@ void Form1::registerEntry() {
                                  ui::selectedPosition(Combo2),
                                  ui::selectedPosition(Combo3),
                                  Combo3->currentText()};
-    const ledger::Registration done =
-        ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()), form);
+    const ledger::Registration done = session_.history.record(ledger::registrationName(form), [&] {
+        return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
+                                     form);
+    });
     Label12->setText(done.message);
     if (done.beep) ui::beep();
     if (done.reload) ledgerReload();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "ledger/change_names.h"
 #include "ledger/item_list.h"
 #include "ui/drop_down_combo.h"
 
@@ -19,8 +20,9 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const ledger::ItemListChange change =
-        ledger::chooseItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
+        return ledger::chooseItem(session_.dir, Combo1->currentText(), item);
+    });
     showStatus(change.status);
     if (!change.shown) return;
     showItems(change.entries);
@@ -28,8 +30,9 @@ void Form1::chooseItem(const QString& item) {
 }
 
 void Form1::removeItem(const QString& item) {
-    const ledger::ItemListChange change =
-        ledger::removeItem(session_.dir, Combo1->currentText(), item);
+    const ledger::ItemListChange change = session_.history.record(
+        ledger::itemRemovalName(item),
+        [&] { return ledger::removeItem(session_.dir, Combo1->currentText(), item); });
     showStatus(change.status);
     if (change.shown) showItems(change.entries);
 }

@@ -33,6 +33,8 @@ void Form1::ledgerReload() {
                              text::monthOfDate(text::clock().today()));
     Grid1->setBody(reload.view.rows);
     zandaka->setText(reload.balanceText);
+    if (const QString hidden = ledger::hiddenRowsMessage(reload.view); !hidden.isEmpty())
+        Label12->setText(hidden);
     showStatus(reload.status);
 }
 
@@ -67,7 +69,11 @@ void Form1::plainListing() {
         Grid1->setBody({ledger::missingMonthRow()});
         return;
     }
-    Grid1->setBody(ledger::loadPlainListing(session_.dir, account, shownMonth()).rows);
+    const ledger::LedgerView listing =
+        ledger::loadPlainListing(session_.dir, account, shownMonth());
+    Grid1->setBody(listing.rows);
+    if (const QString hidden = ledger::hiddenRowsMessage(listing); !hidden.isEmpty())
+        Label12->setText(hidden);
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ledger/book_change.h"
+#include "ledger/book_check.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"
@@ -43,10 +45,14 @@ void Form1::load(const QString& envPath) {
         session_.graphScalePercent = *scale;
     }
 
+    Grid1->setHeader(ledger::ledgerHeader());
+    const store::Status recovered = ledger::recoverBook(session_.dir);
+    showStatus(recovered);
+    if (!recovered) return;
+
     const ledger::FirstRun firstRun = ledger::openCashBalance(session_.dir);
     showStatus(firstRun.status);
     zandaka->setText(text::plainNumber(firstRun.cashBalance));
-    Grid1->setHeader(ledger::ledgerHeader());
     // No account is chosen yet: the grid shows the empty month until the window is active.
     ledgerReload();
     // Without the cash balance a new month would open with a wrong carry-over.
@@ -55,6 +61,11 @@ void Form1::load(const QString& envPath) {
     const ledger::NewMonth newMonth = ledger::startNewMonth(session_.dir, session_.startMonth);
     if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});
     showStatus(newMonth.status);
+    if (!newMonth.status) return;
+    // Reported, not repaired: the user decides with the repair command.
+    const QString mismatch = ledger::checkSummary(
+        ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
+    if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
 }
 
 }  // namespace app

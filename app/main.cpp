@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/form1.h"
 #include "ledger/daily_snapshots.h"
+#include "store/directory_lock.h"
+#include "store/env_file.h"
 #include "store/posix_file_system.h"
 #include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
@@ -13,6 +16,13 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("mozura"));
     ui::installQtJapanese();
     store::PosixFileSystem disk;
+    // A second copy on the same data directory ends before it touches a file.
+    const store::DirectoryLock lock(store::readDataDirPrefix(disk, QStringLiteral("mozu.env")));
+    if (!lock.acquired()) {
+        QMessageBox::warning(nullptr, QStringLiteral("ＭＯＺＵＲＡ"),
+                             store::alreadyRunningMessage(lock.holder()));
+        return 1;
+    }
     ledger::DailySnapshots files(disk);
     app::Session session(files);
     files.watch(session.dir.prefix);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/book.h"
+#include "ledger/undo_history.h"
 #include "store/file_system.h"
 #include "text/month.h"
 
@@ -8,8 +9,12 @@ namespace app {
 
 // Values fixed at start and shared by every window of the run.
 struct Session {
-    explicit Session(store::FileSystem& files) : fs(&files) { dir.fs = fs; }
+    explicit Session(store::FileSystem& files) : history(files), fs(&history.files()) {
+        dir.fs = fs;
+    }
 
+    // Every write of the run passes it, so that the changes can be taken back.
+    ledger::UndoHistory history;
     store::FileSystem* fs;
     store::DataDir dir;
     QString helpFile;

@@ -12,24 +12,43 @@ namespace {
 const text::MonthKey kCurrent{"96", "03"};
 const text::MonthKey kTwelveBack{"95", "03"};
 
-// Thirteen cash months of 30 lines, from twelve months back to the current month.
+// Thirteen months of 30 lines of cash (and of a bank account), from twelve months back to
+// the current month.
 struct TwelveMonths : bench::BenchDir {
     ledger::Book book{dir, kCurrent};
-    std::vector<QString> paths;
-    QByteArray first;
+    std::vector<QString> paths;  // cash months, then the bank's
+    std::vector<QByteArray> firsts;
 
-    TwelveMonths() {
-        text::MonthKey month = kTwelveBack;
-        for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
-            paths.push_back(store::monthFilePath(book.dir, "00", month));
-            files.replace(paths.back(), bench::monthBytes(month.month, 30, 100000));
+    explicit TwelveMonths(int accounts = 1) {
+        files.replace(dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
+        for (int a = 0; a < accounts; ++a) {
+            text::MonthKey month = kTwelveBack;
+            for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
+                paths.push_back(store::monthFilePath(book.dir, a == 0 ? "00" : "01", month));
+                files.replace(paths.back(), bench::monthBytes(month.month, 30, 100000));
+            }
+            firsts.push_back(*files.read(paths[size_t(a) * 13]));
         }
-        first = *files.read(paths.front());
     }
     void reset(benchmark::State& state) {
         state.PauseTiming();
-        files.replace(paths.front(), first);
+        for (size_t a = 0; a < firsts.size(); ++a) files.replace(paths[a * 13], firsts[a]);
         state.ResumeTiming();
+    }
+    // The file traffic of registering without its journal: the read and the append of the
+    // month, then per later month the read of the month before, the read and the replace of
+    // the month, and the balance file.
+    void bookAndCarry(size_t account, const QByteArray& line) {
+        const auto first = paths.begin() + qsizetype(account * 13);
+        benchmark::DoNotOptimize(files.read(*first));
+        files.append(*first, line);
+        for (auto month = first; month + 1 != first + 13; ++month) {
+            benchmark::DoNotOptimize(files.read(*month));
+            const auto next = files.read(*(month + 1));
+            files.replace(*(month + 1), *next);
+        }
+        benchmark::DoNotOptimize(files.read(*(first + 12)));
+        files.replace(dir.path(account == 0 ? "Z00" : "Z01"), " 0 \r\n");
     }
 };
 
@@ -56,26 +75,40 @@ void BM_RegisterEntry12(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterEntry12)->Unit(benchmark::kMillisecond);
 
-// The same file traffic: the snapshot read, the append, then per later month the read of the
-// month before, the read and the replace of the month, and the balance file.
 void BM_RegisterEntry12_Baseline(benchmark::State& state) {
     TwelveMonths months;
     const QByteArray line = *text::encodeCp932("\"0312パン\",3,1500\r\n");
-    const QString balance = months.book.dir.path("Z00");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(months.files.read(months.paths.front()));
-        months.files.append(months.paths.front(), line);
-        for (size_t i = 0; i + 1 < months.paths.size(); ++i) {
-            benchmark::DoNotOptimize(months.files.read(months.paths[i]));
-            const auto next = months.files.read(months.paths[i + 1]);
-            months.files.replace(months.paths[i + 1], *next);
-        }
-        benchmark::DoNotOptimize(months.files.read(months.paths.back()));
-        months.files.replace(balance, " 0 \r\n");
+        months.bookAndCarry(0, line);
         months.reset(state);
     }
 }
 BENCHMARK(BM_RegisterEntry12_Baseline)->Unit(benchmark::kMillisecond);
+
+void BM_Transfer12(benchmark::State& state) {
+    TwelveMonths months(2);
+    ledger::EntryForm form = entryTwelveMonthsBack();
+    form.code = "15";
+    form.other = 1;
+    form.otherName = "銀行";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ledger::registerEntry(months.book, kCurrent, form));
+        months.reset(state);
+    }
+}
+BENCHMARK(BM_Transfer12)->Unit(benchmark::kMillisecond);
+
+void BM_Transfer12_Baseline(benchmark::State& state) {
+    TwelveMonths months(2);
+    const QByteArray out = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
+    const QByteArray in = *text::encodeCp932("\"0312パン<現金\",16,1500\r\n");
+    for (auto _ : state) {
+        months.bookAndCarry(0, out);
+        months.bookAndCarry(1, in);
+        months.reset(state);
+    }
+}
+BENCHMARK(BM_Transfer12_Baseline)->Unit(benchmark::kMillisecond);
 
 struct FullMonth : bench::BenchDir {
     QString path = store::monthFilePath(dir, "00", kCurrent);

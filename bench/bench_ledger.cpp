@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
+#include "ledger/book_check.h"
 #include "ledger/carry_forward.h"
 #include "ledger/reload.h"
+#include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 
@@ -72,6 +74,34 @@ void BM_LedgerReload200_Baseline(benchmark::State& state) {
     }
 }
 
+// The start-up check over ten years of 200-line cash months.
+void BM_CheckBook120(benchmark::State& state) {
+    Chain chain;
+    ledger::carryForward({chain.dir, chain.current}, kCash, kFirst);
+    for (auto _ : state) {
+        const ledger::BookCheck check = ledger::checkBook(chain.dir, chain.current);
+        if (!check.status || !check.mismatches.empty()) state.SkipWithError("check failed");
+    }
+}
+
+// The same reads: every account's balance file, then the months of the chain back to the
+// first missing one.
+void BM_CheckBook120_Baseline(benchmark::State& state) {
+    Chain chain;
+    ledger::carryForward({chain.dir, chain.current}, kCash, kFirst);
+    for (auto _ : state) {
+        for (int n = 0; n <= ledger::kHighestAccount; ++n)
+            benchmark::DoNotOptimize(
+                chain.files.read(chain.dir.path(u'Z' + store::accountCode(n))));
+        text::MonthKey month = chain.current;
+        for (int i = 0; i <= kMonthsBack + 1; ++i, month = text::monthDown(month))
+            benchmark::DoNotOptimize(
+                chain.files.read(store::monthFilePath(chain.dir, kCash, month)));
+    }
+}
+
+BENCHMARK(BM_CheckBook120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckBook120_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CarryForward120)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CarryForward120_Baseline)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LedgerReload200)->Unit(benchmark::kMicrosecond);

@@ -49,7 +49,8 @@ void BM_CategoryReport33x200_Baseline(benchmark::State& state) {
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
             const QString path =
                 store::monthFilePath(book.dir, store::accountCode(account), kMonth);
-            if (book.files.exists(path)) benchmark::DoNotOptimize(book.files.read(path));
+            if (book.files.exists(path) == store::Existence::present)
+                benchmark::DoNotOptimize(book.files.read(path));
         }
     }
 }

@@ -35,7 +35,8 @@ void readEveryFile(FullYear& year) {
     for (int i = 0; i < ledger::kSearchedMonths; ++i) {
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
             const QString path = store::monthFilePath(year.dir, store::accountCode(account), month);
-            if (year.files.exists(path)) benchmark::DoNotOptimize(year.files.read(path));
+            if (year.files.exists(path) == store::Existence::present)
+                benchmark::DoNotOptimize(year.files.read(path));
         }
         month = text::monthDown(month);
     }

@@ -147,7 +147,8 @@ store::Status writeHistory(const store::DataDir& dir, const QDate& today) {
 }  // namespace
 
 store::Status writeDemoBook(const store::DataDir& dir, const QDate& today) {
-    if (dir.fs->exists(store::balanceFilePath(dir, store::accountCode(kCash))))
+    if (dir.fs->exists(store::balanceFilePath(dir, store::accountCode(kCash))) !=
+        store::Existence::absent)
         return store::Status::failure(QStringLiteral("the data directory already holds a book"));
     const auto names = store::readAccountNames(dir);
     const auto categories = store::readCategoryLines(dir);

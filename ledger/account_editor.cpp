@@ -1,9 +1,11 @@
 #include "ledger/account_editor.h"
 
+#include "ledger/book_change.h"
 #include "ledger/new_account_files.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/text_file.h"
+#include "text/cp932.h"
 #include "text/line_count.h"
 #include "text/number.h"
 
@@ -52,8 +54,14 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     if (count > kMostAccounts)
         return EditorSave::refused(QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
                                    QStringLiteral("以下にしてください"));
-    store::Status status = store::replaceText(*dir.fs, store::accountFilePath(dir), text);
-    if (status) status = createNewAccountFiles(dir, count, month);
+    const auto bytes = text::encodeCp932(text);
+    if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
+    BookChange change;
+    change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
+    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change);
+    if (!added.ended) return EditorSave::refused(added.ended.message);
+    store::Status status = applyChange({dir, month}, change);
+    if (status) status = added.unreadable;
     return status ? EditorSave::saved() : EditorSave::refused(status.message);
 }
 

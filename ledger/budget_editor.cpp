@@ -1,5 +1,6 @@
 #include "ledger/budget_editor.h"
 
+#include "ledger/book_change.h"
 #include "store/budget_file.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
@@ -24,9 +25,8 @@ EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets) {
     // Without the category list every budget line would be lost.
     if (names.isEmpty()) return EditorSave::refused(QStringLiteral("menuna.datありません"));
-    const store::Status written =
-        store::replaceText(*dir.fs, store::budgetFilePath(dir),
-                           store::budgetFileText(names, text::foldWidth(budgets)));
+    const store::Status written = saveTextFile(
+        dir, store::budgetFilePath(dir), store::budgetFileText(names, text::foldWidth(budgets)));
     return written ? EditorSave::saved() : EditorSave::refused(written.message);
 }
 

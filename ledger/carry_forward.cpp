@@ -2,6 +2,7 @@
 
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
+#include "store/fields.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -18,12 +19,31 @@ std::optional<double> monthClosingBalance(const store::DataDir& dir, const QStri
 
 namespace {
 
-// A rewritten month and its closing balance, taken from the entries written rather than read
+// A rewritten month and its closing balance, taken from the text written rather than read
 // back from the disk.
 struct Rewritten {
     store::Status status;
     double closing = 0;
 };
+
+// The month with the amount of each carry-over record set; a line that holds one whole
+// record is rewritten only when that record is a carry-over, every other line keeps its
+// bytes.
+QString withCarryOver(const QString& content, const QString& amount) {
+    QString out;
+    out.reserve(content.size() + 8);
+    qsizetype fieldsBefore = 0;
+    for (const store::RawLine& line : store::splitLinesWithEnds(content)) {
+        const QStringList fields = store::splitFields(line.text);
+        const bool wholeRecord = fieldsBefore % 3 == 0 && fields.size() == 3;
+        fieldsBefore += fields.size();
+        if (wholeRecord && store::Entry{fields[0], fields[1], {}}.isCarryOver())
+            out += store::entryLine({fields[0], fields[1], amount});
+        else
+            out += line.text + line.end;
+    }
+    return out;
+}
 
 Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
                            const text::MonthKey& month, double balance) {
@@ -33,12 +53,10 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
         return {store::Status::failure(store::unreadableMessage(path))};
     }
     const store::Entry carried = store::carryOverEntry(month.month, balance);
-    std::vector<store::Entry> entries =
-        read.exists ? store::parseEntries(read.content) : std::vector{carried};
-    for (store::Entry& entry : entries)
-        if (entry.isCarryOver()) entry.amount = carried.amount;
-    const store::Status status = store::replaceText(*dir.fs, path, store::entryLines(entries));
-    return {status, store::closingBalance(entries)};
+    if (!read.exists) return {store::createText(*dir.fs, path, store::entryLine(carried)), balance};
+    const QString content = withCarryOver(read.content, carried.amount);
+    const store::Status status = store::replaceText(*dir.fs, path, content);
+    return {status, store::closingBalance(store::parseEntries(content))};
 }
 
 }  // namespace

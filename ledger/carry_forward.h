@@ -12,8 +12,8 @@ namespace ledger {
 std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,
                                           const text::MonthKey& month, double fallback);
 
-// Rewrites every carry-over line of the month with the balance, each entry as
-// "head",code,amount; creates the month with its carry-over line when it has no file.
+// Sets the amount of every carry-over line of the month to the balance, keeping the bytes of
+// every other line; creates the month with its carry-over line when it has no file.
 store::Status carryOverRewrite(const store::DataDir& dir, const QString& account,
                                const text::MonthKey& month, double balance);
 

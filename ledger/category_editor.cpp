@@ -1,5 +1,6 @@
 #include "ledger/category_editor.h"
 
+#include "ledger/book_change.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
@@ -21,7 +22,7 @@ EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text) {
     if (count != store::category::kCount)
         return EditorSave::refused(QStringLiteral("行数は16にしてください(現在") +
                                    text::numberToText(count) + u')');
-    const store::Status written = store::replaceText(*dir.fs, store::categoryFilePath(dir), text);
+    const store::Status written = saveTextFile(dir, store::categoryFilePath(dir), text);
     return written ? EditorSave::saved() : EditorSave::refused(written.message);
 }
 

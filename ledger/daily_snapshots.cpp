@@ -2,6 +2,7 @@
 
 #include "ledger/backups.h"
 #include "store/book_files.h"
+#include "store/journal_file.h"
 #include "text/clock.h"
 
 namespace ledger {
@@ -9,10 +10,16 @@ namespace ledger {
 bool DailySnapshots::beforeWriting(const QString& path) {
     if (!prefix_) return true;
     const QString& prefix = *prefix_;
-    if (!path.startsWith(prefix) || !store::isBookFileName(path.mid(prefix.size()))) return true;
+    const store::DataDir real{&real_, prefix};
+    const QString journal = store::journalPath(real);
+    const bool startsCommand = path == journal;
+    if (!startsCommand &&
+        (!path.startsWith(prefix) || !store::isBookFileName(path.mid(prefix.size()))))
+        return true;
     const QDate today = text::clock().today();
     if (today == done_) return true;
-    if (!snapshotBeforeChange({&real_, prefix}, today)) return false;
+    if (!startsCommand && real_.exists(journal) != store::Existence::absent) return true;
+    if (!snapshotBeforeChange(real, today)) return false;
     done_ = today;
     return true;
 }
@@ -23,6 +30,10 @@ bool DailySnapshots::append(const QString& path, const QByteArray& bytes) {
 
 bool DailySnapshots::replace(const QString& path, const QByteArray& bytes) {
     return beforeWriting(path) && real_.replace(path, bytes);
+}
+
+bool DailySnapshots::create(const QString& path, const QByteArray& bytes) {
+    return beforeWriting(path) && real_.create(path, bytes);
 }
 
 bool DailySnapshots::remove(const QString& path) {

@@ -1,9 +1,10 @@
 #include "ledger/deletion.h"
 
-#include "ledger/carry_forward.h"
+#include <algorithm>
+
+#include "ledger/book_change.h"
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
-#include "ledger/month_snapshot.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/month_file.h"
@@ -31,27 +32,42 @@ std::optional<store::Entry> entryAt(const QStringList& lines, int distance) {
     return entries.front();
 }
 
-// Deletes one line of a month and carries its account forward; the snapshot of a changed
-// file is kept for an undo.
-store::Status deleteAndCarry(const Book& book, const QString& account, const text::MonthKey& month,
-                             int distance, std::vector<MonthSnapshot>& snapshots) {
-    const auto snapshot = takeSnapshot(book.dir, account, month);
-    const QString path = store::monthFilePath(book.dir, account, month);
-    if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    const store::Status deleted = deleteLine(*book.dir.fs, path, distance);
-    if (!deleted) return deleted;
-    snapshots.push_back(*snapshot);
-    return carryForward(book, account, month);
+// The grid shows no row for a blank line, so the entry `distance` rows from the last is the
+// line that many lines holding something from the end; nothing when there is no such line.
+std::optional<int> lineOfEntry(const QStringList& lines, int distance) {
+    const auto holdsSomething = [](const QString& line) {
+        return std::any_of(line.begin(), line.end(),
+                           [](QChar c) { return c != u' ' && c != u'\t'; });
+    };
+    int seen = 0;
+    for (qsizetype i = lines.size() - 1; i >= 0 && distance >= 0; --i) {
+        if (!holdsSomething(lines[i])) continue;
+        if (seen++ == distance) return static_cast<int>(lines.size() - 1 - i);
+    }
+    return std::nullopt;
+}
+
+// One line of a month gone, then its account carried forward.
+void addDeletion(const Book& book, const QString& account, const text::MonthKey& month,
+                 int distance, BookChange& change) {
+    change.files.push_back({store::monthFilePath(book.dir, account, month),
+                            [distance](const std::optional<QByteArray>& old) {
+                                return withoutLine(old.value_or(QByteArray()), distance);
+                            }});
+    change.carries.push_back({account, month});
 }
 
 }  // namespace
 
-store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance) {
-    auto lines = store::readLines(fs, path);
-    if (!lines) return store::Status::failure(store::unreadableMessage(path));
-    if (distance < 0 || distance >= lines->size()) return store::Status::success();
-    lines->removeAt(lines->size() - 1 - distance);
-    return store::replaceText(fs, path, store::joinLines(*lines));
+std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance) {
+    const std::vector<QByteArray> lines = store::splitByteLines(bytes);
+    const qsizetype count = static_cast<qsizetype>(lines.size());
+    if (distance < 0 || distance >= count) return std::nullopt;
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    for (qsizetype i = 0; i < count; ++i)
+        if (i != count - 1 - distance) kept += lines[i];
+    return kept;
 }
 
 Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance) {
@@ -59,24 +75,38 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
     if (const store::Status usable = checkMonth(month); !usable) return failed(usable);
     const QString code = store::accountCode(account);
     const QString path = store::monthFilePath(book.dir, code, month);
-    if (!book.dir.fs->exists(path)) return {};
+    switch (book.dir.fs->exists(path)) {
+        case store::Existence::absent:
+            return {};
+        case store::Existence::unknown:
+            return failed(store::Status::failure(store::unreadableMessage(path)));
+        case store::Existence::present:
+            break;
+    }
     const auto lines = store::readLines(*book.dir.fs, path);
     if (!lines) return failed(store::Status::failure(store::unreadableMessage(path)));
-    const std::optional<store::Entry> entry = entryAt(*lines, distance);
+    const std::optional<int> line = lineOfEntry(*lines, distance);
+    if (!line) return {};
+    const std::optional<store::Entry> entry = entryAt(*lines, *line);
 
-    std::vector<MonthSnapshot> snapshots;
-    const store::Status own = deleteAndCarry(book, code, month, distance, snapshots);
-    if (!own) return failed(undoAll(book, snapshots, own));
-    if (!entry || !store::category::isTransferText(entry->code)) return {};
-
-    const CounterpartSearch search = findCounterpart(book.dir, account, month, *entry);
-    if (!search.status) return failed(undoAll(book, snapshots, search.status));
-    if (!search.found)
+    // Both halves are found before anything is written, and go together.
+    BookChange change;
+    addDeletion(book, code, month, *line, change);
+    bool counterpartMissing = false;
+    if (entry && store::category::isTransferText(entry->code)) {
+        const CounterpartSearch search = findCounterpart(book.dir, account, month, *entry);
+        if (!search.status) return failed(search.status);
+        counterpartMissing = !search.found;
+        if (const auto& other = search.found) {
+            int otherDistance = other->lines - other->line;
+            // A transfer within one account: its other half moves up once the own line goes.
+            if (other->account == code && other->line < lines->size() - *line) --otherDistance;
+            addDeletion(book, other->account, month, otherDistance, change);
+        }
+    }
+    if (const store::Status deleted = applyChange(book, change); !deleted) return failed(deleted);
+    if (counterpartMissing)
         return {{}, QStringLiteral("口座（先）の削除がうまくできませんでした"), true};
-    const Counterpart& other = *search.found;
-    const store::Status mirror =
-        deleteAndCarry(book, other.account, month, other.lines - other.line, snapshots);
-    if (!mirror) return failed(undoAll(book, snapshots, mirror));
     return {};
 }
 

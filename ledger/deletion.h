@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <optional>
+
 #include "ledger/book.h"
 #include "store/status.h"
 
 namespace ledger {
 
-// Removes line n - distance of a month file of n lines (0 is the last line); a distance
-// outside 0..n-1 removes nothing and leaves the file as it is.
-store::Status deleteLine(store::FileSystem& fs, const QString& path, int distance);
+// The bytes of a month file of n lines without line n - distance (0 is the last line), every
+// other line kept byte for byte; nothing for a distance outside 0..n-1.
+std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance);
 
 // What the window does after a deletion.
 struct Deletion {
@@ -17,8 +20,9 @@ struct Deletion {
 };
 
 // Deletes line n - distance of the account's month file and, for a transfer, the other half
-// in the other account (ledger/counterpart.h); both accounts are carried forward. A write that
-// fails puts every changed file back, so a transfer never loses one half alone.
+// in the other account (ledger/counterpart.h), found before anything is written; both
+// accounts are carried forward, all or nothing (ledger/book_change.h), so a transfer never
+// loses one half alone.
 Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance);
 
 // The selected grid row of the month shown, as the window holds it.

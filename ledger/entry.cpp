@@ -1,8 +1,8 @@
 #include "ledger/entry.h"
 
+#include "ledger/book_change.h"
 #include "ledger/carry_forward.h"
 #include "ledger/month_range.h"
-#include "ledger/month_snapshot.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
@@ -90,30 +90,33 @@ QString unencodable(const std::vector<Line>& lines) {
     return {};
 }
 
-// A month that gets its file by this entry starts with its carry-over line, so that the
-// history after it moves by the entry's amount and by nothing else.
-QString withCarryOver(const text::MonthKey& month, const Line& l, double opening) {
-    return store::entryLine(store::carryOverEntry(month.month, opening)) +
-           store::entryLine(l.entry);
-}
-
-// Appends one line and carries its account forward; once the file has changed its snapshot
-// is kept, so that a later failure can put it back.
-store::Status bookLine(const Book& book, const text::MonthKey& month, const Line& l,
-                       std::vector<MonthSnapshot>& snapshots) {
-    const auto snapshot = takeSnapshot(book.dir, l.account, month);
+// Each entry at the end of its account's month, then both chains carried forward. A month that
+// gets its file by the entry starts with its carry-over line, so that the history after it
+// moves by the entry's amount and by nothing else.
+store::Status addAppending(const Book& book, const text::MonthKey& month, const Line& l,
+                           BookChange& change) {
     const QString path = store::monthFilePath(book.dir, l.account, month);
-    if (!snapshot) return store::Status::failure(store::unreadableMessage(path));
-    QString appending = store::entryLine(l.entry);
-    if (!snapshot->bytes) {
-        const Opening opening = openingBalance(book, l.account, month);
-        if (!opening.status) return opening.status;
-        appending = withCarryOver(month, l, opening.balance);
+    QString first;
+    switch (book.dir.fs->exists(path)) {
+        case store::Existence::unknown:
+            return store::Status::failure(store::unreadableMessage(path));
+        case store::Existence::absent: {
+            const Opening opening = openingBalance(book, l.account, month);
+            if (!opening.status) return opening.status;
+            first = store::entryLine(store::carryOverEntry(month.month, opening.balance));
+            break;
+        }
+        case store::Existence::present:
+            break;
     }
-    const store::Status appended = store::appendText(*book.dir.fs, path, appending);
-    if (!appended) return appended;
-    snapshots.push_back(*snapshot);
-    return carryForward(book, l.account, month);
+    const QByteArray opened = text::encodeCp932(first).value_or(QByteArray());
+    const QByteArray line = text::encodeCp932(store::entryLine(l.entry)).value_or(QByteArray());
+    change.files.push_back({path, [opened, line](const std::optional<QByteArray>& old) {
+                                return std::optional(old ? store::withLineAdded(*old, line)
+                                                         : opened + line);
+                            }});
+    change.carries.push_back({l.account, month});
+    return store::Status::success();
 }
 
 }  // namespace
@@ -133,11 +136,13 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
     if (const QString c = unencodable(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
 
-    std::vector<MonthSnapshot> snapshots;
+    BookChange change;
     for (const Line& l : *lines) {
-        const store::Status booked = bookLine(book, booking.month, l, snapshots);
-        if (!booked) return refused(undoAll(book, snapshots, booked).message, false, true);
+        const store::Status added = addAppending(book, booking.month, l, change);
+        if (!added) return refused(added.message, false, true);
     }
+    const store::Status booked = applyChange(book, change);
+    if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};
 }
 

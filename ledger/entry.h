@@ -40,9 +40,9 @@ struct Booking {
 
 // Appends the entry (and a transfer's mirror line, each head naming the other account as the
 // account list does) and carries both accounts forward. A failure after the first file
-// changed puts every changed file back: a transfer is booked on both sides or not at all.
-// A month that fails checkMonth and a transfer from an account to itself are refused; a month
-// that gets its file by the entry opens with its carry-over line.
+// changed puts every changed file back (ledger/book_change.h): a transfer is booked on both
+// sides or not at all. A month that fails checkMonth and a transfer from an account to itself
+// are refused; a month that gets its file by the entry opens with its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
 // The form's own checks, then bookEntry. Full-width digits and signs in the date, code and

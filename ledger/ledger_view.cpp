@@ -20,10 +20,14 @@ LedgerView load(const store::DataDir& dir, const QString& account, const text::M
         view.rows.push_back(missingMonthRow());
         return view;
     }
+    const std::vector<store::Entry> entries = store::parseEntries(read.content);
+    const qsizetype count = static_cast<qsizetype>(entries.size());
+    view.hiddenRows = std::max<qsizetype>(0, count - kMostShownRows);
+    view.rows.reserve(size_t(count - view.hiddenRows));
     double balance = 0;
-    for (const store::Entry& entry : store::parseEntries(read.content)) {
-        balance += entry.signedAmount();
-        view.rows.push_back(makeRow(entry, balance));
+    for (qsizetype i = 0; i < count; ++i) {
+        balance += entries[size_t(i)].signedAmount();
+        if (i >= view.hiddenRows) view.rows.push_back(makeRow(entries[size_t(i)], balance));
     }
     std::reverse(view.rows.begin(), view.rows.end());  // the latest line on top
     view.closing = balance;
@@ -46,6 +50,13 @@ LedgerView loadPlainListing(const store::DataDir& dir, const QString& account,
     return load(dir, account, month, [](const store::Entry& entry, double) {
         return QStringList{entry.head.mid(2), entry.amount, entry.code};
     });
+}
+
+QString hiddenRowsMessage(const LedgerView& view) {
+    if (view.hiddenRows == 0) return {};
+    return QStringLiteral("行が多すぎるため、最新の%1行だけを表示しています（全%2行）")
+        .arg(kMostShownRows)
+        .arg(kMostShownRows + view.hiddenRows);
 }
 
 QStringList missingMonthRow() {

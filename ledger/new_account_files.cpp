@@ -4,41 +4,45 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/cp932.h"
+#include "text/number.h"
 
 namespace ledger {
 
 namespace {
 
-// The month file first: a failed balance write then leaves the account to be completed by the
-// next save, which finds the balance file still missing.
-store::Status createAccount(const store::DataDir& dir, const QString& account,
-                            const text::MonthKey& month) {
-    const QString monthPath = store::monthFilePath(dir, account, month);
-    if (!dir.fs->exists(monthPath)) {
-        const store::Status opened = store::replaceText(
-            *dir.fs, monthPath, store::entryLine(store::carryOverEntry(month.month, 0)));
-        if (!opened) return opened;
-    }
-    return store::writeBalance(dir, account, 0);
+// The bytes of a file that is made only where it does not exist yet.
+BookChange::Edit createdWith(const QString& content) {
+    const QByteArray bytes = text::encodeCp932(content).value_or(QByteArray());
+    return [bytes](const std::optional<QByteArray>& old) {
+        return old ? std::nullopt : std::optional(bytes);
+    };
 }
 
 }  // namespace
 
-store::Status createNewAccountFiles(const store::DataDir& dir, int count,
-                                    const text::MonthKey& month) {
-    store::Status unreadable;
+NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
+                                   const text::MonthKey& month, BookChange& change) {
+    NewAccountFiles result;
     for (int n = 1; n <= count; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);
-        if (dir.fs->exists(balancePath)) {
-            if (!store::readBalance(dir, account) && unreadable)
-                unreadable = store::Status::failure(store::unreadableMessage(balancePath));
-            continue;
+        const store::Existence existence = dir.fs->exists(balancePath);
+        if (existence == store::Existence::unknown) {
+            result.ended = store::Status::failure(store::unreadableMessage(balancePath));
+            return result;
         }
-        const store::Status created = createAccount(dir, account, month);
-        if (!created) return created;
+        if (existence == store::Existence::absent) {
+            change.files.push_back(
+                {store::monthFilePath(dir, account, month),
+                 createdWith(store::entryLine(store::carryOverEntry(month.month, 0)))});
+            change.files.push_back(
+                {balancePath, createdWith(text::numberLine(0) + QStringLiteral("\r\n"))});
+        } else if (result.unreadable && !store::readBalance(dir, account)) {
+            result.unreadable = store::Status::failure(store::unreadableMessage(balancePath));
+        }
     }
-    return unreadable;
+    return result;
 }
 
 }  // namespace ledger

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "ledger/book_change.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {
 
-// The files of accounts 1..count that have no balance file yet: the month file of `month`
-// holding only its carry-over line of 0 (when it does not exist), then the balance file
-// holding 0. Existing files are never replaced; an existing balance file that cannot be read
-// leaves its account alone and is reported once the other accounts are done.
-store::Status createNewAccountFiles(const store::DataDir& dir, int count,
-                                    const text::MonthKey& month);
+// Adds to the change the files of accounts 1..count that have no balance file yet: the month
+// file of `month` holding only its carry-over line of 0 (when it does not exist), and the
+// balance file holding 0. Existing files are never replaced; an account whose balance file
+// exists but cannot be read is left alone and reported once the save is done, the other
+// accounts still being added. A balance file name that cannot be examined at all ends the
+// save before anything is written.
+struct NewAccountFiles {
+    store::Status ended;
+    store::Status unreadable;
+};
+NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
+                                   const text::MonthKey& month, BookChange& change);
 
 }  // namespace ledger

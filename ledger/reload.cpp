@@ -26,7 +26,7 @@ AccountBalance selectAccountBalance(const store::DataDir& dir, const QString& ac
     }
     // Zeroing a file that exists but cannot be read would lose the balance it holds.
     const QString path = store::balanceFilePath(dir, account);
-    if (dir.fs->exists(path))
+    if (dir.fs->exists(path) != store::Existence::absent)
         return {QStringLiteral("0"), store::Status::failure(store::unreadableMessage(path))};
     return {QStringLiteral("0"), store::writeBalance(dir, account, 0)};
 }

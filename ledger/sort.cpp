@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "ledger/book_change.h"
 #include "ledger/month_range.h"
-#include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/cp932.h"
 #include "text/number.h"
 
 namespace ledger {
@@ -22,6 +23,22 @@ double dateKey(QStringView line) {
     return text::valueOf(line.left(4));
 }
 
+// The lines in date order, each keeping its bytes. A line ends with CR LF where it had no line
+// end, or where its lone CR would join the LF that now follows it into one line end.
+QByteArray sortedLines(const std::vector<QByteArray>& lines) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const QByteArray& line : lines) texts.append(text::decodeCp932(line));
+    QByteArray sorted;
+    for (const qsizetype at : dateOrder(texts)) {
+        const QByteArray& line = lines[size_t(at)];
+        if (sorted.endsWith('\r') && line.startsWith('\n')) sorted += '\n';
+        sorted += line;
+        if (!line.endsWith('\n') && !line.endsWith('\r')) sorted += "\r\n";
+    }
+    return sorted;
+}
+
 }  // namespace
 
 // The exchange procedure without its n² comparisons. Its first pass (i = 1) leaves the first
@@ -29,7 +46,7 @@ double dateKey(QStringView line) {
 // stood. Every later pass keeps the lines before i in key order, puts line i behind the lines
 // of equal key, and moves the first line of each group of a larger key behind the rest of
 // its group.
-QStringList sortedByDate(const QStringList& lines) {
+std::vector<qsizetype> dateOrder(const QStringList& lines) {
     struct Keyed {
         double key;
         qsizetype line;
@@ -55,25 +72,37 @@ QStringList sortedByDate(const QStringList& lines) {
             group = std::prev(group);
         group->second.push_back(k.line);
     }
+    std::vector<qsizetype> order;
+    order.reserve(lines.size());
+    for (const auto& [key, group] : groups) order.insert(order.end(), group.begin(), group.end());
+    return order;
+}
+
+QStringList sortedByDate(const QStringList& lines) {
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const auto& [key, group] : groups)
-        for (const qsizetype line : group) sorted.append(lines[line]);
+    for (const qsizetype line : dateOrder(lines)) sorted.append(lines[line]);
     return sorted;
 }
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month) {
     if (const store::Status usable = checkMonth(month); !usable) return {false, {}, usable};
-    const store::MonthRead read = store::readMonthFile(dir, account, month);
-    const QString path = store::monthFilePath(dir, account, month);
-    if (!read.exists) return {};
-    if (!read.readable) return {false, {}, store::Status::failure(store::unreadableMessage(path))};
-    const QStringList lines = store::splitLines(read.content);
-    if (lines.size() > kSortLimit) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}};
-    const store::Status written =
-        store::replaceText(*dir.fs, path, store::joinLines(sortedByDate(lines)));
-    return {bool(written), {}, written};
+    bool tooLong = false;
+    bool present = false;
+    const BookChange::Edit sorting = [&](const std::optional<QByteArray>& old) {
+        if (!old) return std::optional<QByteArray>();
+        const std::vector<QByteArray> lines = store::splitByteLines(*old);
+        tooLong = lines.size() > size_t(kSortLimit);
+        if (tooLong) return std::optional<QByteArray>();
+        present = true;
+        return std::optional(sortedLines(lines));
+    };
+    BookChange change;
+    change.files.push_back({store::monthFilePath(dir, account, month), sorting});
+    const store::Status written = applyChange({dir, {}}, change);
+    if (tooLong) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}};
+    return {written && present, {}, written};
 }
 
 }  // namespace ledger

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "store/data_dir.h"
 #include "store/status.h"
@@ -15,8 +16,10 @@ constexpr int kSortLimit = 200;
 // j, lines i and j change places when the key of i is smaller. Equal keys end where that
 // procedure puts them.
 QStringList sortedByDate(const QStringList& lines);
+// The same order as positions of the lines.
+std::vector<qsizetype> dateOrder(const QStringList& lines);
 
-// Sorts the month file of an account by date.
+// Sorts the month file of an account by date; each line keeps its bytes.
 struct SortResult {
     bool sorted = false;  // the file was rewritten
     QString printed;      // for the window's background

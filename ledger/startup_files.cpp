@@ -12,8 +12,8 @@ namespace {
 
 store::Status writeOpeningMonth(const store::DataDir& dir, const QString& account,
                                 const text::MonthKey& month, double balance) {
-    return store::replaceText(*dir.fs, store::monthFilePath(dir, account, month),
-                              store::entryLine(store::carryOverEntry(month.month, balance)));
+    return store::createText(*dir.fs, store::monthFilePath(dir, account, month),
+                             store::entryLine(store::carryOverEntry(month.month, balance)));
 }
 
 }  // namespace
@@ -22,7 +22,8 @@ FirstRun openCashBalance(const store::DataDir& dir) {
     const QString cash = store::accountCode(0);
     if (const auto balance = store::readBalance(dir, cash)) return {*balance, {}};
     const QString path = store::balanceFilePath(dir, cash);
-    if (dir.fs->exists(path)) return {0, store::Status::failure(store::unreadableMessage(path))};
+    if (dir.fs->exists(path) != store::Existence::absent)
+        return {0, store::Status::failure(store::unreadableMessage(path))};
     FirstRun run;
     run.status = store::writeBalance(dir, cash, 0);
     if (!run.status) return run;
@@ -34,18 +35,34 @@ FirstRun openCashBalance(const store::DataDir& dir) {
     return run;
 }
 
+// Each month file is created only where none exists, so that a start that ended half-way
+// is completed by the next one.
 NewMonth startNewMonth(const store::DataDir& dir, const text::MonthKey& month) {
     const QString cash = store::accountCode(0);
     NewMonth result;
-    if (dir.fs->exists(store::monthFilePath(dir, cash, month))) return result;
-    result.started = true;
-    result.cashBalance = store::readBalance(dir, cash).value_or(0);
-    result.status = writeOpeningMonth(dir, cash, month, result.cashBalance);
+    const QString cashPath = store::monthFilePath(dir, cash, month);
+    switch (dir.fs->exists(cashPath)) {
+        case store::Existence::absent:
+            result.started = true;
+            result.cashBalance = store::readBalance(dir, cash).value_or(0);
+            result.status = writeOpeningMonth(dir, cash, month, result.cashBalance);
+            break;
+        case store::Existence::unknown:
+            result.status = store::Status::failure(store::unreadableMessage(cashPath));
+            return result;
+        case store::Existence::present:
+            break;
+    }
     for (int n = 1; result.status && n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
         const auto balance = store::readBalance(dir, account);
-        if (!balance || dir.fs->exists(store::monthFilePath(dir, account, month))) continue;
-        result.status = writeOpeningMonth(dir, account, month, *balance);
+        if (!balance) continue;
+        const QString path = store::monthFilePath(dir, account, month);
+        const store::Existence existence = dir.fs->exists(path);
+        if (existence == store::Existence::unknown)
+            result.status = store::Status::failure(store::unreadableMessage(path));
+        else if (existence == store::Existence::absent)
+            result.status = writeOpeningMonth(dir, account, month, *balance);
     }
     return result;
 }

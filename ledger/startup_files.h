@@ -16,8 +16,9 @@ struct FirstRun {
 FirstRun openCashBalance(const store::DataDir& dir);
 
 // A new month: when the cash file of the month does not exist, it is written with its
-// carry-over line of the cash balance, and so is the month file of every account that has a
-// balance file and no month file yet. An existing month file is never replaced.
+// carry-over line of the cash balance. At every start, the month file of every account that
+// has a balance file and no month file yet is written the same way. An existing month file
+// is never replaced.
 struct NewMonth {
     bool started = false;  // the cash file was missing
     double cashBalance = 0;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ledger/balances.h"
+#include "ledger/change_names.h"
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/controls.h"
@@ -13,7 +14,8 @@
 
 namespace reports {
 
-Form7::Form7(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+Form7::Form7(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
+    : ui::Canvas(parent), dir_(dir), history_(history) {
     ui::setUpWindow(this, "Form7", QStringLiteral("各口座の残高"), 3495, 960, 5010, 4725);
     Grid1 = new ui::Grid(2, this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -54,7 +56,9 @@ void Form7::fillGrid() {
 
 // A failed append keeps the window open and says why, so that the total is not lost unseen.
 void Form7::registerTotal() {
-    const store::Status status = ledger::registerGrandTotal(dir_, total_, text::clock().today());
+    const store::Status status = history_.record(ledger::grandTotalName(total_), [this] {
+        return ledger::registerGrandTotal(dir_, total_, text::clock().today());
+    });
     if (!status) {
         ui::beep();
         Label1->setText(status.message);

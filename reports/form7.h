@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 
@@ -17,7 +18,8 @@ namespace reports {
 class Form7 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form7(const store::DataDir& dir, QWidget* parent = nullptr);
+    // A registered total becomes a step of the history.
+    Form7(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
 
     ui::Grid* Grid1;
     QPushButton* Command1;
@@ -32,6 +34,7 @@ private:
     void registerTotal();
 
     store::DataDir dir_;
+    ledger::UndoHistory& history_;
     double total_ = 0;
 };
 

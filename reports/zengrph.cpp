@@ -50,7 +50,7 @@ void zengrph::drawGraph() {
         const QString path = store::grandTotalPath(dir_);
         box(kFrame, kGridColor, false);
         setTextPosition(kFrame.topLeft() + QPoint(240, 240));
-        if (!lines && dir_.fs->exists(path)) {
+        if (!lines && dir_.fs->exists(path) != store::Existence::absent) {
             print(store::unreadableMessage(path));
         } else {
             print(QStringLiteral("登録された合計がありません"));

@@ -13,6 +13,8 @@ packages=(
 )
 # Pictures of the running program: make screenshot.
 [ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick xdotool)
+# The libFuzzer targets: make fuzz.
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

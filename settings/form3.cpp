@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ledger/account_editor.h"
+#include "ledger/change_names.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
 #include "ui/colors.h"
@@ -15,7 +16,8 @@
 
 namespace settings {
 
-Form3::Form3(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
+    : ui::Canvas(parent), dir_(dir), history_(history) {
     ui::setUpWindow(this, "Form3", QStringLiteral("口座名変更"), 5610, 1620, 3480, 3555);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 360, 360, 1815, 2895);
     ui::setBackground(Text1, ui::bgr(0xFFC0C0));
@@ -40,8 +42,9 @@ void Form3::save() {
     const auto moved = ledger::accountsMovedBySave(dir_, text);
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
-    const ledger::EditorSave saved =
-        ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
+    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
+        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
+    });
     finishSave(this, Label1, saved);
 }
 

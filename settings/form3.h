@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 
@@ -13,7 +14,8 @@ namespace settings {
 class Form3 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form3(const store::DataDir& dir, QWidget* parent = nullptr);
+    // Each save becomes a step of the history.
+    Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1;
     QPushButton* Command2;
@@ -24,6 +26,7 @@ private:
     void save();
 
     store::DataDir dir_;
+    ledger::UndoHistory& history_;
 };
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ledger/category_editor.h"
+#include "ledger/change_names.h"
 #include "settings/editor_save.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -13,7 +14,8 @@
 
 namespace settings {
 
-Form4::Form4(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+Form4::Form4(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
+    : ui::Canvas(parent), dir_(dir), history_(history) {
     ui::setUpWindow(this, "Form4", QStringLiteral("項目名変更"), 450, 600, 8790, 5340);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Both, 360, 120, 6015, 5055);
     ui::setBackground(Text1, ui::kLightGreen);
@@ -32,7 +34,9 @@ Form4::Form4(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), d
 }
 
 void Form4::save() {
-    const ledger::EditorSave saved = ledger::saveCategoryEditor(dir_, ui::crLfText(Text1));
+    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
+        return ledger::saveCategoryEditor(dir_, ui::crLfText(Text1));
+    });
     finishSave(this, Label1, saved);
 }
 

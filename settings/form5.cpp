@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ledger/budget_editor.h"
+#include "ledger/change_names.h"
 #include "settings/editor_save.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
@@ -13,7 +14,8 @@
 
 namespace settings {
 
-Form5::Form5(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
+Form5::Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
+    : ui::Canvas(parent), dir_(dir), history_(history) {
     ui::setUpWindow(this, "Form5", QStringLiteral("予算設定"), 1095, 810, 5535, 4680);
     List1 = ui::make<QListWidget>(this, "List1", 480, 120, 1215, 4350);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::None, 2040, 120, 1575, 4455);
@@ -37,8 +39,9 @@ QStringList Form5::listedNames() const {
 }
 
 void Form5::save() {
-    const ledger::EditorSave saved =
-        ledger::saveBudgetEditor(dir_, listedNames(), ui::crLfText(Text1));
+    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
+        return ledger::saveBudgetEditor(dir_, listedNames(), ui::crLfText(Text1));
+    });
     finishSave(this, Label1, saved);
 }
 

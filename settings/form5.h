@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "ledger/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 
@@ -16,7 +17,8 @@ namespace settings {
 class Form5 : public ui::Canvas {
     Q_OBJECT
 public:
-    explicit Form5(const store::DataDir& dir, QWidget* parent = nullptr);
+    // Each save becomes a step of the history.
+    Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
 
     QListWidget* List1;
     QPlainTextEdit* Text1;
@@ -29,6 +31,7 @@ private:
     QStringList listedNames() const;
 
     store::DataDir dir_;
+    ledger::UndoHistory& history_;
 };
 
 }  // namespace settings

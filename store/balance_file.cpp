@@ -17,12 +17,12 @@ std::optional<double> readBalance(const DataDir& dir, const QString& account) {
 }
 
 Status writeBalance(const DataDir& dir, const QString& account, double balance) {
-    return replaceText(*dir.fs, balanceFilePath(dir, account),
-                       text::numberLine(balance) + QStringLiteral("\r\n"));
+    return writeText(*dir.fs, balanceFilePath(dir, account),
+                     text::numberLine(balance) + QStringLiteral("\r\n"));
 }
 
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance) {
-    return replaceText(*dir.fs, balanceFilePath(dir, account), balance + QStringLiteral("\r\n"));
+    return writeText(*dir.fs, balanceFilePath(dir, account), balance + QStringLiteral("\r\n"));
 }
 
 }  // namespace store

@@ -19,7 +19,7 @@ bool isMonthFileName(const QString& name) {
 }
 
 std::optional<QStringList> bookFileNames(const DataDir& dir) {
-    const QString directory = dir.prefix.left(dir.prefix.lastIndexOf(u'/') + 1);
+    const QString directory = dir.directory();
     const QString stem = dir.prefix.mid(directory.size());
     const auto entries = dir.fs->list(directory);
     if (!entries) return std::nullopt;

@@ -12,6 +12,8 @@ struct DataDir {
     QString prefix;
 
     QString path(const QString& name) const { return prefix + name; }
+    // The directory the files are in, with its final '/'; empty for the current one.
+    QString directory() const { return prefix.left(prefix.lastIndexOf(u'/') + 1); }
 };
 
 }  // namespace store

@@ -22,7 +22,8 @@ Status writeGenerations(const DataDir& dir, int count) {
     const QString backups = dir.path(QStringLiteral("backup/"));
     if (!dir.fs->list(backups) && !dir.fs->makeDirectory(backups))
         return Status::failure(writeFailedMessage(backups));
-    return replaceText(*dir.fs, generationsPath(dir), QString::number(count) + QStringLiteral("\r\n"));
+    return replaceText(*dir.fs, generationsPath(dir),
+                       QString::number(count) + QStringLiteral("\r\n"));
 }
 
 }  // namespace store

@@ -101,7 +101,7 @@ HelpFile parseHelp(const QByteArray& bytes) {
 }
 
 HelpFile readHelpFile(FileSystem& fs, const QString& path) {
-    if (!fs.exists(path)) {
+    if (fs.exists(path) == Existence::absent) {
         HelpFile missing;
         missing.message = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(path);
         return missing;

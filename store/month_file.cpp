@@ -42,13 +42,30 @@ ParsedEntries parseEntriesUpToFault(const QString& text) {
 
 namespace {
 
+// Blanks at either end, which a plain field would lose.
+bool blankAtAnEnd(const QString& field) {
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !field.isEmpty() && (blank(field.front()) || blank(field.back()));
+}
+
+// A field the reader gives back as it was: quoted where it holds a comma, and left plain
+// where it holds a quote (only a plain field can have read one).
+void appendField(QString& out, const QString& field, bool quoted) {
+    if (field.contains(u'"'))
+        quoted = false;
+    else if (field.contains(u','))
+        quoted = true;
+    if (quoted) out += u'"';
+    out += field;
+    if (quoted) out += u'"';
+}
+
 void appendLine(QString& out, const Entry& entry) {
-    out += u'"';
-    out += entry.head;
-    out += QStringLiteral("\",");
-    out += entry.code;
+    appendField(out, entry.head, true);
     out += u',';
-    out += entry.amount;
+    appendField(out, entry.code, blankAtAnEnd(entry.code));
+    out += u',';
+    appendField(out, entry.amount, false);
     out += QStringLiteral("\r\n");
 }
 
@@ -80,14 +97,16 @@ double closingBalance(const std::vector<Entry>& entries) {
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month) {
     const QString stem = dir.path(u'G' + account + month.year + month.month);
     const QString lower = stem + QStringLiteral(".d20");
-    if (dir.fs->exists(lower)) return lower;
+    if (dir.fs->exists(lower) != Existence::absent) return lower;
     const QString upper = stem + QStringLiteral(".D20");
-    return dir.fs->exists(upper) ? upper : lower;
+    return dir.fs->exists(upper) != Existence::absent ? upper : lower;
 }
 
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month) {
     const QString path = monthFilePath(dir, account, month);
-    if (!dir.fs->exists(path)) return {};
+    const Existence existence = dir.fs->exists(path);
+    if (existence == Existence::absent) return {};
+    if (existence == Existence::unknown) return {true, false, {}};
     const auto content = readText(*dir.fs, path);
     if (!content) return {true, false, {}};
     return {true, true, *content};

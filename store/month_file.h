@@ -73,7 +73,9 @@ struct ParsedEntries {
 };
 ParsedEntries parseEntriesUpToFault(const QString& text);
 
-// "head",code,amount and CR LF.
+// "head",code,amount and CR LF. A field read with a quote inside is written without quotes,
+// a code or amount with a comma inside (or a code with blanks at an end) within quotes, so
+// that the line reads back as the same fields.
 QString entryLine(const Entry& entry);
 QString entryLines(const std::vector<Entry>& entries);
 
@@ -87,7 +89,7 @@ double closingBalance(const std::vector<Entry>& entries);
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month);
 
 // What was read of a month file: nothing when the file does not exist, and a read error
-// apart from that.
+// apart from that (a name that cannot be examined is one too).
 struct MonthRead {
     bool exists = false;
     bool readable = true;

@@ -1,17 +1,23 @@
 #include "store/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace store {
 
 namespace {
 
-std::string native(const QString& path) {
+std::optional<std::string> native(const QString& path) {
+    if (!isUsablePath(path)) return std::nullopt;
     return path.toUtf8().toStdString();
 }
 
@@ -43,26 +49,76 @@ void syncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
-// The mode a replaced file keeps: the old file's, or what a newly created file would get.
-mode_t modeFor(const std::string& path) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
+// The mode a replaced file keeps: the old file's, or what a newly created file would get.
+mode_t modeFor(const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+    return newFileMode();
+}
+
+// Where the bytes of a name live: the file a symbolic link leads to, else the name itself.
+std::optional<std::string> placeOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+    if (!resolved) return std::nullopt;
+    return std::string(resolved.get());
+}
+
+// A synced temporary file beside the target, holding the bytes; empty when it failed.
+std::string writeTemporary(const std::string& target, const QByteArray& bytes, mode_t mode) {
+    std::string temporary = directoryOf(target) + "/.mozura-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return {};
+    const bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (!(::close(fd) == 0 && written)) {
+        ::unlink(temporary.c_str());
+        return {};
+    }
+    return temporary;
+}
+
+// Puts the temporary at a free name only; file systems without the no-replace rename get a
+// hard link, which fails on an existing name too.
+bool moveToFreeName(const std::string& temporary, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(temporary.c_str(), target.c_str()) != 0) return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
 }  // namespace
 
-bool PosixFileSystem::exists(const QString& path) {
+Existence PosixFileSystem::exists(const QString& path) {
+    const auto name = native(path);
+    if (!name) return Existence::unknown;
     struct stat st {};
-    return ::stat(native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(name->c_str(), &st) == 0)
+        return S_ISREG(st.st_mode) ? Existence::present : Existence::unknown;
+    return errno == ENOENT ? Existence::absent : Existence::unknown;
 }
 
 std::optional<QByteArray> PosixFileSystem::read(const QString& path) {
-    const int fd = ::open(native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const auto name = native(path);
+    if (!name) return std::nullopt;
+    const int fd = ::open(name->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -79,34 +135,65 @@ std::optional<QByteArray> PosixFileSystem::read(const QString& path) {
 }
 
 bool PosixFileSystem::append(const QString& path, const QByteArray& bytes) {
-    QByteArray content;
-    if (exists(path)) {
-        const auto old = read(path);
-        if (!old) return false;
-        content = *old;
+    switch (exists(path)) {
+        case Existence::absent:
+            return create(path, bytes);
+        case Existence::present:
+            if (const auto old = read(path)) return replace(path, *old + bytes);
+            return false;
+        case Existence::unknown:
+            break;
     }
-    return replace(path, content + bytes);
+    return false;
 }
 
 bool PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
-    const std::string target = native(path);
-    const std::string directory = directoryOf(target);
-    std::string temporary = directory + "/.mozura-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    const bool written =
-        writeAll(fd, bytes) && ::fchmod(fd, modeFor(target)) == 0 && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const auto name = native(path);
+    if (!name) return false;
+    const auto target = placeOf(*name);
+    if (!target) return false;
+    const std::string temporary = writeTemporary(*target, bytes, modeFor(*target));
+    if (temporary.empty()) return false;
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectory(directory);
+    syncDirectory(directoryOf(*target));
+    return true;
+}
+
+bool PosixFileSystem::create(const QString& path, const QByteArray& bytes) {
+    const auto name = native(path);
+    if (!name) return false;
+    const std::string temporary = writeTemporary(*name, bytes, newFileMode());
+    if (temporary.empty()) return false;
+    if (!moveToFreeName(temporary, *name)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectory(directoryOf(*name));
     return true;
 }
 
 bool PosixFileSystem::remove(const QString& path) {
-    return ::unlink(native(path).c_str()) == 0;
+    const auto name = native(path);
+    if (!name || ::unlink(name->c_str()) != 0) return false;
+    syncDirectory(directoryOf(*name));
+    return true;
+}
+
+bool PosixFileSystem::removeTemporaries(const QString& directory) {
+    const auto name = native(directory.isEmpty() ? QStringLiteral(".") : directory);
+    if (!name) return false;
+    DIR* listing = ::opendir(name->c_str());
+    if (!listing) return false;
+    bool removed = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(QString::fromUtf8(entry->d_name))) continue;
+        if (::unlinkat(::dirfd(listing), entry->d_name, 0) != 0 && errno != ENOENT) removed = false;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 }  // namespace store

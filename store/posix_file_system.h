@@ -5,14 +5,19 @@
 namespace store {
 
 // The real files. A replace writes a new file created exclusively (mode 0600) beside the old
-// one, syncs it and renames it over the old file, then syncs the directory.
+// one, syncs it and renames it over the old file, then syncs the directory; a symbolic link
+// keeps pointing where it did, its target being replaced in the target's own directory. A
+// create links the synced new file in place only where the name is free. Reads open without
+// blocking, so that a named pipe or a device under a data file name cannot hang the program.
 class PosixFileSystem final : public FileSystem {
 public:
-    bool exists(const QString& path) override;
+    Existence exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
     bool append(const QString& path, const QByteArray& bytes) override;
     bool replace(const QString& path, const QByteArray& bytes) override;
+    bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
+    bool removeTemporaries(const QString& directory) override;
 
     // Kept in posix_directories.cpp.
     std::optional<std::vector<Entry>> list(const QString& directory) override;

@@ -39,12 +39,42 @@ Status appendText(FileSystem& fs, const QString& path, const QString& content) {
     Status status;
     auto bytes = encodeOrFail(content, status);
     if (!bytes) return status;
-    if (fs.exists(path)) {
-        const auto old = fs.read(path);
-        if (!old) return Status::failure(unreadableMessage(path));
-        bytes->prepend(lineEndToFinish(*old));
+    switch (fs.exists(path)) {
+        case Existence::unknown:
+            return Status::failure(unreadableMessage(path));
+        case Existence::present: {
+            const auto old = fs.read(path);
+            if (!old) return Status::failure(unreadableMessage(path));
+            bytes->prepend(lineEndToFinish(*old));
+            break;
+        }
+        case Existence::absent:
+            break;
     }
     return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+}
+
+QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line) {
+    return bytes + lineEndToFinish(bytes) + line;
+}
+
+Status createText(FileSystem& fs, const QString& path, const QString& content) {
+    Status status;
+    const auto bytes = encodeOrFail(content, status);
+    if (!bytes) return status;
+    return fs.create(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+}
+
+Status writeText(FileSystem& fs, const QString& path, const QString& content) {
+    switch (fs.exists(path)) {
+        case Existence::present:
+            return replaceText(fs, path, content);
+        case Existence::absent:
+            return createText(fs, path, content);
+        case Existence::unknown:
+            break;
+    }
+    return Status::failure(unreadableMessage(path));
 }
 
 std::vector<RawLine> splitLinesWithEnds(const QString& text) {
@@ -60,6 +90,20 @@ std::vector<RawLine> splitLinesWithEnds(const QString& text) {
         start = i + 1;
     }
     if (start < text.size()) lines.push_back({text.mid(start), {}});
+    return lines;
+}
+
+std::vector<QByteArray> splitByteLines(const QByteArray& bytes) {
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        lines.push_back(bytes.mid(start, i + 1 - start));
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.mid(start));
     return lines;
 }
 

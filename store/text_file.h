@@ -19,6 +19,16 @@ std::optional<QString> readText(FileSystem& fs, const QString& path);
 Status replaceText(FileSystem& fs, const QString& path, const QString& content);
 // Appends on a line of its own: a file whose last line has no line end gets CR LF first.
 Status appendText(FileSystem& fs, const QString& path, const QString& content);
+// The bytes of a file with a line added at the end; after a last line without its line end
+// the added line still starts a line of its own.
+QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line);
+
+// Makes a new file; fails when the name exists, so that a file that could not be seen is
+// never replaced by a fresh one.
+Status createText(FileSystem& fs, const QString& path, const QString& content);
+// Replaces the file, or creates it where the name is free; a name that cannot be examined is
+// left alone.
+Status writeText(FileSystem& fs, const QString& path, const QString& content);
 
 // Lines of a text; CR LF, CR and LF each end a line, and a final line end adds no empty line.
 QStringList splitLines(const QString& text);
@@ -30,6 +40,11 @@ struct RawLine {
     QString end;
 };
 std::vector<RawLine> splitLinesWithEnds(const QString& text);
+
+// The lines of CP932 bytes, each with its line end; CR LF, CR and LF each end a line (no
+// CP932 character holds a CR or LF byte). A rewrite that moves or drops lines keeps every
+// other byte.
+std::vector<QByteArray> splitByteLines(const QByteArray& bytes);
 
 // The lines of a CP932 text file; nothing when it cannot be read.
 std::optional<QStringList> readLines(FileSystem& fs, const QString& path);

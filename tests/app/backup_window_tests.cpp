@@ -44,8 +44,8 @@ private slots:
         app::Session session(fs_);
         auto main = support::startForm1(session, data_->envPath());
         QVERIFY(main);
-        QAction* modosu = support::control<QAction>(main.get(), "modosu");
-        QCOMPARE(modosu->text(), QStringLiteral("バックアップから戻す…"));
+        QAction* mnubackup = support::control<QAction>(main.get(), "mnubackup");
+        QCOMPARE(mnubackup->text(), QStringLiteral("バックアップから戻す…"));
 
         QStringList listed;
         QString question;
@@ -63,7 +63,7 @@ private slots:
             support::control<QPushButton>(form8, "Command1")->click();
             form8->close();
         });
-        modosu->trigger();
+        mnubackup->trigger();
 
         QCOMPARE(listed, QStringList({"2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
         QVERIFY2(

@@ -60,6 +60,9 @@ private slots:
         data_->writeText(QStringLiteral("G009603.d20"),
                          QStringLiteral("\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n"));
         data_->writeText(QStringLiteral("G019602.d20"), QStringLiteral("\"0220パン\",3,2000\r\n"));
+        // Balances that agree with the months, so that start-up has nothing to report.
+        data_->writeText(QStringLiteral("Z00"), QStringLiteral(" 3500 \r\n"));
+        data_->writeText(QStringLiteral("Z01"), QStringLiteral("-2000 \r\n"));
         session_ = std::make_unique<app::Session>(files_);
         window_ = support::startForm1(*session_, data_->envPath());
         QVERIFY(window_);

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -94,8 +95,9 @@ private slots:
         QCOMPARE(read(QStringLiteral("Z00")), QByteArray("23500\r\n"));
         for (const char* name : {"Z01", "Z02", "Z03"})
             QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
-        // The cash file existed, so no new month began.
-        QCOMPARE(read(QStringLiteral("G019603.d20")), QByteArray("(missing)"));
+        // The cash file existed, so no new month began; the accounts still got their month.
+        QCOMPARE(read(QStringLiteral("G019603.d20")),
+                 QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
     }
 
     void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
@@ -195,6 +197,44 @@ private slots:
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
+    }
+
+    void staleChainIsReportedAndRepairedOnlyWhenConfirmed_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("はい") << true;
+        QTest::newRow("いいえ") << false;
+    }
+    void staleChainIsReportedAndRepairedOnlyWhenConfirmed() {
+        QFETCH(bool, confirm);
+        write(QStringLiteral("Z00"), " 900 \r\n");
+        write(QStringLiteral("G009602.d20"), cp932("\"0201繰越\",1, 100\r\n"));
+        const QByteArray stale = cp932("\"0301繰越\",1, 70\r\n\"0312パン\",3,20\r\n");
+        write(QStringLiteral("G009603.d20"), stale);
+        app::Session session(files_);
+        const auto window = start(session);
+        QVERIFY(window);
+        QCOMPARE(support::control<QLabel>(window.get(), "Label12")->text(),
+                 QStringLiteral(
+                     "繰越が合いません（口座00 9603ほか1件）。設定の「繰越の修復」で直せます"));
+        QCOMPARE(read(QStringLiteral("G009603.d20")), stale);
+
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(box && box->objectName() == u"yesNoDialog", "yesNoDialog");
+            question = box->text();
+            box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        window->mnushufuku->trigger();
+        QVERIFY(question.contains(QStringLiteral("口座00 9603 繰越 70 → 100")));
+        // Showing today's month at start-up wrote its balance as shown.
+        QVERIFY2(question.contains(QStringLiteral("口座00 9603 残高ファイル 50 → 80")),
+                 qPrintable(question));
+        QCOMPARE(read(QStringLiteral("G009603.d20")),
+                 confirm ? cp932("\"0301繰越\",1, 100\r\n\"0312パン\",3,20\r\n") : stale);
+        QCOMPARE(read(QStringLiteral("Z00")),
+                 confirm ? QByteArray("80\r\n") : QByteArray("50\r\n"));
+        if (confirm) QCOMPARE(window->Label12->text(), QStringLiteral("繰越と残高を直しました"));
     }
 };
 

@@ -126,7 +126,7 @@ public:
     explicit StoppingFileSystem(int stop) : stop_(stop) {}
     int writes() const { return writes_; }
 
-    bool exists(const QString& path) override { return real_.exists(path); }
+    store::Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
     bool append(const QString& path, const QByteArray& bytes) override {
         return goes() && real_.append(path, bytes);
@@ -134,7 +134,13 @@ public:
     bool replace(const QString& path, const QByteArray& bytes) override {
         return goes() && real_.replace(path, bytes);
     }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        return goes() && real_.create(path, bytes);
+    }
     bool remove(const QString& path) override { return goes() && real_.remove(path); }
+    bool removeTemporaries(const QString& directory) override {
+        return goes() && real_.removeTemporaries(directory);
+    }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }

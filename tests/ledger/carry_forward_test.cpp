@@ -34,6 +34,7 @@ TEST_F(CarryForwardTest, RewriteCreatesAMissingMonth) {
     EXPECT_EQ(data.entries(), QStringList{"G009603.d20"});
 }
 
+// Only the carry-over lines change; every other line keeps its bytes, whatever its form.
 TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
     const struct {
         const char* name;
@@ -42,7 +43,15 @@ TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
         QByteArray after;
     } cases[] = {
         {"no carry-over line", "0305x , 3 ,1500\r\n\"0306y\",16, 20", 999,
-         "\"0305x\",3,1500\r\n\"0306y\",16,20\r\n"},
+         "0305x , 3 ,1500\r\n\"0306y\",16, 20"},
+        {"rewritten carry-over reads back as the same fields",
+         "0301a\"b\x8c\x4a\x89\x7a,1,5\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\",5\r\n", 7,
+         "0301a\"b\x8c\x4a\x89\x7a,1, 7\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\", 7\r\n"},
+        {"quote inside an unquoted head", "0305a\"b,3,10\r\n", 1, "0305a\"b,3,10\r\n"},
+        {"quoted amount with a comma", carryLine("03", " 1") + "\"0305a\",3,\"1,500\"\r\n", 2,
+         carryLine("03", " 2") + "\"0305a\",3,\"1,500\"\r\n"},
+        {"lone CR and LF line ends", carryLine("03", " 1") + "\"0305a\",3,1\r\"0306b\",3,2\n", 5,
+         carryLine("03", " 5") + "\"0305a\",3,1\r\"0306b\",3,2\n"},
         {"carry-over replaced", carryLine("03", " 100") + "\"0302a\",3,50\r\n", 7000,
          carryLine("03", " 7000") + "\"0302a\",3,50\r\n"},
         {"negative balance", carryLine("03", " 100"), -300, carryLine("03", "-300")},

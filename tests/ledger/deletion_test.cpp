@@ -70,6 +70,20 @@ TEST_F(Deleting, GridRowOneIsTheLastLine) {
               "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\"0307C\",3,300\r\n");
 }
 
+// The grid shows no row for a blank line: the row chosen is the entry removed, and the blank
+// lines stay as they were.
+TEST_F(Deleting, BlankLinesAreNoRows) {
+    fake.files.put("G009603.d20",
+                   "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\r\n\"0306B\",3,200\r\n \t\r\n"
+                   "\"0307C\",3,300\r\n\r\n");
+    expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 3}));
+    EXPECT_EQ(fake.files.text("G009603.d20"),
+              "\"0301繰越\",1, 5000\r\n\r\n\"0306B\",3,200\r\n \t\r\n\"0307C\",3,300\r\n\r\n");
+    const QByteArray before = fake.files.files["G009603.d20"];
+    expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 4}));
+    EXPECT_EQ(fake.files.files["G009603.d20"], before);
+}
+
 TEST_F(Deleting, NoAccountChosenChangesNothingSilently) {
     const auto before = fake.files.files;
     expectSilent(ledger::deleteRow(fake.book, {"", kMarch, 1}));
@@ -89,6 +103,17 @@ TEST_F(Deleting, TransferInFindsTheOutgoingLine) {
     expectSilent(remove(0));
     EXPECT_EQ(fake.files.text("G009603.d20"), "");
     EXPECT_EQ(fake.files.text("G019603.d20"), "");
+}
+
+// A transfer within cash, from years of data: both halves go from the one file, the other half
+// counted from the end of the file as it is before the own line goes.
+TEST_F(Deleting, TransferWithinOneAccountTakesBothHalves) {
+    fake.files.put("口座名.dat", "");
+    fake.files.put("G009603.d20",
+                   "\"0301繰越\",1, 0\r\n\"0320振替<現金\",16,100\r\n\"0322x\",3,5\r\n"
+                   "\"0320振替>現金\",15,100\r\n");
+    expectSilent(remove(0));
+    EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 0\r\n\"0322x\",3,5\r\n");
 }
 
 // The other half is matched field by field; among the lines that match, the last one goes.

@@ -103,7 +103,7 @@ TEST_F(Registering, YearFrom90IsOfTheLastCentury) {
     ledger::EntryForm form = expense();
     form.year = "90";
     EXPECT_FALSE(ledger::registerEntry(fake.book, kToday, form).beep);
-    EXPECT_TRUE(fake.files.exists("G009003.d20"));
+    EXPECT_TRUE(fake.files.files.contains("G009003.d20"));
 }
 
 TEST_F(Registering, FullWidthFieldsAreWrittenAsAscii) {

@@ -81,5 +81,20 @@ TEST_F(LedgerViewTest, UnreadableMonthIsReported) {
     EXPECT_EQ(view.rows, std::vector<QStringList>{missingMonthRow()});
 }
 
+// A month too long to read line by line shows its latest rows, with the balance over all.
+TEST_F(LedgerViewTest, HugeMonthShowsOnlyTheLatestRows) {
+    const qsizetype lines = kMostShownRows + 3;
+    data.write("G009603.d20", QByteArray("\"0301a\",1,1\r\n").repeated(lines));
+    const LedgerView view = load();
+    ASSERT_EQ(qsizetype(view.rows.size()), kMostShownRows);
+    EXPECT_EQ(view.rows.front().last(), " 100003");
+    EXPECT_EQ(view.rows.back().last(), " 4");
+    EXPECT_EQ(view.closing, double(lines));
+    EXPECT_EQ(hiddenRowsMessage(view),
+              "行が多すぎるため、最新の100000行だけを表示しています（全100003行）");
+    data.write("G009603.d20", "\"0301a\",1,1\r\n");
+    EXPECT_EQ(hiddenRowsMessage(load()), "");
+}
+
 }  // namespace
 }  // namespace ledger

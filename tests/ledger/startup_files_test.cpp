@@ -109,18 +109,22 @@ TEST_F(StartupFilesTest, NewMonthWithoutCashBalanceStartsAtZero) {
     EXPECT_EQ(data.read("G000304.d20"), carryLine("04", " 0"));
 }
 
-TEST_F(StartupFilesTest, ExistingCashMonthCreatesNothing) {
+// A start that ended after the cash file is completed by the next one.
+TEST_F(StartupFilesTest, ExistingCashMonthStillCompletesTheAccounts) {
     for (const char* cashFile : {"G000304.d20", "G000304.D20"}) {
         support::TempDataDir fresh;
         fresh.write("Z00", " 1200 \r\n");
         fresh.write("Z01", " 300 \r\n");
+        fresh.write("Z02", " 5 \r\n");
+        fresh.write("G020304.d20", "kept");
         fresh.write(cashFile, carryLine("04", " 1200"));
         const NewMonth result = startNewMonth(fresh.dataDir(fs), {"03", "04"});
         EXPECT_TRUE(result.status.ok) << cashFile;
         EXPECT_FALSE(result.started) << cashFile;
-        EXPECT_EQ(fresh.entries(), (QStringList{cashFile, "Z00", "Z01"})) << cashFile;
+        EXPECT_EQ(fresh.read(cashFile), carryLine("04", " 1200"));
+        EXPECT_EQ(fresh.read("G010304.d20"), carryLine("04", " 300"));
+        EXPECT_EQ(fresh.read("G020304.d20"), QByteArray("kept"));
     }
-    EXPECT_EQ(fs.writes(), 0);
 }
 
 TEST_F(StartupFilesTest, NewMonthStopsAtAFailedWrite) {

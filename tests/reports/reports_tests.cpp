@@ -197,7 +197,8 @@ void ReportsTest::form2PrintsTextIntoAPdfWithoutAPrinter() {
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
-    reports::Form7 form7(data_);
+    ledger::UndoHistory history(fs_);
+    reports::Form7 form7(data_, history);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
     QVERIFY2(grid, "Grid1");
@@ -229,7 +230,8 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
     support::FaultyFileSystem failing(1);
-    reports::Form7 form7({&failing, prefix_});
+    ledger::UndoHistory history(failing);
+    reports::Form7 form7({&failing, prefix_}, history);
     QVERIFY(activate(&form7));
     const QByteArray before = bytes(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);

@@ -67,18 +67,75 @@ TEST_F(PosixFileSystemTest, AppendCreatesThenAdds) {
 }
 
 TEST_F(PosixFileSystemTest, ExistsReadAndRemove) {
-    EXPECT_FALSE(fs.exists(data.path("Z00")));
+    EXPECT_EQ(fs.exists(data.path("Z00")), Existence::absent);
     EXPECT_EQ(fs.read(data.path("Z00")), std::nullopt);
-    EXPECT_FALSE(fs.exists(data.prefix()));  // a directory is no data file
 
     QByteArray big(200000, '\x82');  // more than one read buffer
     data.write("Z00", big);
-    EXPECT_TRUE(fs.exists(data.path("Z00")));
+    EXPECT_EQ(fs.exists(data.path("Z00")), Existence::present);
     EXPECT_EQ(fs.read(data.path("Z00")), big);
 
     EXPECT_TRUE(fs.remove(data.path("Z00")));
-    EXPECT_FALSE(fs.exists(data.path("Z00")));
+    EXPECT_EQ(fs.exists(data.path("Z00")), Existence::absent);
     EXPECT_FALSE(fs.remove(data.path("Z00")));
+}
+
+// Whatever stands under a data file name and is no regular file, and whatever cannot be
+// looked at, is neither read nor taken for a missing file; a named pipe does not block.
+TEST_F(PosixFileSystemTest, NamesThatAreNoFileAreNeitherReadNorAbsent) {
+    ASSERT_EQ(::mkfifo(data.path("Z00").toUtf8().constData(), 0600), 0);
+    data.write("plain", "x");
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"named pipe", data.path("Z00")},
+        {"directory", data.prefix()},
+        {"below a file", data.path("plain/G009603.d20")},
+        {"NUL inside", data.path(QStringLiteral("G00") + QChar(0) + QStringLiteral("9603.d20"))},
+        {"lone surrogate", data.path(QStringLiteral("G00") + QChar(0xD800) + QStringLiteral("x"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fs.exists(c.path), Existence::unknown);
+        EXPECT_EQ(fs.read(c.path), std::nullopt);
+        EXPECT_FALSE(fs.create(c.path, "new"));
+    }
+    EXPECT_FALSE(fs.replace(data.path(QStringLiteral("G00") + QChar(0)), "new"));
+    EXPECT_EQ(data.entries(), (QStringList{"Z00", "plain"}));
+    EXPECT_EQ(fs.exists(data.path(QStringLiteral("口座名\U0001F600.dat"))), Existence::absent);
+}
+
+TEST_F(PosixFileSystemTest, CreateNeverReplaces) {
+    const QString path = data.path("G009603.d20");
+    ASSERT_TRUE(fs.create(path, "first\r\n"));
+    EXPECT_FALSE(fs.create(path, "second\r\n"));
+    EXPECT_EQ(data.read("G009603.d20"), QByteArray("first\r\n"));
+    EXPECT_EQ(data.entries(), QStringList{"G009603.d20"});
+}
+
+TEST_F(PosixFileSystemTest, ReplaceThroughALinkKeepsTheLinkAndTheTargetMode) {
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("synced"));
+    data.write("synced/G009603.d20", "old\r\n");
+    ASSERT_EQ(::chmod(data.path("synced/G009603.d20").toUtf8().constData(), 0640), 0);
+    ASSERT_EQ(::symlink("synced/G009603.d20", data.path("G009603.d20").toUtf8().constData()), 0);
+
+    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), "new\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(data.path("G009603.d20").toUtf8().constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(data.read("synced/G009603.d20"), QByteArray("new\r\n"));
+    EXPECT_EQ(modeOf(data.path("synced/G009603.d20")), mode_t(0640));
+    EXPECT_EQ(QDir(data.path("synced")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"G009603.d20"});
+}
+
+TEST_F(PosixFileSystemTest, RemoveTemporariesTakesOnlyLeftoversOfReplaces) {
+    for (const char* name :
+         {".mozura-a1B2c3", ".mozura-XXXXXX", ".mozura-long-name", "G009603.d20", "mozura.jnl"})
+        data.write(name, "x");
+    EXPECT_TRUE(fs.removeTemporaries(data.prefix()));
+    EXPECT_EQ(data.entries(), (QStringList{".mozura-long-name", "G009603.d20", "mozura.jnl"}));
 }
 
 }  // namespace

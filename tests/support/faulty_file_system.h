@@ -4,9 +4,9 @@
 
 namespace support {
 
-// The real files, except that the k-th write call (any call but exists, read and list,
-// counted from 1) fails without touching anything; 0 never fails. Counts every write call made.
-// Reads of one chosen path can be made to fail too.
+// The real files, except that the k-th write call (any call but exists, read, list and
+// removeTemporaries, counted from 1) fails without touching anything; 0 never fails. Counts
+// every write call made. Reads of one chosen path can be made to fail too.
 class FaultyFileSystem final : public store::FileSystem {
 public:
     explicit FaultyFileSystem(int failingWrite = 0) : failingWrite_(failingWrite) {}
@@ -14,7 +14,7 @@ public:
     int writes() const { return writes_; }
     void failReadsOf(const QString& path) { unreadable_ = path; }
 
-    bool exists(const QString& path) override { return real_.exists(path); }
+    store::Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override {
         if (path == unreadable_) return std::nullopt;
         return real_.read(path);
@@ -25,7 +25,13 @@ public:
     bool replace(const QString& path, const QByteArray& bytes) override {
         return !fails() && real_.replace(path, bytes);
     }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        return !fails() && real_.create(path, bytes);
+    }
     bool remove(const QString& path) override { return !fails() && real_.remove(path); }
+    bool removeTemporaries(const QString& directory) override {
+        return real_.removeTemporaries(directory);
+    }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }

@@ -12,13 +12,17 @@
 
 namespace support {
 
-// Files in memory, held as bytes. A test can make a file unreadable, or make every write to
-// it fail without changing anything.
+// Files in memory, held as bytes. A test can make a file unreadable or impossible to
+// examine, or make every write to it fail without changing anything.
 class MemoryFileSystem final : public store::FileSystem {
 public:
-    bool exists(const QString& path) override { return files.contains(path); }
+    store::Existence exists(const QString& path) override {
+        if (unexaminable.contains(path)) return store::Existence::unknown;
+        return files.contains(path) ? store::Existence::present : store::Existence::absent;
+    }
     std::optional<QByteArray> read(const QString& path) override {
-        if (!files.contains(path) || unreadable.contains(path)) return std::nullopt;
+        if (!files.contains(path) || unreadable.contains(path) || unexaminable.contains(path))
+            return std::nullopt;
         return files.value(path);
     }
     bool append(const QString& path, const QByteArray& bytes) override {
@@ -31,7 +35,20 @@ public:
         files[path] = bytes;
         return true;
     }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        if (failingWrites.contains(path) || files.contains(path)) return false;
+        files[path] = bytes;
+        return true;
+    }
     bool remove(const QString& path) override { return files.remove(path) > 0; }
+    bool removeTemporaries(const QString& directory) override {
+        for (auto it = files.begin(); it != files.end();) {
+            const bool leftover = it.key().startsWith(directory) &&
+                                  store::isTemporaryName(it.key().mid(directory.size()));
+            it = leftover ? files.erase(it) : std::next(it);
+        }
+        return true;
+    }
 
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         if (!directory.isEmpty() && !directories.contains(directory)) return std::nullopt;
@@ -82,6 +99,7 @@ public:
 
     QHash<QString, QByteArray> files;
     QSet<QString> unreadable;
+    QSet<QString> unexaminable;
     QSet<QString> failingWrites;
     QSet<QString> directories;  // each ending with '/'
 };
@@ -92,7 +110,7 @@ struct MemoryDataDir {
     store::DataDir dir{&fs, QStringLiteral("d/")};
 
     QByteArray& file(const char* name) { return fs.files[dir.path(QString::fromUtf8(name))]; }
-    bool has(const char* name) { return fs.exists(dir.path(QString::fromUtf8(name))); }
+    bool has(const char* name) { return fs.files.contains(dir.path(QString::fromUtf8(name))); }
 };
 
 // A book in memory, without a prefix, whose current month is March 1996.

@@ -1,0 +1,109 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "ledger/entry.h"
+#include "ledger/undo_history.h"
+#include "store/month_file.h"
+#include "text/cp932.h"
+
+namespace {
+
+const text::MonthKey kFirst{QStringLiteral("95"), QStringLiteral("03")};
+const text::MonthKey kCurrent{QStringLiteral("96"), QStringLiteral("03")};
+
+// Cash and a bank account, thirteen months of 30 lines each, and a transfer twelve months
+// back between them that writes every month file and both balance files.
+struct TransferBook : bench::BenchDir {
+    ledger::UndoHistory history{files};
+    ledger::Book recorded{{&history.files(), dir.prefix}, kCurrent};
+    ledger::Book plain{dir, kCurrent};
+    std::vector<QString> paths;  // every file the transfer writes
+    std::vector<QByteArray> originals;
+    ledger::EntryForm form;
+
+    TransferBook() {
+        files.replace(dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
+        for (const QString account : {"00", "01"}) {
+            for (int i = 0; i <= 12; ++i) {
+                const text::MonthKey month = bench::monthsAfter(kFirst, i);
+                paths.push_back(store::monthFilePath(dir, account, month));
+                files.replace(paths.back(), bench::monthBytes(month.month, 30, 1000 * i));
+            }
+            paths.push_back(dir.path(u'Z' + account));
+            files.replace(paths.back(), " 0 \r\n");
+        }
+        for (const QString& path : paths) originals.push_back(*files.read(path));
+        form = {kFirst.year, kFirst.month, "12", "パン", "15", "1500", {}, 0, 1, "銀行"};
+    }
+    void registerRecorded() {
+        history.record(QStringLiteral("振替"),
+                       [this] { return ledger::registerEntry(recorded, kCurrent, form); });
+    }
+    // What taking back moves without its journal: each file read to see that it is as the
+    // transfer left it, then replaced by its bytes before.
+    void restoreOriginals() {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            benchmark::DoNotOptimize(files.read(paths[i]));
+            files.replace(paths[i], originals[i]);
+        }
+    }
+};
+
+void BM_TakeBackTransfer12(benchmark::State& state) {
+    TransferBook book;
+    for (auto _ : state) {
+        state.PauseTiming();
+        book.registerRecorded();
+        state.ResumeTiming();
+        if (!book.history.takeBack(book.recorded.dir).done) state.SkipWithError("not taken back");
+    }
+}
+BENCHMARK(BM_TakeBackTransfer12)->Unit(benchmark::kMillisecond);
+
+void BM_TakeBackTransfer12_Baseline(benchmark::State& state) {
+    TransferBook book;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ledger::registerEntry(book.plain, kCurrent, book.form);
+        state.ResumeTiming();
+        book.restoreOriginals();
+    }
+}
+BENCHMARK(BM_TakeBackTransfer12_Baseline)->Unit(benchmark::kMillisecond);
+
+// Registering while every write is recorded for taking back.
+void BM_RecordedTransfer12(benchmark::State& state) {
+    TransferBook book;
+    for (auto _ : state) {
+        book.registerRecorded();
+        state.PauseTiming();
+        book.history.takeBack(book.recorded.dir);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordedTransfer12)->Unit(benchmark::kMillisecond);
+
+// What registering the transfer moves without its journal: per account the read and the
+// append of the first month, per later month the read of the month before, the read and the
+// replace of the month, and the balance file.
+void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
+    TransferBook book;
+    const QByteArray line = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
+    for (auto _ : state) {
+        for (size_t first = 0; first < book.paths.size(); first += 14) {
+            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
+            book.files.append(book.paths[first], line);
+            for (size_t month = first + 1; month < first + 13; ++month) {
+                benchmark::DoNotOptimize(book.files.read(book.paths[month - 1]));
+                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
+            }
+            book.files.replace(book.paths[first + 13], " 0 \r\n");
+        }
+        state.PauseTiming();
+        book.restoreOriginals();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordedTransfer12_Baseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ledger/book.h"
+#include "store/status.h"
+
+namespace ledger {
+
+// The one way a command changes files of the book: it names each file it writes with the
+// edit that makes the new bytes from the old (nothing: the file does not exist), and the
+// accounts whose carry-over chains are carried forward afterwards. An edit that gives
+// nothing back leaves its file as it is; two edits of one file apply in turn. A file edit
+// that removes takes the file away instead, and runs no edit.
+struct BookChange {
+    using Edit = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& old)>;
+    struct FileEdit {
+        QString path;
+        Edit edit;
+        bool removes = false;
+    };
+    struct Carry {
+        QString account;
+        text::MonthKey from;
+    };
+
+    std::vector<FileEdit> files;
+    std::vector<Carry> carries;
+};
+
+// Applies the change all or nothing, across failures and crashes alike. Every file is read
+// first (one that cannot be read or examined ends the command before any write); the
+// journal with the old bytes is written and synced; then the files, then the carry-forwards;
+// then the journal goes. A failure after the journal puts the book back by the same steps
+// as recovery at start-up, and is reported with any step of that which failed too. A change
+// of one file and no chain needs no journal: the file layer replaces a file whole.
+store::Status applyChange(const Book& book, const BookChange& change);
+
+// An editor's save of one whole text file, through the same journal; a text without a CP932
+// form is refused before anything is written.
+store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content);
+
+// At start-up, before anything reads the book: refuses a data directory name that the file
+// layer cannot use, removes what interrupted file writes left, and rolls back a command that
+// a crash interrupted. Running it again changes nothing.
+store::Status recoverBook(const store::DataDir& dir);
+
+}  // namespace ledger

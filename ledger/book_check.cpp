@@ -1,0 +1,140 @@
+#include "ledger/book_check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ledger/book_change.h"
+#include "ledger/month_range.h"
+#include "store/account_file.h"
+#include "store/balance_file.h"
+#include "store/month_file.h"
+#include "store/text_file.h"
+#include "text/number.h"
+
+namespace ledger {
+
+namespace {
+
+// Equal as the files hold them: both written by number to text.
+bool sameAmount(double a, double b) {
+    return text::numberToText(a) == text::numberToText(b);
+}
+
+struct Chain {
+    std::vector<text::MonthKey> months;  // oldest first
+    std::vector<std::vector<store::Entry>> entries;
+};
+
+// The month files of the account from the current month back to the first missing one, or
+// back `months` months.
+std::optional<Chain> readChain(const store::DataDir& dir, const QString& account,
+                               const text::MonthKey& current, int months, store::Status& status) {
+    Chain chain;
+    text::MonthKey month = current;
+    for (int taken = 0; taken < months; ++taken) {
+        const store::MonthRead read = store::readMonthFile(dir, account, month);
+        if (!read.exists) break;
+        if (!read.readable) {
+            status = store::Status::failure(
+                store::unreadableMessage(store::monthFilePath(dir, account, month)));
+            return std::nullopt;
+        }
+        chain.months.push_back(month);
+        chain.entries.push_back(store::parseEntries(read.content));
+        const text::MonthKey before = text::monthDown(month);
+        if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
+        month = before;
+    }
+    std::reverse(chain.months.begin(), chain.months.end());
+    std::reverse(chain.entries.begin(), chain.entries.end());
+    return chain;
+}
+
+// Compares each carry-over line with the balance that carrying forward from the first month
+// would write, and returns the closing balance of the last month so derived.
+double checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
+    double closing = chain.entries.empty() ? 0 : store::closingBalance(chain.entries.front());
+    for (size_t i = 1; i < chain.months.size(); ++i) {
+        double derived = 0;
+        for (const store::Entry& entry : chain.entries[i]) {
+            if (!entry.isCarryOver()) {
+                derived += entry.signedAmount();
+                continue;
+            }
+            const double found = text::valueOf(entry.amount);
+            if (!sameAmount(found, closing))
+                out.push_back({account, chain.months[i], false, found, closing});
+            derived +=
+                store::Entry{entry.head, entry.code, text::numberToText(closing)}.signedAmount();
+        }
+        closing = derived;
+    }
+    return closing;
+}
+
+QString accountMonth(const Mismatch& m) {
+    return QStringLiteral("口座%1 %2").arg(m.account, m.month.key());
+}
+
+}  // namespace
+
+BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, int months) {
+    BookCheck check;
+    if (!checkMonth(current)) return check;
+    for (int n = 0; n <= kHighestAccount; ++n) {
+        const QString account = store::accountCode(n);
+        const QString balancePath = store::balanceFilePath(dir, account);
+        const store::Existence existence = dir.fs->exists(balancePath);
+        if (existence == store::Existence::absent) continue;
+        const auto balance = existence == store::Existence::present
+                                 ? store::readBalance(dir, account)
+                                 : std::nullopt;
+        if (!balance) {
+            check.status = store::Status::failure(store::unreadableMessage(balancePath));
+            return check;
+        }
+        const auto chain = readChain(dir, account, current, months, check.status);
+        if (!chain) return check;
+        const double closing = checkChain(account, *chain, check.mismatches);
+        if (chain->months.empty() || !(chain->months.back() == current)) continue;
+        if (!sameAmount(*balance, closing))
+            check.mismatches.push_back({account, current, true, *balance, closing});
+    }
+    return check;
+}
+
+QString checkSummary(const BookCheck& check) {
+    if (!check.status) return check.status.message;
+    if (check.mismatches.empty()) return {};
+    QString summary = QStringLiteral("繰越が合いません（") + accountMonth(check.mismatches.front());
+    if (check.mismatches.size() > 1)
+        summary += QStringLiteral("ほか%1件").arg(check.mismatches.size() - 1);
+    return summary + QStringLiteral("）。設定の「繰越の修復」で直せます");
+}
+
+QString repairQuestion(const BookCheck& check) {
+    QString question = QStringLiteral("次の値を入力された明細から計算し直します。\n");
+    for (const Mismatch& m : check.mismatches) {
+        question += accountMonth(m) +
+                    (m.balanceFile ? QStringLiteral(" 残高ファイル ") : QStringLiteral(" 繰越 "));
+        question += text::plainNumber(m.found) + QStringLiteral(" → ") +
+                    text::plainNumber(m.expected) + u'\n';
+    }
+    return question + QStringLiteral("よろしいですか？");
+}
+
+store::Status repairBook(const Book& book, const BookCheck& check) {
+    if (!check.status) return check.status;
+    std::map<QString, bool> accounts;
+    for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
+    BookChange change;
+    for (const auto& [account, _] : accounts) {
+        store::Status status;
+        const auto chain = readChain(book.dir, account, book.current, kWholeChain, status);
+        if (!chain) return status;
+        if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
+    }
+    return applyChange(book, change);
+}
+
+}  // namespace ledger

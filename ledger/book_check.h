@@ -1,0 +1,47 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "ledger/book.h"
+#include "store/status.h"
+
+namespace ledger {
+
+// A place where the carry-over chain of an account disagrees with its entries: a
+// carry-over line that does not hold the previous month's closing balance, or a balance file
+// that does not hold the current month's.
+struct Mismatch {
+    QString account;
+    text::MonthKey month;  // of the carry-over line; the current month for a balance file
+    bool balanceFile = false;
+    double found = 0;
+    double expected = 0;  // what carrying forward from the first month writes
+};
+
+struct BookCheck {
+    std::vector<Mismatch> mismatches;
+    store::Status status;  // a file that could not be read
+};
+
+// Every account with a balance file, through each month file from the current month back to
+// the first month of its unbroken chain, or back at most `months` months. A month without a
+// carry-over line starts nothing to check.
+inline constexpr int kWholeChain = std::numeric_limits<int>::max();
+BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
+                    int months = kWholeChain);
+
+// What start-up checks: the carry-over into the current month and the balance files, which
+// every new month and every entry touches; the whole chain is checked on request.
+inline constexpr int kStartupCheckMonths = 2;
+
+// One line for the message label; empty when the book agrees.
+QString checkSummary(const BookCheck& check);
+// The confirmation before a repair: each value that will change.
+QString repairQuestion(const BookCheck& check);
+
+// Carries each account with a mismatch forward again from the first month of its chain,
+// through the journal.
+store::Status repairBook(const Book& book, const BookCheck& check);
+
+}  // namespace ledger

@@ -1,0 +1,76 @@
+#include "ledger/undo_history.h"
+
+#include "ledger/book.h"
+#include "ledger/book_change.h"
+#include "store/balance_file.h"
+#include "store/fields.h"
+#include "store/text_file.h"
+#include "text/cp932.h"
+#include "text/number.h"
+
+namespace ledger {
+
+namespace {
+
+QString changedSinceMessage(const QString& path) {
+    return QStringLiteral("%1が変更されているため、元に戻せません").arg(path.section(u'/', -1));
+}
+
+bool isBalanceFile(const store::DataDir& dir, const QString& path) {
+    for (int account = 0; account <= kHighestAccount; ++account)
+        if (path == store::balanceFilePath(dir, text::twoDigit(account))) return true;
+    return false;
+}
+
+double balanceOf(const QByteArray& bytes) {
+    return text::valueOf(store::firstField(text::decodeCp932(bytes)));
+}
+
+// The main window's reload writes the balance it shows into the balance file in a form of
+// its own: the same balance in other bytes is no change made since.
+bool holdsWhatWasWritten(const store::DataDir& dir, const WrittenFile& file,
+                         const std::optional<QByteArray>& now) {
+    if (now == file.after) return true;
+    return now && file.after && isBalanceFile(dir, file.path) &&
+           balanceOf(*now) == balanceOf(*file.after);
+}
+
+BookChange restoring(const std::vector<WrittenFile>& files) {
+    BookChange change;
+    for (const WrittenFile& file : files) {
+        if (file.before)
+            change.files.push_back(
+                {file.path, [bytes = *file.before](const auto&) { return std::optional(bytes); }});
+        else
+            change.files.push_back({file.path, {}, true});
+    }
+    return change;
+}
+
+}  // namespace
+
+void UndoHistory::finish(const QString& name) {
+    auto written = recorder_.stop();
+    if (!written || written->empty()) return;
+    steps_.push_back({name, std::move(*written)});
+    if (steps_.size() > kSteps) steps_.pop_front();
+    if (listener_) listener_();
+}
+
+UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
+    if (steps_.empty()) return {};
+    const Step& step = steps_.back();
+    for (const WrittenFile& file : step.files) {
+        const auto now = bytesNow(*dir.fs, file.path);
+        if (!now) return {false, store::unreadableMessage(file.path)};
+        if (!holdsWhatWasWritten(dir, file, *now)) return {false, changedSinceMessage(file.path)};
+    }
+    if (const store::Status restored = applyChange({dir, {}}, restoring(step.files)); !restored)
+        return {false, restored.message};
+    const QString message = step.name + QStringLiteral("を取り消しました");
+    steps_.pop_back();
+    if (listener_) listener_();
+    return {true, message};
+}
+
+}  // namespace ledger

@@ -1,0 +1,132 @@
+// The process that the kill test stops with SIGKILL at random moments, and the check that
+// follows each stop. Usage:
+//   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months
+//   mozura_kill_driver work DIR    books transfers and expenses 120 months back, deletes some,
+//                                  until killed
+//   mozura_kill_driver check DIR   recovers as a start would, then checks the book; prints
+//                                  what is wrong and exits 1 when it is not whole
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "ledger/book_change.h"
+#include "ledger/book_check.h"
+#include "ledger/deletion.h"
+#include "ledger/entry.h"
+#include "store/balance_file.h"
+#include "store/directory_lock.h"
+#include "store/fields.h"
+#include "store/file_system.h"
+#include "store/month_file.h"
+#include "store/posix_file_system.h"
+#include "store/text_file.h"
+#include "text/cp932.h"
+
+namespace {
+
+const text::MonthKey kCurrent{"26", "12"};
+const text::MonthKey kFirst{"16", "12"};
+
+ledger::Book bookIn(store::PosixFileSystem& fs, const QString& directory) {
+    return {{&fs, directory + u'/'}, kCurrent};
+}
+
+int setup(const ledger::Book& book) {
+    book.dir.fs->replace(book.dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
+    for (const char* account : {"00", "01"}) {
+        text::MonthKey month = kFirst;
+        for (int i = 0; i <= 120; ++i, month = text::monthUp(month))
+            store::replaceText(*book.dir.fs, store::monthFilePath(book.dir, account, month),
+                               store::entryLine(store::carryOverEntry(month.month, 0)));
+        store::writeBalance(book.dir, account, 0);
+    }
+    return 0;
+}
+
+ledger::EntryForm entry(const QString& code, int n) {
+    ledger::EntryForm form;
+    form.year = kFirst.year;
+    form.month = kFirst.month;
+    form.day = "15";
+    form.item = QStringLiteral("振替%1").arg(n);
+    form.code = code;
+    form.price = QString::number(100 + n % 900);
+    form.account = 0;
+    form.other = 1;
+    form.otherName = QStringLiteral("銀行");
+    return form;
+}
+
+int work(const ledger::Book& book) {
+    for (int n = 0;; ++n) {
+        if (n % 5 == 4)
+            ledger::deleteEntry(book, 0, kFirst, 0);
+        else
+            ledger::registerEntry(book, kCurrent, entry(n % 2 ? "3" : "15", n));
+    }
+}
+
+QByteArray digest(const QString& directory) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QDir dir(directory);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        hash.addData(name.toUtf8());
+        hash.addData(file.readAll());
+    }
+    return hash.result();
+}
+
+int codeCount(const ledger::Book& book, const char* account, const char* code) {
+    const store::MonthRead read = store::readMonthFile(book.dir, account, kFirst);
+    int count = 0;
+    for (const store::Entry& e : store::parseEntries(read.content)) count += e.code == code;
+    return count;
+}
+
+QString wrongness(const ledger::Book& book, const QString& directory) {
+    if (const store::Status recovered = ledger::recoverBook(book.dir); !recovered)
+        return recovered.message;
+    const QByteArray once = digest(directory);
+    if (!ledger::recoverBook(book.dir) || digest(directory) != once)
+        return QStringLiteral("a second recovery changed the book");
+    for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden)) {
+        if (store::isTemporaryName(name) || name == u"mozura.jnl") return "left over: " + name;
+        if (!name.startsWith(u'G')) continue;
+        const auto lines = store::readLines(*book.dir.fs, book.dir.path(name));
+        if (!lines) return "unreadable: " + name;
+        for (const QString& line : *lines)
+            if (store::splitFields(line).size() != 3) return "torn line in " + name;
+    }
+    const ledger::BookCheck check = ledger::checkBook(book.dir, kCurrent);
+    if (!check.status) return check.status.message;
+    if (!check.mismatches.empty()) return ledger::checkSummary(check);
+    if (codeCount(book, "00", "15") != codeCount(book, "01", "16"))
+        return QStringLiteral("a transfer booked on one side only");
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) return 2;
+    store::PosixFileSystem fs;
+    const QString directory = QString::fromLocal8Bit(argv[2]);
+    const ledger::Book book = bookIn(fs, directory);
+    const QByteArray command(argv[1]);
+    if (command == "setup") return setup(book);
+    // As the program does: one copy per data directory; a killed one leaves its lock behind.
+    const store::DirectoryLock lock(book.dir.prefix);
+    if (!lock.acquired()) {
+        std::printf("%s\n", store::alreadyRunningMessage(lock.holder()).toUtf8().constData());
+        return 1;
+    }
+    if (command == "work") return work(book);
+    if (command != "check") return 2;
+    const QString wrong = wrongness(book, directory);
+    if (wrong.isEmpty()) return 0;
+    std::printf("%s\n", wrong.toUtf8().constData());
+    return 1;
+}

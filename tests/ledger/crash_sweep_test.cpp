@@ -1,0 +1,254 @@
+// Every command that writes, stopped dead or failed at each of its file operations in turn,
+// then recovered as the next start does: the book is whole, its chains agree, and the
+// entries are those before or those after the command.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "ledger/account_editor.h"
+#include "ledger/book_change.h"
+#include "ledger/book_check.h"
+#include "ledger/budget_editor.h"
+#include "ledger/category_editor.h"
+#include "ledger/deletion.h"
+#include "ledger/entry.h"
+#include "ledger/sort.h"
+#include "store/balance_file.h"
+#include "store/fields.h"
+#include "store/journal_file.h"
+#include "store/month_file.h"
+#include "store/text_file.h"
+#include "support/crash_file_system.h"
+#include "support/printers.h"
+#include "text/number.h"
+
+namespace {
+
+using support::CrashFileSystem;
+using support::MemoryFileSystem;
+
+const QString kPrefix = QStringLiteral("d/");
+const text::MonthKey kCurrent{"96", "03"};
+const text::MonthKey kFirst{"95", "03"};
+
+QString monthName(const QString& account, const text::MonthKey& month) {
+    return kPrefix + u'G' + account + month.key() + QStringLiteral(".d20");
+}
+
+// Cash and 銀行, thirteen months each with consistent carry-over lines and balances; the
+// first cash month ends with a transfer of 3000 to 銀行, the current cash month is unsorted.
+MemoryFileSystem book() {
+    MemoryFileSystem fs;
+    fs.put(kPrefix + "口座名.dat", "銀行\r\n");
+    QString categories;
+    for (int n = 1; n <= 16; ++n) categories += QStringLiteral("項目%1\r\n").arg(n);
+    fs.put(kPrefix + "menuna.dat", categories);
+    fs.put(kPrefix + "yosan.d20", "項目1,100\r\n");
+    for (const QString account : {"00", "01"}) {
+        double balance = account == u"00" ? 50000 : 1000;
+        text::MonthKey month = kFirst;
+        for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
+            std::vector<store::Entry> entries{store::carryOverEntry(month.month, balance)};
+            entries.push_back({month.month + "20本", "3", QString::number(100 + i)});
+            entries.push_back({month.month + "05給料", "1", "2000"});
+            if (i == 0) {
+                entries.push_back(account == u"00" ? store::Entry{"0320振替>銀行", "15", "3000"}
+                                                   : store::Entry{"0320振替<現金", "16", "3000"});
+            }
+            fs.put(monthName(account, month), store::entryLines(entries));
+            balance = store::closingBalance(entries);
+        }
+        fs.put(kPrefix + u'Z' + account, text::numberLine(balance) + "\r\n");
+    }
+    return fs;
+}
+
+ledger::EntryForm entry(const QString& code, const QString& price) {
+    ledger::EntryForm form;
+    form.year = kFirst.year;
+    form.month = kFirst.month;
+    form.day = "12";
+    form.item = "振替";
+    form.code = code;
+    form.price = price;
+    form.account = 0;
+    form.other = 1;
+    form.otherName = "銀行";
+    return form;
+}
+
+using Command = std::function<bool(const ledger::Book&)>;
+
+// How the book differs from the consistent one at the start: it may not agree with itself.
+enum class Start { consistent, staleChain, missingMonth };
+
+struct Case {
+    const char* name;
+    Command run;
+    Start start = Start::consistent;
+};
+
+MemoryFileSystem bookFor(const Case& c) {
+    MemoryFileSystem fs = book();
+    if (c.start == Start::staleChain) {
+        QByteArray& month = fs.files[monthName("00", {"95", "09"})];
+        month = *text::encodeCp932(store::entryLine(store::carryOverEntry("09", 1))) +
+                month.mid(month.indexOf("\r\n") + 2);
+        fs.files[kPrefix + "Z01"] = " 7 \r\n";
+    }
+    if (c.start == Start::missingMonth) fs.files.remove(monthName("00", kFirst));
+    return fs;
+}
+
+const Case kCases[] = {
+    {"ExpenseTwelveMonthsBack",
+     [](const ledger::Book& b) {
+         return !ledger::registerEntry(b, kCurrent, entry("3", "1500")).beep;
+     }},
+    {"TransferTwelveMonthsBack",
+     [](const ledger::Book& b) {
+         return !ledger::registerEntry(b, kCurrent, entry("15", "20000")).beep;
+     }},
+    {"DeleteWithCounterpart",
+     [](const ledger::Book& b) { return !ledger::deleteEntry(b, 0, kFirst, 0).beep; }},
+    {"Sort",
+     [](const ledger::Book& b) { return bool(ledger::sortMonth(b.dir, "00", kCurrent).sorted); }},
+    {"AccountEditorSave",
+     [](const ledger::Book& b) {
+         return ledger::saveAccountEditor(b.dir, "銀行\r\n郵便\r\n", kCurrent).done;
+     }},
+    {"CategoryEditorSave",
+     [](const ledger::Book& b) {
+         QString text;
+         for (int n = 1; n <= 16; ++n) text += QStringLiteral("分類%1\r\n").arg(n);
+         return ledger::saveCategoryEditor(b.dir, text).done;
+     }},
+    {"RepairOfAStaleChain",
+     [](const ledger::Book& b) {
+         return bool(ledger::repairBook(b, ledger::checkBook(b.dir, b.current)));
+     },
+     Start::staleChain},
+    {"ExpenseIntoAMissingFirstMonth",
+     [](const ledger::Book& b) {
+         return !ledger::registerEntry(b, kCurrent, entry("3", "700")).beep;
+     },
+     Start::missingMonth},
+    {"BudgetEditorSave",
+     [](const ledger::Book& b) {
+         return ledger::saveBudgetEditor(b.dir, {"項目1", "項目2"}, "5\r\n6\r\n").done;
+     }},
+};
+
+using Files = QHash<QString, QByteArray>;
+
+// What the user entered: which files exist, and every line of the month files and of the
+// lists apart from the derived carry-over lines and balances.
+std::map<QString, QByteArray> entered(const Files& files) {
+    std::map<QString, QByteArray> view;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString name = it.key().mid(kPrefix.size());
+        if (name.startsWith(u'Z')) {
+            view[it.key()] = {};
+        } else if (name.startsWith(u'G')) {
+            // One month file under either spelling of its name.
+            QByteArray kept;
+            for (const store::RawLine& line :
+                 store::splitLinesWithEnds(text::decodeCp932(it.value())))
+                if (!line.text.contains(QStringLiteral("繰越")))
+                    kept += (line.text + line.end).toUtf8();
+            view[it.key().toLower()] = kept;
+        } else {
+            view[it.key()] = it.value();
+        }
+    }
+    return view;
+}
+
+// Empty when the book is whole and agrees with itself; else what is wrong.
+QString brokenAfterRecovery(MemoryFileSystem& disk) {
+    for (auto it = disk.files.begin(); it != disk.files.end(); ++it) {
+        const QString name = it.key().mid(kPrefix.size());
+        if (store::isTemporaryName(name) || name == "mozura.jnl") return "left over: " + name;
+        if (!name.startsWith(u'G')) continue;
+        for (const QString& line : store::splitLines(text::decodeCp932(it.value())))
+            if (store::splitFields(line).size() != 3) return "torn line in " + name;
+    }
+    const store::DataDir dir{&disk, kPrefix};
+    for (int n = 0; n <= 2; ++n) {
+        const QString account = QStringLiteral("0%1").arg(n);
+        const auto balance = store::readBalance(dir, account);
+        if (!balance) continue;
+        std::optional<double> closing;
+        for (text::MonthKey m = kFirst; text::calendarMonth(m) <= 199603; m = text::monthUp(m)) {
+            const store::MonthRead read = store::readMonthFile(dir, account, m);
+            if (!read.exists) continue;
+            const auto entries = store::parseEntries(read.content);
+            for (const store::Entry& e : entries)
+                if (closing && e.isCarryOver() && text::valueOf(e.amount) != *closing)
+                    return "carry-over of " + account + m.key();
+            closing = store::closingBalance(entries);
+        }
+        if (closing && *balance != *closing) return "balance of " + account;
+    }
+    return {};
+}
+
+class CrashSweep : public testing::TestWithParam<Case> {};
+
+TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
+    const Case& c = GetParam();
+    const Files before = bookFor(c).files;
+    MemoryFileSystem done = bookFor(c);
+    CrashFileSystem counting(done, 0, CrashFileSystem::Fault::fail);
+    ASSERT_TRUE(c.run({{&counting, kPrefix}, kCurrent}));
+    const int points = counting.operations();
+    const auto afterView = entered(done.files);
+    ASSERT_EQ(brokenAfterRecovery(done), QString());
+    if (MemoryFileSystem stale = bookFor(c); c.start == Start::staleChain)
+        ASSERT_NE(brokenAfterRecovery(stale), QString());
+    else
+        ASSERT_NE(entered(before), afterView);
+
+    int broken = 0;
+    for (const auto fault : {CrashFileSystem::Fault::fail, CrashFileSystem::Fault::stop}) {
+        for (int k = 1; k <= points; ++k) {
+            SCOPED_TRACE(testing::Message()
+                         << (fault == CrashFileSystem::Fault::stop ? "stop" : "fail") << " at " << k
+                         << " of " << points);
+            MemoryFileSystem disk = bookFor(c);
+            CrashFileSystem faulty(disk, k, fault);
+            const bool reported = c.run({{&faulty, kPrefix}, kCurrent});
+            const store::DataDir dir{&disk, kPrefix};
+            EXPECT_TRUE(ledger::recoverBook(dir));
+            const Files recovered = disk.files;
+            EXPECT_TRUE(ledger::recoverBook(dir));
+            EXPECT_EQ(disk.files, recovered) << "a second recovery changed the book";
+
+            const QString wrong = brokenAfterRecovery(disk);
+            const auto view = entered(disk.files);
+            const bool asBefore = view == entered(before);
+            // A command that ends early leaves a book that did not agree as it was.
+            const bool untouched = c.start != Start::consistent && disk.files == before;
+            if (!untouched) {
+                EXPECT_EQ(wrong, QString());
+            }
+            EXPECT_TRUE(asBefore || view == afterView);
+            if (fault == CrashFileSystem::Fault::fail) {
+                // A failure the command met is reported and leaves every byte as it was,
+                // unless the command names another outcome for it (an account editor's save
+                // that meets an unreadable balance file still saves).
+                EXPECT_TRUE(reported ? view == afterView
+                                     : disk.files == before || view == afterView);
+            }
+            broken += (!untouched && !wrong.isEmpty()) || !(asBefore || view == afterView);
+        }
+    }
+    std::printf("[ sweep    ] %s: %d points, stopped and failed: %d runs, %d inconsistent\n",
+                c.name, points, 2 * points, broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CrashSweep, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
