@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ledger/balances.h"
+#include "ledger/book_change.h"
 #include "store/book_files.h"
 #include "store/generations_file.h"
 #include "store/month_file.h"
@@ -86,25 +87,24 @@ QString counts(const Snapshot& snapshot) {
 }
 
 // Every file of the book as the snapshot holds it, and the present files it does not hold
-// removed; each file is replaced whole.
-store::Status putBack(const store::DataDir& dir, const QString& snapshot) {
+// removed, all or nothing through the journal.
+store::Status putBack(const Book& book, const QString& snapshot) {
+    const store::DataDir& dir = book.dir;
     const store::DataDir kept{dir.fs, snapshot};
     const auto keptNames = store::bookFileNames(kept);
     if (!keptNames) return store::Status::failure(store::unreadableMessage(snapshot));
     const auto presentNames = store::bookFileNames(dir);
     if (!presentNames) return store::Status::failure(store::unreadableMessage(dir.prefix));
-    std::vector<std::pair<QString, QByteArray>> files;
+    BookChange change;
     for (const QString& name : *keptNames) {
-        const auto bytes = dir.fs->read(kept.path(name));
+        auto bytes = dir.fs->read(kept.path(name));
         if (!bytes) return store::Status::failure(store::unreadableMessage(kept.path(name)));
-        files.emplace_back(dir.path(name), *bytes);
+        change.files.push_back(
+            {dir.path(name), [bytes = std::move(bytes)](const auto&) { return bytes; }});
     }
-    for (const auto& [path, bytes] : files)
-        if (!dir.fs->replace(path, bytes)) return failedWrite(path);
     for (const QString& name : *presentNames)
-        if (!keptNames->contains(name) && !dir.fs->remove(dir.path(name)))
-            return failedWrite(dir.path(name));
-    return store::Status::success();
+        if (!keptNames->contains(name)) change.files.push_back({dir.path(name), {}, true});
+    return applyChange(book, change);
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ store::Status restoreSnapshot(const Book& book, const QString& name, const QDate
     // Pruned only afterwards, so that the snapshot restored is still there to read.
     const QString present = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (const store::Status taken = build(dir, present); !taken) return taken;
-    const store::Status restored = putBack(dir, snapshotDirectory(dir, name));
+    const store::Status restored = putBack(book, snapshotDirectory(dir, name));
     prune(dir);
     return restored;
 }

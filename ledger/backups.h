@@ -54,7 +54,8 @@ QString snapshotCaption(const Snapshot& snapshot);
 QString restoreQuestion(const Snapshot& present, const Snapshot& chosen);
 
 // Puts every file of the book back as the snapshot holds it, removing those it does not
-// hold, after a snapshot of the present state named by the moment.
+// hold, all or nothing through the journal, after a snapshot of the present state named by
+// the moment.
 store::Status restoreSnapshot(const Book& book, const QString& name, const QDateTime& now);
 
 }  // namespace ledger

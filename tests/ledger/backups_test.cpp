@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ledger/balances.h"
+#include "ledger/book_change.h"
 #include "ledger/daily_snapshots.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
@@ -225,6 +226,31 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     ASSERT_TRUE(
         restoreSnapshot({dir, kMarch96}, "20261220-183005", QDateTime(kDay1, QTime(18, 31, 0))));
     EXPECT_EQ(book(), changed);
+}
+
+// Stopped at each write, as by a crash, then started again: the book is the one before or
+// the one restored, never a mixture.
+TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
+    const Files day1 = book();
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    EXPECT_EQ(spend(dir, "パン", "300").message, "");
+    data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
+    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    const Files changed = book();
+    ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
+
+    bool finished = false;
+    for (int stop = 1; !finished; ++stop) {
+        SCOPED_TRACE(stop);
+        StoppingFileSystem dying(stop);
+        finished = bool(restoreSnapshot({{&dying, data.prefix()}, kMarch96}, "20261220",
+                                        QDateTime(kDay1, QTime(18, 0).addSecs(stop))));
+        ASSERT_TRUE(recoverBook(dir));
+        EXPECT_EQ(book(), finished ? day1 : changed);
+        for (const auto& [name, bytes] : book()) QFile::remove(data.path(name));
+        for (const auto& [name, bytes] : changed) data.write(name, bytes);
+        ASSERT_LT(stop, 100);
+    }
 }
 
 TEST_F(Backups, RestoringWhatIsNoSnapshotChangesNothing) {
