@@ -8,7 +8,7 @@ FUZZ_TARGETS := cp932 number month_file lists
 
 KILLS ?= 1000
 
-.PHONY: all deps configure build run test bench package fuzz kill-test screenshot format clean
+.PHONY: all deps configure build run test bench bench-startup package fuzz kill-test screenshot format clean
 
 all: build
 
@@ -35,8 +35,16 @@ test: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# Interleaved repetitions, so that one noisy moment cannot decide a ratio; medians reported.
+BENCH_REPETITIONS ?= 9
 bench: build
-	@$(BUILD)/bench/mozura_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+	@$(BUILD)/bench/mozura_bench --benchmark_enable_random_interleaving=true \
+	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
+	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
+
+# Start-up to first paint against a bare Qt window, under Xvfb (not part of make test).
+bench-startup: build
+	@bash scripts/bench-startup.sh $(BUILD)
 
 # Each fuzz target for FUZZ_TIME seconds; new inputs gather in $(FUZZ_BUILD)/corpus, failing
 # ones in $(FUZZ_BUILD)/crashers (copy one to fuzz/crashers/<target>/ once it is mended).

@@ -2,17 +2,21 @@
 
 #include <QLabel>
 
+#include "ledger/carry_forward.h"
 #include "ledger/change_names.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
+#include "ui/long_command.h"
 
 namespace app {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
+    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
+                               ledger::kLongCommandFiles);
     const ledger::Deletion done =
         session_.history.record(ledger::deletionName(shownMonth(), gridRow(row)), [&] {
             return ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ledger/carry_forward.h"
 #include "ledger/category_choice.h"
 #include "ledger/change_names.h"
 #include "ledger/entry.h"
@@ -18,6 +19,7 @@
 #include "ui/beep.h"
 #include "ui/combo_selection.h"
 #include "ui/drop_down_combo.h"
+#include "ui/long_command.h"
 
 namespace app {
 
@@ -83,6 +85,8 @@ void Form1::registerEntry() {
     if (holdsRegistering()) return;
     Label1->clear();
     Label12->clear();
+    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
+                               ledger::kLongCommandFiles);
     const ledger::EntryForm form{nen->text(),
                                  gatu->text(),
                                  nichi->text(),

@@ -5,9 +5,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "ledger/carry_forward.h"
 #include "ledger/category_choice.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
+#include "ui/long_command.h"
 
 namespace app {
 
@@ -27,6 +29,7 @@ void Form1::buildUndoMenu() {
 }
 
 void Form1::takeBack() {
+    const ui::LongCommand wait(session_.history.newestStepFiles() > ledger::kLongCommandFiles);
     const ledger::UndoHistory::Undone undone = session_.history.takeBack(session_.dir);
     Label12->setText(undone.message);
     if (!undone.done) {

@@ -6,6 +6,7 @@
 #include "store/directory_lock.h"
 #include "store/env_file.h"
 #include "store/posix_file_system.h"
+#include "ui/first_paint.h"
 #include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     files.watch(session.dir.prefix);
     app::Form1 window(session);
     ui::rememberGeometry(&window);
+    ui::reportFirstPaint(&window);
     window.show();
     window.activateWindow();
     return application.exec();

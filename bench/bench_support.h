@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -9,9 +10,11 @@
 
 namespace bench {
 
-// A data directory on the same disk as the build, so that syncs cost what they cost for users.
+// A data directory beside the benchmark program, on the disk of the build, so that syncs cost
+// what they cost for users and nothing is left in the source tree.
 struct BenchDir {
-    QTemporaryDir folder{QStringLiteral("mozura-bench-XXXXXX")};
+    QTemporaryDir folder{QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/mozura-bench-XXXXXX")};
     store::PosixFileSystem files;
     store::DataDir dir{&files, folder.path() + u'/'};
 };

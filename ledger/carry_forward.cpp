@@ -103,4 +103,13 @@ store::Status carryForward(const Book& book, const QString& account, const text:
     return store::writeBalance(book.dir, account, balance);
 }
 
+int filesRewritten(const Book& book, const text::MonthKey& month) {
+    const auto index = [](const text::MonthKey& m) {
+        const int yyyymm = text::calendarMonth(m);
+        return yyyymm / 100 * 12 + yyyymm % 100;
+    };
+    const int later = index(book.current) - index(month);
+    return later < 0 ? 0 : later + 2;
+}
+
 }  // namespace ledger

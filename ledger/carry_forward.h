@@ -31,4 +31,11 @@ Opening openingBalance(const Book& book, const QString& account, const text::Mon
 // Nothing is written when the month lies after the current month.
 store::Status carryForward(const Book& book, const QString& account, const text::MonthKey& from);
 
+// The files a change in the month rewrites for one account: the month itself, every later
+// month up to the current month and the balance file; none for a month after the current one.
+int filesRewritten(const Book& book, const text::MonthKey& month);
+
+// More than a dozen files rewritten make a wait the user notices.
+constexpr int kLongCommandFiles = 12;
+
 }  // namespace ledger

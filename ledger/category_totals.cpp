@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ledger/book.h"
+#include "ledger/month_entries.h"
 #include "store/account_file.h"
 #include "text/number.h"
 
@@ -58,13 +59,9 @@ CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
 // Sums straight from each file's text, as opening the window does it every time.
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month) {
     CategoryTotals totals;
-    for (int account = 0; account <= kHighestAccount; ++account) {
-        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
-        if (!read.exists || !read.readable) continue;
-        store::forEachEntry(read.content, [&](const store::EntryView& entry) {
-            if (!mentionsCarryOver(entry.head)) totals.add(entry.code, entry.amount);
-        });
-    }
+    forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
+        if (!mentionsCarryOver(entry.head)) totals.add(entry.code, entry.amount);
+    });
     return totals;
 }
 

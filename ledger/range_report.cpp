@@ -5,6 +5,7 @@
 
 #include "ledger/book.h"
 #include "ledger/category_totals.h"
+#include "ledger/month_entries.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
@@ -43,21 +44,12 @@ std::optional<int> totalledCategory(const store::EntryView& entry) {
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
-    for (int account = 0; account <= kHighestAccount; ++account) {
-        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
-        if (!read.exists || !read.readable) continue;
-        // A file cut short keeps the entries before the fault.
-        store::forEachEntry(read.content, [&](const store::EntryView& entry) {
-            const auto c = totalledCategory(entry);
-            if (!c) return;
-            sums.totals[*c] += text::valueOf(entry.amount);
-            sums.details[*c]
-                .append(entry.head.mid(2))
-                .append(u'(')
-                .append(entry.amount)
-                .append(u')');
-        });
-    }
+    forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
+        const auto c = totalledCategory(entry);
+        if (!c) return;
+        sums.totals[*c] += text::valueOf(entry.amount);
+        sums.details[*c].append(entry.head.mid(2)).append(u'(').append(entry.amount).append(u')');
+    });
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
         sums.expenses += sums.totals[c];
     return sums;

@@ -1,6 +1,7 @@
 #include "ledger/search.h"
 
 #include "ledger/book.h"
+#include "ledger/month_entries.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
 #include "text/number.h"
@@ -13,12 +14,7 @@ namespace {
 template <typename Visit>
 void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month, Visit visit) {
     for (int i = 0; i < kSearchedMonths; ++i) {
-        for (int account = 0; account <= kHighestAccount; ++account) {
-            const store::MonthRead read =
-                store::readMonthFile(dir, store::accountCode(account), month);
-            if (!read.exists || !read.readable) continue;
-            store::forEachEntry(read.content, visit);
-        }
+        forEachEntryOfMonth(dir, month, visit);
         month = text::monthDown(month);
     }
 }

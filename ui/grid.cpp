@@ -1,5 +1,6 @@
 #include "ui/grid.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <utility>
 
@@ -7,9 +8,75 @@
 
 namespace ui {
 
-Grid::Grid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
+// The texts of the grid, row 0 the heading row; what the view asks of a cell is worked out
+// when it is drawn.
+class GridCells : public QAbstractTableModel {
+public:
+    GridCells(int columns, QObject* parent)
+        : QAbstractTableModel(parent), columns_(columns), rows_(1) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+
+    QString text(int row, int column) const {
+        if (row < 0 || row >= rowCount() || column < 0) return {};
+        const QStringList& cells = rows_[static_cast<size_t>(row)];
+        return column < cells.size() ? cells[column] : QString();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        switch (role) {
+            case Qt::DisplayRole:
+                return text(index.row(), index.column());
+            case Qt::TextAlignmentRole: {
+                const Qt::Alignment horizontal =
+                    rightAligned_.contains(index.column()) ? Qt::AlignRight : Qt::AlignLeft;
+                return static_cast<int>(horizontal | Qt::AlignVCenter);
+            }
+            case Qt::BackgroundRole:
+                return index.row() == 0 ? QVariant(headingColour_) : QVariant();
+            default:
+                return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (index.row() == 0) return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    void setRightAligned(const QList<int>& columns) { rightAligned_ = columns; }
+
+    void setHeader(const QStringList& cells, const QColor& colour) {
+        rows_.front() = cells;
+        headingColour_ = colour;
+        emit dataChanged(index(0, 0), index(0, columns_ - 1));
+    }
+
+    void setBody(const std::vector<QStringList>& body) {
+        beginResetModel();
+        rows_.resize(1);
+        rows_.insert(rows_.end(), body.begin(), body.end());
+        endResetModel();
+    }
+
+private:
+    int columns_;
+    std::vector<QStringList> rows_;
+    QList<int> rightAligned_;
+    QColor headingColour_;
+};
+
+Grid::Grid(int columns, QWidget* parent)
+    : QTableView(parent), cells_(new GridCells(columns, this)) {
+    setModel(cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -17,20 +84,20 @@ Grid::Grid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column clips its text, as the ledger expects
     setTabKeyNavigation(false);
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (std::exchange(afterDoubleClick_, false) || row < 1) return;
-        emit rowClicked(row);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (std::exchange(afterDoubleClick_, false) || index.row() < 1) return;
+        emit rowClicked(index.row());
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         afterDoubleClick_ = true;
-        if (row < 1) return;
-        emit rowDoubleClicked(row);
+        if (index.row() < 1) return;
+        emit rowDoubleClicked(index.row());
     });
 }
 
 void Grid::mousePressEvent(QMouseEvent* event) {
     afterDoubleClick_ = false;
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void Grid::setColumnWidthsTwips(const QList<int>& twips) {
@@ -39,43 +106,37 @@ void Grid::setColumnWidthsTwips(const QList<int>& twips) {
 }
 
 void Grid::setRightAligned(const QList<int>& columns) {
-    rightAligned_ = columns;
+    cells_->setRightAligned(columns);
 }
 
 void Grid::setHeader(const QStringList& cells) {
-    setRowCells(0, cells);
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* cell = item(0, c);
-        cell->setFlags(Qt::ItemIsEnabled);
-        cell->setBackground(palette().color(QPalette::Button));
-    }
+    cells_->setHeader(cells, palette().color(QPalette::Button));
 }
 
 void Grid::setBody(const std::vector<QStringList>& rows) {
-    setRowCount(1 + static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) setRowCells(r + 1, rows[r]);
+    cells_->setBody(rows);
     // The entries under a kept highlight have moved: no row is chosen after a refill.
-    setCurrentCell(-1, -1);
-    clearSelection();
+    selectionModel()->clear();
 }
 
 int Grid::currentGridRow() const {
-    const int row = currentIndex().isValid() ? currentRow() : 0;
-    return std::max(row, 0);
+    return std::max(currentIndex().row(), 0);
 }
 
 QString Grid::text(int row, int column) const {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell ? cell->text() : QString();
+    return cells_->text(row, column);
 }
 
-void Grid::setRowCells(int row, const QStringList& cells) {
-    for (int c = 0; c < columnCount(); ++c) {
-        auto* cell = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
-        const Qt::Alignment horizontal = rightAligned_.contains(c) ? Qt::AlignRight : Qt::AlignLeft;
-        cell->setTextAlignment(horizontal | Qt::AlignVCenter);
-        setItem(row, c, cell);
-    }
+int Grid::rows() const {
+    return cells_->rowCount();
+}
+
+int Grid::columnCount() const {
+    return cells_->columnCount();
+}
+
+QRect Grid::cellRect(int row, int column) const {
+    return visualRect(cells_->index(row, column));
 }
 
 }  // namespace ui

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <vector>
 
 namespace ui {
+
+class GridCells;
 
 // A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
 // column c. The selected row is the highlighted one, however it got there (click or arrow
 // keys); filling the grid anew leaves none selected. The grid is one stop of the tab order.
-class Grid : public QTableWidget {
+// The rows are held as texts and drawn from them, so filling the grid allocates nothing per
+// cell.
+class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(int columns, QWidget* parent = nullptr);
@@ -20,9 +25,11 @@ public:
     void setBody(const std::vector<QStringList>& rows);
 
     QString text(int row, int column) const;
-    int rows() const { return rowCount(); }
+    int rows() const;
+    int columnCount() const;
     // The highlighted row below the heading; 0 when none is.
     int currentGridRow() const;
+    QRect cellRect(int row, int column) const;
 
 signals:
     // The release that ends a double click is no further click.
@@ -33,9 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void setRowCells(int row, const QStringList& cells);
-
-    QList<int> rightAligned_;
+    GridCells* cells_;
     bool afterDoubleClick_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -8,9 +9,10 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
-#include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -56,11 +58,7 @@ private:
         event.setCommitString(text);
         QApplication::sendEvent(find<QLineEdit>(name), &event);
     }
-    QPoint cellCentre(int row) const {
-        return find<ui::Grid>("Grid1")
-            ->visualItemRect(find<ui::Grid>("Grid1")->item(row, 0))
-            .center();
-    }
+    QPoint cellCentre(int row) const { return find<ui::Grid>("Grid1")->cellRect(row, 0).center(); }
     QPoint itemCentre(int row) const {
         return find<QListWidget>("List1")
             ->visualItemRect(find<QListWidget>("List1")->item(row))
@@ -68,7 +66,7 @@ private:
     }
 
     std::unique_ptr<support::WindowDataDir> data;
-    store::PosixFileSystem files;
+    support::FaultyFileSystem files;
     std::unique_ptr<app::Session> session;
     std::unique_ptr<app::Form1> form;
 
@@ -322,7 +320,8 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(read("G009603.d20"),
                  QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
-        QVERIFY(grid->selectedItems().isEmpty());
+        QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(grid->currentGridRow(), 0);
         const auto before = snapshot();
         const int beeps = ui::beepCount();
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
@@ -390,6 +389,51 @@ private slots:
         QCOMPARE(find<QLabel>("Label1")->text(), QString("→"));
         chooseCategory(2);
         QVERIFY(!find<ui::DropDownCombo>("Combo3")->isVisible());
+    }
+
+    // Registering a dozen months back rewrites 14 files: the wait cursor shows at every write
+    // and a key typed meanwhile reaches no field, and again when it is taken back; ten months
+    // back (12 files) shows it at none.
+    void longRegisteringWaitsAndDropsInput() {
+        QList<bool> waited;
+        QWidget* typedInto = nullptr;
+        files.onEveryWrite([&] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waited.append(cursor && cursor->shape() == Qt::WaitCursor);
+            if (QWidget* field = std::exchange(typedInto, nullptr))
+                QCoreApplication::postEvent(
+                    field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+        });
+        const auto registerBack = [&](const QString& year, const QString& month) {
+            waited.clear();
+            find<QLineEdit>("nen")->setText(year);
+            find<QLineEdit>("gatu")->setText(month);
+            find<QLineEdit>("nichi")->setText("12");
+            find<QLineEdit>("Text3")->setText("3");
+            find<QLineEdit>("Text4")->setText("パン");
+            find<QLineEdit>("Text2")->setText("1500");
+            QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QVERIFY(!QGuiApplication::overrideCursor());
+        };
+        typedInto = find<QLineEdit>("Text4");
+        registerBack("95", "03");
+        QVERIFY(!waited.isEmpty() && !waited.contains(false));
+        QCOMPARE(read("G009503.d20").count("パン"), 1);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), QString());
+
+        // Taking it back rewrites the same files.
+        waited.clear();
+        auto* undo = form->findChild<QAction*>("mnumodosu");
+        QVERIFY2(undo, "mnumodosu");
+        undo->trigger();
+        QVERIFY(!waited.isEmpty() && !waited.contains(false));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(read("G009503.d20"), QByteArray("(missing)"));
+
+        registerBack("95", "05");
+        QVERIFY(!waited.isEmpty() && !waited.contains(true));
+        files.onEveryWrite({});
     }
 };
 

@@ -160,5 +160,28 @@ TEST_F(CarryForwardTest, StopsAtTheFirstFailure) {
     EXPECT_EQ(data.entries(), (QStringList{"G009601.d20", "G009602.d20"}));
 }
 
+// The count the window decides its wait cursor by is the count the carry-forward writes, with
+// the changed month itself.
+TEST_F(CarryForwardTest, FilesRewrittenAreTheMonthAndEveryWriteOfItsCarryForward) {
+    const struct {
+        const char* name;
+        text::MonthKey current, changed;
+        int files;
+    } cases[] = {
+        {"current month", {"96", "03"}, {"96", "03"}, 2},
+        {"across a year", {"97", "01"}, {"96", "11"}, 4},
+        {"across the century", {"00", "01"}, {"99", "11"}, 4},
+        {"thirteen months back", {"96", "03"}, {"95", "02"}, 15},
+        {"after the current month", {"96", "03"}, {"96", "04"}, 0},
+    };
+    for (const auto& c : cases) {
+        support::FaultyFileSystem counting;
+        ASSERT_TRUE(carryForward({data.dataDir(counting), c.current}, "00", c.changed)) << c.name;
+        const int written = counting.writes() == 0 ? 0 : counting.writes() + 1;
+        EXPECT_EQ(filesRewritten(book(c.current), c.changed), c.files) << c.name;
+        EXPECT_EQ(written, c.files) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ledger

@@ -210,7 +210,8 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QCOMPARE(gridRows(grid), rows);
     QVERIFY(activate(&form7));
     QCOMPARE(gridRows(grid), rows);
-    QCOMPARE(grid->item(1, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    const QVariant alignment = grid->model()->index(1, 1).data(Qt::TextAlignmentRole);
+    QCOMPARE(Qt::Alignment(alignment.toInt()) & Qt::AlignRight, Qt::AlignRight);
 
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
     QVERIFY(!form7.isVisible());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "store/posix_file_system.h"
 
 namespace support {
@@ -13,6 +16,8 @@ public:
 
     int writes() const { return writes_; }
     void failReadsOf(const QString& path) { unreadable_ = path; }
+    // Called at every write call before it is made, to look at the program while it writes.
+    void onEveryWrite(std::function<void()> look) { look_ = std::move(look); }
 
     store::Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override {
@@ -49,12 +54,16 @@ public:
     }
 
 private:
-    bool fails() { return ++writes_ == failingWrite_; }
+    bool fails() {
+        if (look_) look_();
+        return ++writes_ == failingWrite_;
+    }
 
     store::PosixFileSystem real_;
     int failingWrite_;
     int writes_ = 0;
     QString unreadable_;
+    std::function<void()> look_;
 };
 
 }  // namespace support

@@ -1,0 +1,50 @@
+#include "cli/arguments.h"
+
+#include <QRegularExpression>
+
+#include "text/number.h"
+
+namespace cli {
+
+namespace {
+
+bool allDigits(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+}  // namespace
+
+std::optional<text::MonthKey> monthArgument(const QString& text) {
+    if (text.size() != 4 || !allDigits(text)) return std::nullopt;
+    const text::MonthKey month{text.left(2), text.mid(2)};
+    const int value = month.month.toInt();
+    if (value < 1 || value > 12) return std::nullopt;
+    return month;
+}
+
+QString monthArgumentMessage(const QString& text) {
+    return QStringLiteral("年月「%1」が読めません（年と月の4桁、例: 2612）").arg(text);
+}
+
+std::optional<DayArgument> dayArgument(const QString& text, const QDate& today) {
+    if (!allDigits(text) || (text.size() > 2 && text.size() != 4 && text.size() != 6))
+        return std::nullopt;
+    const text::MonthKey current = text::monthOfDate(today);
+    const text::MonthKey month{text.size() == 6 ? text.left(2) : current.year,
+                               text.size() >= 4 ? text.right(4).left(2) : current.month};
+    const int day = text.right(2).toInt();
+    if (day < 1 || day > text::daysInMonth(month.year, month.month.toInt())) return std::nullopt;
+    return DayArgument{month, text::twoDigit(day)};
+}
+
+QString dayArgumentMessage(const QString& text) {
+    return QStringLiteral("日付「%1」が読めません（D、DD、MMDD または YYMMDD、例: 261220）")
+        .arg(text);
+}
+
+QString monthCaption(const text::MonthKey& month) {
+    return month.year + u'年' + month.month + u'月';
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <optional>
+
+#include "text/month.h"
+
+namespace cli {
+
+// A month given as YYMM ("2612").
+std::optional<text::MonthKey> monthArgument(const QString& text);
+QString monthArgumentMessage(const QString& text);
+
+// A day given as D, DD, MMDD or YYMMDD; the year and month it leaves out are today's.
+struct DayArgument {
+    text::MonthKey month;
+    QString day;
+};
+std::optional<DayArgument> dayArgument(const QString& text, const QDate& today);
+QString dayArgumentMessage(const QString& text);
+
+// The month as the user reads it: "26年12月".
+QString monthCaption(const text::MonthKey& month);
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+#include "cli/book_start.h"
+#include "cli/command.h"
+#include "cli/output.h"
+#include "ledger/book_check.h"
+
+namespace cli {
+
+namespace {
+
+QString agreesMessage() {
+    return QStringLiteral("繰越と残高は合っています");
+}
+
+// Exit 1 when a carry-over or balance file disagrees with the entries, each value shown.
+int check(const Session& session) {
+    const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
+    if (!check.status) return fail(session, check.status.message, kFailed);
+    if (check.mismatches.empty()) {
+        printLine(session.out, agreesMessage());
+        return kDone;
+    }
+    printLine(session.out, ledger::checkSummary(check));
+    printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
+    return kFailed;
+}
+
+// Carries every disagreeing chain forward again from the entries.
+int repair(const Session& session) {
+    const HeldBook held = holdBook(session);
+    if (!held.status) return fail(session, held.status.message, kFailed);
+    const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
+    if (!check.status) return fail(session, check.status.message, kFailed);
+    if (check.mismatches.empty()) {
+        printLine(session.out, agreesMessage());
+        return kDone;
+    }
+    const store::Status repaired = ledger::repairBook(session.book, check);
+    if (!repaired) return fail(session, repaired.message, kFailed);
+    printLine(session.out, QStringLiteral("繰越と残高を直しました"));
+    return kDone;
+}
+
+}  // namespace
+
+void addCheck(CLI::App& app, Commands& commands) {
+    CLI::App* check =
+        addCommand(app, "check",
+                   "繰越の行と残高ファイルが明細と合っているか調べます（合わなければ終了状態 1）");
+    commands.push_back({check, &cli::check});
+    CLI::App* repair = addCommand(
+        app, "repair", "合わない繰越と残高を明細から計算し直します（繰越の修復 と同じ）");
+    commands.push_back({repair, &cli::repair});
+}
+
+}  // namespace cli

@@ -1,0 +1,127 @@
+#include "cli/cli.h"
+
+#include <QRegularExpression>
+
+#include "cli/command.h"
+#include "cli/output.h"
+#include "store/env_file.h"
+#include "text/clock.h"
+
+namespace cli {
+
+namespace {
+
+// The help in Japanese, as the rest of the program speaks.
+void useJapanese(CLI::App& app) {
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", "使い方");
+    formatter->label("OPTIONS", "オプション");
+    formatter->label("SUBCOMMAND", "コマンド");
+    formatter->label("Positionals", "引数");
+    formatter->label("REQUIRED", "（必須）");
+    formatter->label("Excludes", "同時に使えない");
+    formatter->label("Needs", "必要");
+    formatter->label("TEXT", "文字列");
+    formatter->label("INT", "整数");
+    app.option_defaults()->group("オプション");
+    app.set_help_flag("-h,--help", "この説明を表示します");
+}
+
+// The reason a command line cannot be read, in Japanese; `unread` are the arguments that no
+// command took.
+QString usageMessage(const CLI::ParseError& error, const std::vector<std::string>& unread) {
+    const QString what = QString::fromStdString(error.what());
+    const QString name = what.section(u':', 0, 0);
+    QString message;
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        static const QRegularExpression missing(QStringLiteral("^(.+) is required$"));
+        const QRegularExpressionMatch match = missing.match(what);
+        if (!unread.empty())
+            message = QStringLiteral("コマンド「%1」はありません")
+                          .arg(QString::fromStdString(unread.front()));
+        else if (match.hasMatch() && !what.startsWith(QStringLiteral("A subcommand")))
+            message = QStringLiteral("%1 を指定してください").arg(match.captured(1));
+        else
+            message = QStringLiteral("コマンドを指定してください");
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        message =
+            QStringLiteral("余分な引数があります: %1").arg(what.section(QStringLiteral(": "), 1));
+    } else if (dynamic_cast<const CLI::ConversionError*>(&error)) {
+        static const QRegularExpression value(QStringLiteral("^Could not convert: (.+) = (.*)$"));
+        const QRegularExpressionMatch match = value.match(what);
+        message = match.hasMatch() ? QStringLiteral("%1 の値「%2」が読めません")
+                                         .arg(match.captured(1), match.captured(2))
+                                   : QStringLiteral("値が読めません: %1").arg(what);
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error)) {
+        message = QStringLiteral("%1 の値が正しくありません").arg(name);
+    } else if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+        message = QStringLiteral("%1 と %2 は同時に使えません")
+                      .arg(what.section(QStringLiteral(" excludes "), 0, 0),
+                           what.section(QStringLiteral(" excludes "), 1));
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        message = QStringLiteral("%1 の値がありません").arg(name);
+    } else {
+        message = QStringLiteral("コマンドラインが読めません: %1").arg(what);
+    }
+    return message + QStringLiteral("（使い方: mozura-cli --help）");
+}
+
+// --data names a directory; file names follow it without a separator of their own.
+QString dataPrefix(store::FileSystem& fs, const std::string& data) {
+    if (data.empty()) return store::readDataDirPrefix(fs);
+    QString prefix = QString::fromStdString(data);
+    if (!prefix.endsWith(u'/')) prefix += u'/';
+    return prefix;
+}
+
+}  // namespace
+
+CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::string& description) {
+    CLI::App* command = parent.add_subcommand(name, description);
+    command->group("コマンド");
+    // Again, so that the help flag joins the other options.
+    command->set_help_flag("-h,--help", "この説明を表示します");
+    return command;
+}
+
+int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::ostream& out,
+        std::ostream& err) {
+    CLI::App app(
+        "MOZURA の家計簿を端末から扱います。データは mozu.env が示すディレクトリ"
+        "（または --data）にあります。\n終了状態: 0 成功、1 実行できなかった、"
+        "2 コマンドラインの誤り。",
+        "mozura-cli");
+    useJapanese(app);
+    std::string data;
+    app.add_option("--data", data, "データディレクトリ（既定: mozu.env の指定）")->type_name("DIR");
+    app.require_subcommand(1);
+    Commands commands;
+    addShow(app, commands);
+    addAdd(app, commands);
+    addDelete(app, commands);
+    addSort(app, commands);
+    addImport(app, commands);
+    addSearch(app, commands);
+    addCategory(app, commands);
+    addBalances(app, commands);
+    addReport(app, commands);
+    addCheck(app, commands);
+
+    std::vector<const char*> argv{"mozura-cli"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    try {
+        app.parse(int(argv.size()), argv.data());
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error, out, err);
+        printLine(err, usageMessage(error, app.remaining()));
+        return kUsage;
+    }
+
+    const text::MonthKey today = text::monthOfDate(text::clock().today());
+    const Session session{{{&fs, dataPrefix(fs, data)}, today}, today, out, err};
+    for (const Command& command : commands)
+        if (command.app->parsed()) return command.run(session);
+    return kUsage;
+}
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "cli/cli.h"
+#include "ledger/book.h"
+
+namespace cli {
+
+// What every command gets once the command line is read.
+struct Session {
+    ledger::Book book;
+    text::MonthKey today;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// A subcommand and what it does when it was given.
+struct Command {
+    CLI::App* app;
+    std::function<int(const Session&)> run;
+};
+using Commands = std::vector<Command>;
+
+// A subcommand with its help in Japanese.
+CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::string& description);
+
+void addShow(CLI::App& app, Commands& commands);
+void addAdd(CLI::App& app, Commands& commands);
+void addDelete(CLI::App& app, Commands& commands);
+void addSort(CLI::App& app, Commands& commands);
+void addImport(CLI::App& app, Commands& commands);
+void addCategory(CLI::App& app, Commands& commands);
+void addBalances(CLI::App& app, Commands& commands);
+void addSearch(CLI::App& app, Commands& commands);
+void addReport(CLI::App& app, Commands& commands);
+void addCheck(CLI::App& app, Commands& commands);
+
+}  // namespace cli

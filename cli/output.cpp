@@ -1,0 +1,16 @@
+#include "cli/output.h"
+
+#include "cli/command.h"
+
+namespace cli {
+
+void printLine(std::ostream& stream, const QString& line) {
+    stream << line.toStdString() << '\n';
+}
+
+int fail(const Session& session, const QString& message, int status) {
+    printLine(session.err, message);
+    return status;
+}
+
+}  // namespace cli

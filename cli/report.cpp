@@ -1,0 +1,69 @@
+#include "cli/arguments.h"
+#include "cli/command.h"
+#include "cli/output.h"
+#include "ledger/range_report.h"
+#include "store/category_file.h"
+#include "store/text_file.h"
+#include "text/clock.h"
+
+namespace cli {
+
+namespace {
+
+struct ReportOptions {
+    std::string first;
+    std::string last;
+    bool summary = false;
+    std::string out;
+};
+
+int report(const Session& session, const ReportOptions& options) {
+    const QString firstText = QString::fromStdString(options.first);
+    const QString lastText = QString::fromStdString(options.last);
+    const auto first = monthArgument(firstText);
+    if (!first) return fail(session, monthArgumentMessage(firstText), kUsage);
+    const auto last = monthArgument(lastText);
+    if (!last) return fail(session, monthArgumentMessage(lastText), kUsage);
+    const store::DataDir& dir = session.book.dir;
+    // Without the category list the report would have no names.
+    if (!store::readCategoryLines(dir))
+        return fail(session, store::unreadableMessage(store::categoryFilePath(dir)), kFailed);
+
+    const ledger::RangeReport report = ledger::rangeReport(
+        dir, ledger::rangeOfMonths(*first, *last),
+        options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
+        text::clock().today());
+    if (report.reversed) return fail(session, report.message, kFailed);
+    // A warning such as a table too wide for the page; the table is made all the same.
+    if (!report.message.isEmpty()) printLine(session.err, report.message);
+
+    if (options.out.empty()) {
+        // The bytes of the export file, in UTF-8.
+        const QByteArray utf8 = report.text.toUtf8();
+        session.out.write(utf8.constData(), utf8.size()) << "\r\n";
+        return kDone;
+    }
+    const QString path = QString::fromStdString(options.out);
+    const store::Status written = ledger::exportReport(*dir.fs, path, report.text);
+    if (!written) return fail(session, written.message, kFailed);
+    printLine(session.out, QStringLiteral("%1 に書き出しました").arg(path));
+    return kDone;
+}
+
+}  // namespace
+
+void addReport(CLI::App& app, Commands& commands) {
+    auto options = std::make_shared<ReportOptions>();
+    CLI::App* report = addCommand(
+        app, "report", "月の範囲を項目ごとに集計します（月指定印刷 と同じ、既定は「全部」）");
+    report->add_option("FROM", options->first, "最初の年月（YYMM）")->required();
+    report->add_option("TO", options->last, "最後の年月（YYMM）")->required();
+    report->add_flag("--summary", options->summary, "月ごとの小計の表にします（「小計」）");
+    report
+        ->add_option("--out", options->out,
+                     "表示せずにファイルに書き出します（ﾌｧｲﾙ出力、例: MOZURA.TXT）")
+        ->type_name("FILE");
+    commands.push_back({report, [options](const Session& s) { return cli::report(s, *options); }});
+}
+
+}  // namespace cli

@@ -1,0 +1,254 @@
+#include "cli_support.h"
+
+namespace {
+
+using support::CliBook;
+
+// A command line on the golden book. tests/data/cli_<name>/ holds the expected standard
+// output ("stdout", none: nothing printed) and the bytes of every file the command changes;
+// every other file must keep its bytes.
+struct GoldenCase {
+    const char* label;
+    const char* name;                    // empty: nothing printed, nothing changed
+    std::vector<std::string> arguments;  // "@" stands for the folder of the statement files
+    int status;
+    const char* error = "";  // a part of the error output; empty: nothing on it
+    QDate today = support::cliToday();
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+std::string statementFolder() {
+    return support::goldenPath(QStringLiteral("cli_statements")).toStdString();
+}
+
+class CliGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(CliGolden, PrintsAndWritesExactly) {
+    const GoldenCase& c = GetParam();
+    CliBook book;
+    const auto before = book.files();
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& argument : arguments)
+        if (argument.starts_with('@')) argument = statementFolder() + argument.substr(1);
+
+    const support::CliRun run = book.run(arguments, c.today);
+
+    const QString caseName = QStringLiteral("cli_") + QString::fromUtf8(c.name);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(QString::fromStdString(run.out),
+              QString::fromUtf8(support::goldenBytes(caseName, QStringLiteral("stdout"))));
+    if (*c.error == '\0')
+        EXPECT_EQ(run.err, "");
+    else
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+
+    auto expected = before;
+    const QDir changes(support::goldenPath(caseName));
+    for (const QString& name : changes.entryList(QDir::Files))
+        if (name != u"stdout") expected[name] = support::goldenBytes(caseName, name);
+    const auto after = book.files();
+    EXPECT_EQ(after.keys(), expected.keys());
+    for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+        EXPECT_EQ(support::firstDifference(after.value(file.key()), file.value()), QString())
+            << file.key().toStdString();
+}
+
+// December 2026 is today's month; the golden book has cash November and December, the bank
+// (銀行, 1) and the card (カード, 2) in December.
+INSTANTIATE_TEST_SUITE_P(
+    Show, CliGolden,
+    testing::Values(GoldenCase{"CashThisMonth", "show_cash", {"show"}, 0},
+                    GoldenCase{"CashByNumber", "show_last_month", {"show", "0", "2611"}, 0},
+                    GoldenCase{"MonthAlone", "show_last_month", {"show", "2611"}, 0},
+                    GoldenCase{"MonthWithoutFile", "show_no_month", {"show", "銀行", "2611"}, 0},
+                    GoldenCase{"UnknownName", "", {"show", "郵便"}, 1, "口座「郵便」がありません"},
+                    GoldenCase{"NumberBeyondList", "", {"show", "3"}, 1, "口座「3」がありません"},
+                    GoldenCase{
+                        "BadMonth", "", {"show", "現金", "2613"}, 2, "年月「2613」が読めません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Add, CliGolden,
+    testing::Values(
+        // As the program does at start, a new month's files come first.
+        GoldenCase{"NewMonthStartedFirst",
+                   "add_new_month",
+                   {"add", "5", "食費", "パン", "100"},
+                   0,
+                   "",
+                   {2027, 1, 5}},
+        GoldenCase{"Expense", "add_food", {"add", "1218", "食費", "パン", "100*3+200"}, 0},
+        GoldenCase{
+            "LastMonthCarriedForward", "add_last_month", {"add", "261120", "2", "米", "1000"}, 0},
+        GoldenCase{"TransferBothSides",
+                   "add_transfer",
+                   {"add", "--to", "銀行", "1219", "口座へ移動", "預け入れ", "3000"},
+                   0},
+        GoldenCase{"CardByNumberOneDigitDay",
+                   "add_card",
+                   {"add", "--account", "2", "7", "交通費", "電車", "420"},
+                   0},
+        GoldenCase{"FutureMonthRefused",
+                   "",
+                   {"add", "270105", "2", "パン", "100"},
+                   1,
+                   "入力は、今月か前の月の分のみです"},
+        GoldenCase{"UnknownCategory",
+                   "",
+                   {"add", "1218", "お菓子", "飴", "100"},
+                   1,
+                   "項目「お菓子」がありません"},
+        GoldenCase{"TransferWithoutOther",
+                   "",
+                   {"add", "1218", "15", "預け入れ", "100"},
+                   2,
+                   "--to または --from"},
+        GoldenCase{"FromWithTransferOut",
+                   "",
+                   {"add", "--from", "銀行", "1218", "15", "引き出し", "100"},
+                   2,
+                   "--from は項目16"},
+        GoldenCase{
+            "BadDay", "", {"add", "1232", "2", "パン", "100"}, 2, "日付「1232」が読めません"},
+        GoldenCase{"QuoteInItem",
+                   "",
+                   {"add", "1218", "2", "\"パン\"", "100"},
+                   1,
+                   "「\"」は使えない文字です"},
+        GoldenCase{"PricePartUnread",
+                   "",
+                   {"add", "1218", "2", "パン", "1,500"},
+                   1,
+                   "値段の「,500」は読めませんでした"},
+        GoldenCase{
+            "MissingPrice", "", {"add", "1218", "2", "パン"}, 2, "PRICE を指定してください"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    DeleteAndSort, CliGolden,
+    testing::Values(
+        GoldenCase{
+            "TransferWithCounterpart", "delete_transfer", {"delete", "現金", "2612", "2"}, 0},
+        GoldenCase{"RowBeyondMonth", "", {"delete", "現金", "2612", "5"}, 1, "行 5 はありません"},
+        GoldenCase{"MonthWithoutFile",
+                   "",
+                   {"delete", "銀行", "2611", "1"},
+                   1,
+                   "銀行 26年11月 の明細はありません"},
+        GoldenCase{"ByDate", "sort_cash", {"sort", "現金", "2612"}, 0},
+        GoldenCase{"NothingToSort",
+                   "",
+                   {"sort", "カード", "2611"},
+                   1,
+                   "カード 26年11月 の明細はありません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Searched: December 2026 and the eleven months before it.
+INSTANTIATE_TEST_SUITE_P(
+    Search, CliGolden,
+    testing::Values(GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
+                    GoldenCase{
+                        "ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
+                    GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
+                    GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
+                    GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CliGolden,
+    testing::Values(
+        GoldenCase{"CategoryOfAMonth", "category_december", {"category", "2612"}, 0},
+        GoldenCase{"CategoryOfThisMonth", "category_december", {"category"}, 0},
+        GoldenCase{"CategoryBadMonth", "", {"category", "26-12"}, 2, "年月「26-12」が読めません"},
+        GoldenCase{"Balances", "balances", {"balances"}, 0},
+        GoldenCase{"BalancesRegistered", "balances_register", {"balances", "--register"}, 0},
+        GoldenCase{"ReportInDetail", "report_detail", {"report", "2611", "2612"}, 0},
+        GoldenCase{"ReportAsTable", "report_summary", {"report", "2611", "2612", "--summary"}, 0},
+        GoldenCase{"ReportReversed", "", {"report", "2612", "2611"}, 1, "範囲指定が間違っています"},
+        GoldenCase{
+            "ReportBadMonth", "", {"report", "2611", "2600"}, 2, "年月「2600」が読めません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Real-looking statements: a card's UTF-8 file with a byte order mark, a bank's CP932 file
+// with categories per row, and a CP932 file with a bad amount on line 4 and a bad date on
+// line 7.
+INSTANTIATE_TEST_SUITE_P(
+    ImportCsv, CliGolden,
+    testing::Values(
+        GoldenCase{
+            "CardUtf8WithBom",
+            "import_card",
+            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
+             "--item-col", "2", "--amount-col", "3", "--category", "雑費", "--skip-header"},
+            0},
+        GoldenCase{"DryRunChangesNothing",
+                   "import_dry_run",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "2", "--date-col", "1",
+                    "--item-col", "2", "--amount-col", "3", "--category", "14", "--skip-header",
+                    "--dry-run"},
+                   0},
+        GoldenCase{"BankCp932CategoryPerRow",
+                   "import_bank",
+                   {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
+                    "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--skip-header",
+                    "--encoding", "cp932"},
+                   0},
+        GoldenCase{"EveryBadRowAllOrNothing",
+                   "",
+                   {"import", "csv", "@/bad_rows_cp932.csv", "--account", "現金", "--date-col", "1",
+                    "--item-col", "2", "--amount-col", "3", "--category", "食費", "--skip-header"},
+                   1,
+                   "4行目: 金額が読めません「二百」\n7行目: 日付が読めません「2026/11/31」\n"
+                   "取り込みを中止しました"},
+        GoldenCase{
+            "Cp932DemandedAsUtf8",
+            "",
+            {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
+             "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--encoding", "utf-8"},
+            1,
+            "は UTF-8 ではありません"},
+        GoldenCase{"HeaderNotSkipped",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
+                    "1", "--item-col", "2", "--amount-col", "3", "--category", "雑費"},
+                   1,
+                   "1行目: 日付が読めません「ご利用日」"},
+        GoldenCase{
+            "TransferCategoryRefused",
+            "",
+            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
+             "--item-col", "2", "--amount-col", "3", "--category", "口座へ移動", "--skip-header"},
+            1,
+            "振替（項目15）は取り込めません"},
+        GoldenCase{"NoCategory",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
+                    "1", "--item-col", "2", "--amount-col", "3", "--skip-header"},
+                   2,
+                   "--category か --category-col"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CliReport, ExportsAsTheFileOutputDoes) {
+    CliBook book;
+    const QString file = book.dir.path(QStringLiteral("MOZURA.TXT"));
+    const support::CliRun run = book.run({"report", "2611", "2612", "--out", file.toStdString()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (file + QStringLiteral(" に書き出しました\n")).toStdString());
+    EXPECT_GOLDEN(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or("(none)"),
+                  "cli_report_export", "MOZURA.TXT");
+}
+
+TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {
+    support::TempDataDir empty;
+    store::PosixFileSystem fs;
+    const support::CliRun run = support::runCli(
+        {"--data", empty.prefix().toStdString(), "add", "5", "2", "パン", "100"}, fs);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("家計簿がありません"), std::string::npos) << run.err;
+    EXPECT_TRUE(empty.entries().isEmpty());
+}
+
+}  // namespace
