@@ -39,8 +39,7 @@ private:
 
     QStringView quoted() {
         const qsizetype start = ++pos_;
-        const qsizetype close = text_.indexOf(u'"', start);
-        pos_ = close < 0 ? text_.size() : close;
+        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
         const QStringView field = text_.mid(start, pos_ - start);
         if (pos_ < text_.size()) ++pos_;
         // What stands between the closing quote and the delimiter belongs to no field.
