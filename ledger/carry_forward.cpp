@@ -82,6 +82,10 @@ std::optional<MonthText> withCarryOver(const MonthText& old, const QString& amou
             const QString line = store::entryLine({fields[0], fields[1], amount});
             const auto bytes = text::encodeCp932(line);
             if (!bytes) return std::nullopt;
+            if (textKept == 0) {
+                out.text.reserve(old.text.size() + line.size());
+                out.bytes.reserve(old.bytes.size() + bytes->size());
+            }
             out.text += QStringView(old.text).sliced(textKept, textLine - textKept);
             out.text += line;
             out.bytes += QByteArrayView(old.bytes).sliced(bytesKept, byteLine - bytesKept);
