@@ -169,6 +169,8 @@ void Form1::buildMenu() {
     settings->addActions({kozahen, komohen, yosans, bairitu});
     settings->addSeparator();
     settings->addAction(mnushufuku);
+    mnubackup = menuAction(settings, "mnubackup", QStringLiteral("バックアップから戻す…"));
+    settings->addAction(mnubackup);
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
     connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
 

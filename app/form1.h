@@ -128,6 +128,7 @@ public:
     QAction* bairitu;
     QAction* mnushufuku;
     QAction* mnumodosu;
+    QAction* mnubackup;  // restoring a snapshot of the book
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;

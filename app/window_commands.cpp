@@ -11,6 +11,7 @@
 #include "settings/form3.h"
 #include "settings/form4.h"
 #include "settings/form5.h"
+#include "settings/form8.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
             return new settings::Form5(main_->session().dir, main_->session().history, main_);
         });
     });
+    connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
         open(form6_, [this] { return new reports::Form6(main_->session().dir, main_); });
     });
@@ -75,6 +77,18 @@ void WindowCommands::openForm2() {
     });
     form2->handOver({main_->nen->text(), main_->gatu->text()});
     present(form2);
+}
+
+// Modal: while the book's files are being put back, no other window writes them.
+void WindowCommands::openForm8() {
+    settings::Form8 form8(
+        main_->session().book(),
+        [this](const QString& question) {
+            return settings::confirmWithMessageBox(main_, question);
+        },
+        main_);
+    connect(&form8, &settings::Form8::restored, main_, &Form1::ledgerReload);
+    form8.exec();
 }
 
 }  // namespace app

@@ -35,6 +35,7 @@ private:
     void open(QPointer<Window>& window, Make make);
     void present(QWidget* window);
     void openForm2();
+    void openForm8();
 
     Form1* main_;
     QPointer<reports::Form2> form2_;

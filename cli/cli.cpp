@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/output.h"
+#include "ledger/daily_snapshots.h"
 #include "store/env_file.h"
 #include "text/clock.h"
 
@@ -106,6 +107,7 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addBalances(app, commands);
     addReport(app, commands);
     addCheck(app, commands);
+    addBackups(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -118,7 +120,11 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     }
 
     const text::MonthKey today = text::monthOfDate(text::clock().today());
-    const Session session{{{&fs, dataPrefix(fs, data)}, today}, today, out, err};
+    // Every command that changes the book finds the day's snapshot taken first.
+    const QString prefix = dataPrefix(fs, data);
+    ledger::DailySnapshots files(fs);
+    files.watch(prefix);
+    const Session session{{{&files, prefix}, today}, today, out, err};
     for (const Command& command : commands)
         if (command.app->parsed()) return command.run(session);
     return kUsage;

@@ -38,5 +38,6 @@ void addBalances(CLI::App& app, Commands& commands);
 void addSearch(CLI::App& app, Commands& commands);
 void addReport(CLI::App& app, Commands& commands);
 void addCheck(CLI::App& app, Commands& commands);
+void addBackups(CLI::App& app, Commands& commands);
 
 }  // namespace cli

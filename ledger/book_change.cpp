@@ -99,6 +99,17 @@ public:
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
     }
+    std::optional<std::vector<Entry>> list(const QString& directory) override {
+        return real_.list(directory);
+    }
+    bool makeDirectory(const QString& directory) override { return real_.makeDirectory(directory); }
+    bool link(const QString& from, const QString& to) override { return real_.link(from, to); }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        return real_.renameDirectory(from, to);
+    }
+    bool removeDirectory(const QString& directory) override {
+        return real_.removeDirectory(directory);
+    }
 
 private:
     bool keep(const QString& path) {

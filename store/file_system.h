@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace store {
 
@@ -30,6 +31,23 @@ public:
     virtual bool remove(const QString& path) = 0;
     // Removes what interrupted replaces left in a directory ("" is the current one).
     virtual bool removeTemporaries(const QString& directory) = 0;
+
+    // Directories, named by paths that end with '/' ("" is the current one).
+    struct Entry {
+        QString name;
+        bool isDirectory = false;
+    };
+    // The names in a directory, or nothing when it cannot be read.
+    virtual std::optional<std::vector<Entry>> list(const QString& directory) = 0;
+    // Makes a new directory; fails when the name exists.
+    virtual bool makeDirectory(const QString& directory) = 0;
+    // A new second name for a file's bytes: a hard link, or a synced copy where the file
+    // system allows no link. A later replace of either name leaves the other as it was.
+    virtual bool link(const QString& from, const QString& to) = 0;
+    // Gives a directory a name that does not exist yet, lasting across a crash.
+    virtual bool renameDirectory(const QString& from, const QString& to) = 0;
+    // Removes a directory together with the files in it.
+    virtual bool removeDirectory(const QString& directory) = 0;
 };
 
 // The name of a file the layer writes before renaming it into place.

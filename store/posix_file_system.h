@@ -18,6 +18,13 @@ public:
     bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
     bool removeTemporaries(const QString& directory) override;
+
+    // Kept in posix_directories.cpp.
+    std::optional<std::vector<Entry>> list(const QString& directory) override;
+    bool makeDirectory(const QString& directory) override;
+    bool link(const QString& from, const QString& to) override;
+    bool renameDirectory(const QString& from, const QString& to) override;
+    bool removeDirectory(const QString& directory) override;
 };
 
 }  // namespace store

@@ -38,6 +38,22 @@ public:
     bool removeTemporaries(const QString& directory) override {
         return proceed() && disk_.removeTemporaries(directory);
     }
+    std::optional<std::vector<Entry>> list(const QString& directory) override {
+        if (!proceed()) return std::nullopt;
+        return disk_.list(directory);
+    }
+    bool makeDirectory(const QString& directory) override {
+        return proceed() && disk_.makeDirectory(directory);
+    }
+    bool link(const QString& from, const QString& to) override {
+        return proceed() && disk_.link(from, to);
+    }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        return proceed() && disk_.renameDirectory(from, to);
+    }
+    bool removeDirectory(const QString& directory) override {
+        return proceed() && disk_.removeDirectory(directory);
+    }
 
 private:
     bool proceed(const QString& written = {}, const QByteArray& bytes = {}) {

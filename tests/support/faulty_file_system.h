@@ -7,9 +7,9 @@
 
 namespace support {
 
-// The real files, except that the k-th write call (append, replace, create or remove,
-// counted from 1) fails without touching anything; 0 never fails. Counts every write call made.
-// Reads of one chosen path can be made to fail too.
+// The real files, except that the k-th write call (any call but exists, read, list and
+// removeTemporaries, counted from 1) fails without touching anything; 0 never fails. Counts
+// every write call made. Reads of one chosen path can be made to fail too.
 class FaultyFileSystem final : public store::FileSystem {
 public:
     explicit FaultyFileSystem(int failingWrite = 0) : failingWrite_(failingWrite) {}
@@ -36,6 +36,21 @@ public:
     bool remove(const QString& path) override { return !fails() && real_.remove(path); }
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
+    }
+    std::optional<std::vector<Entry>> list(const QString& directory) override {
+        return real_.list(directory);
+    }
+    bool makeDirectory(const QString& directory) override {
+        return !fails() && real_.makeDirectory(directory);
+    }
+    bool link(const QString& from, const QString& to) override {
+        return !fails() && real_.link(from, to);
+    }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        return !fails() && real_.renameDirectory(from, to);
+    }
+    bool removeDirectory(const QString& directory) override {
+        return !fails() && real_.removeDirectory(directory);
     }
 
 private:

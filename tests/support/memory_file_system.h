@@ -50,6 +50,48 @@ public:
         return true;
     }
 
+    std::optional<std::vector<Entry>> list(const QString& directory) override {
+        if (!directory.isEmpty() && !directories.contains(directory)) return std::nullopt;
+        std::vector<Entry> entries;
+        const auto addInside = [&](const QString& path, bool isDirectory) {
+            QString rest = path.mid(directory.size());
+            if (isDirectory) rest.chop(1);
+            if (path.startsWith(directory) && !rest.isEmpty() && !rest.contains(u'/'))
+                entries.push_back({rest, isDirectory});
+        };
+        for (auto it = files.cbegin(); it != files.cend(); ++it) addInside(it.key(), false);
+        for (const QString& inner : directories) addInside(inner, true);
+        return entries;
+    }
+    bool makeDirectory(const QString& directory) override {
+        if (failingWrites.contains(directory) || directories.contains(directory)) return false;
+        directories.insert(directory);
+        return true;
+    }
+    bool link(const QString& from, const QString& to) override {
+        if (failingWrites.contains(to) || !files.contains(from) || files.contains(to)) return false;
+        files[to] = files.value(from);
+        return true;
+    }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        if (failingWrites.contains(to) || !directories.contains(from) || directories.contains(to))
+            return false;
+        const QHash<QString, QByteArray> all = files;
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (!it.key().startsWith(from)) continue;
+            files.remove(it.key());
+            files[to + it.key().mid(from.size())] = it.value();
+        }
+        directories.remove(from);
+        directories.insert(to);
+        return true;
+    }
+    bool removeDirectory(const QString& directory) override {
+        if (!directories.remove(directory)) return false;
+        files.removeIf([&](const auto& file) { return file.key().startsWith(directory); });
+        return true;
+    }
+
     void put(const QString& path, const QString& content) {
         files[path] = *text::encodeCp932(content);
     }
@@ -59,6 +101,7 @@ public:
     QSet<QString> unreadable;
     QSet<QString> unexaminable;
     QSet<QString> failingWrites;
+    QSet<QString> directories;  // each ending with '/'
 };
 
 // A data directory "d/" in memory.

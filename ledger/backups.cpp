@@ -1,0 +1,219 @@
+#include "ledger/backups.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "ledger/balances.h"
+#include "ledger/book_change.h"
+#include "store/book_files.h"
+#include "store/generations_file.h"
+#include "store/month_file.h"
+#include "store/text_file.h"
+
+namespace ledger {
+
+namespace {
+
+QString backupDirectory(const store::DataDir& dir) {
+    return dir.path(QStringLiteral("backup/"));
+}
+
+QString dayName(const QDate& day) {
+    return day.toString(QStringLiteral("yyyyMMdd"));
+}
+
+store::Status failedWrite(const QString& path) {
+    return store::Status::failure(store::writeFailedMessage(path));
+}
+
+// Names in "backup/" that are neither snapshots nor the generations file: what a crash
+// left of a snapshot being built.
+bool isLeftover(const QString& name) {
+    return name.startsWith(u'.');
+}
+
+std::vector<QString> snapshotNames(const store::DataDir& dir) {
+    std::vector<QString> names;
+    if (const auto entries = dir.fs->list(backupDirectory(dir)))
+        for (const store::FileSystem::Entry& entry : *entries)
+            if (entry.isDirectory && isSnapshotName(entry.name)) names.push_back(entry.name);
+    std::sort(names.begin(), names.end(), std::greater<>());
+    return names;
+}
+
+// The oldest snapshots beyond the kept number go. A snapshot that cannot be removed stays;
+// the next one tries again.
+void prune(const store::DataDir& dir) {
+    const std::vector<QString> names = snapshotNames(dir);
+    const size_t kept = size_t(store::readGenerations(dir));
+    for (size_t i = kept; i < names.size(); ++i)
+        dir.fs->removeDirectory(snapshotDirectory(dir, names[i]));
+}
+
+int entryCount(const store::DataDir& dir, const QStringList& names, bool& readable) {
+    int count = 0;
+    for (const QString& name : names) {
+        if (!store::isMonthFileName(name)) continue;
+        const auto content = store::readText(*dir.fs, dir.path(name));
+        if (!content) {
+            readable = false;
+            continue;
+        }
+        store::forEachEntry(*content, [&count](const store::EntryView& entry) {
+            if (!entry.head.endsWith(QStringLiteral("繰越"))) ++count;
+        });
+    }
+    return count;
+}
+
+Snapshot summary(const store::DataDir& dir) {
+    Snapshot snapshot;
+    const auto names = store::bookFileNames(dir);
+    if (!names) {
+        snapshot.readable = false;
+        return snapshot;
+    }
+    snapshot.entries = entryCount(dir, *names, snapshot.readable);
+    snapshot.grandTotal = accountBalances(dir).total;
+    return snapshot;
+}
+
+QString counts(const Snapshot& snapshot) {
+    if (!snapshot.readable) return QStringLiteral("読めないファイルがあります");
+    return QStringLiteral("記帳 %1件、残高の総合計 %2")
+        .arg(snapshot.entries)
+        .arg(yen(snapshot.grandTotal));
+}
+
+// Every file of the book as the snapshot holds it, and the present files it does not hold
+// removed, all or nothing through the journal.
+store::Status putBack(const Book& book, const QString& snapshot) {
+    const store::DataDir& dir = book.dir;
+    const store::DataDir kept{dir.fs, snapshot};
+    const auto keptNames = store::bookFileNames(kept);
+    if (!keptNames) return store::Status::failure(store::unreadableMessage(snapshot));
+    const auto presentNames = store::bookFileNames(dir);
+    if (!presentNames) return store::Status::failure(store::unreadableMessage(dir.prefix));
+    BookChange change;
+    for (const QString& name : *keptNames) {
+        auto bytes = dir.fs->read(kept.path(name));
+        if (!bytes) return store::Status::failure(store::unreadableMessage(kept.path(name)));
+        change.files.push_back(
+            {dir.path(name), [bytes = std::move(bytes)](const auto&) { return bytes; }});
+    }
+    for (const QString& name : *presentNames)
+        if (!keptNames->contains(name)) change.files.push_back({dir.path(name), {}, true});
+    return applyChange(book, change);
+}
+
+}  // namespace
+
+bool isSnapshotName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^\\d{8}(-\\d{6})?$"));
+    if (!pattern.match(name).hasMatch()) return false;
+    const bool dayValid = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")).isValid();
+    return dayValid &&
+           (name.size() == 8 || QTime::fromString(name.mid(9), QStringLiteral("HHmmss")).isValid());
+}
+
+QString snapshotDirectory(const store::DataDir& dir, const QString& name) {
+    return backupDirectory(dir) + name + u'/';
+}
+
+namespace {
+
+store::Status build(const store::DataDir& dir, const QString& name) {
+    const QString backups = backupDirectory(dir);
+    const auto entries = dir.fs->list(backups);
+    if (!entries && !dir.fs->makeDirectory(backups)) return failedWrite(backups);
+    if (entries)
+        for (const store::FileSystem::Entry& entry : *entries)
+            if (entry.isDirectory && isLeftover(entry.name))
+                dir.fs->removeDirectory(backups + entry.name + u'/');
+
+    const auto names = store::bookFileNames(dir);
+    if (!names) return store::Status::failure(store::unreadableMessage(dir.prefix));
+    const QString building = backups + u'.' + name + u'/';
+    if (!dir.fs->makeDirectory(building)) return failedWrite(building);
+    for (const QString& file : *names)
+        if (!dir.fs->link(dir.path(file), building + file)) {
+            dir.fs->removeDirectory(building);
+            return failedWrite(building + file);
+        }
+    if (!dir.fs->renameDirectory(building, snapshotDirectory(dir, name))) {
+        dir.fs->removeDirectory(building);
+        return failedWrite(snapshotDirectory(dir, name));
+    }
+    return store::Status::success();
+}
+
+}  // namespace
+
+store::Status takeSnapshot(const store::DataDir& dir, const QString& name) {
+    const store::Status built = build(dir, name);
+    if (built) prune(dir);
+    return built;
+}
+
+store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today) {
+    const QString day = dayName(today);
+    for (const QString& name : snapshotNames(dir))
+        if (name.startsWith(day)) return store::Status::success();
+    return takeSnapshot(dir, day);
+}
+
+std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
+    std::vector<Snapshot> snapshots;
+    for (const QString& name : snapshotNames(dir)) {
+        Snapshot snapshot = summary({dir.fs, snapshotDirectory(dir, name)});
+        snapshot.name = name;
+        snapshot.day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+        snapshots.push_back(snapshot);
+    }
+    return snapshots;
+}
+
+Snapshot presentBook(const store::DataDir& dir) {
+    return summary(dir);
+}
+
+QString yen(double amount) {
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(amount, 'f', 0) + u'円';
+}
+
+QString takenAt(const QString& name) {
+    const QDate day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+    QString when = day.toString(QStringLiteral("yyyy年M月d日"));
+    if (name.size() > 8)
+        when += QStringLiteral(" %1:%2:%3（戻す前）")
+                    .arg(name.mid(9, 2), name.mid(11, 2), name.mid(13, 2));
+    return when;
+}
+
+QString snapshotCaption(const Snapshot& snapshot) {
+    return takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+}
+
+QString restoreQuestion(const Snapshot& present, const Snapshot& chosen) {
+    return QStringLiteral(
+               "いまの帳簿（%1）を、%2のバックアップ（%3）に置き換えます。\n"
+               "データフォルダの帳簿のファイルはすべて置き換わり、そのバックアップに"
+               "ないファイルは消えます。いまの帳簿もバックアップに残します。\n"
+               "よろしいですか？")
+        .arg(counts(present), takenAt(chosen.name), counts(chosen));
+}
+
+store::Status restoreSnapshot(const Book& book, const QString& name, const QDateTime& now) {
+    const store::DataDir& dir = book.dir;
+    if (!isSnapshotName(name) || !dir.fs->list(snapshotDirectory(dir, name)))
+        return store::Status::failure(QStringLiteral("%1のバックアップはありません").arg(name));
+    // Pruned only afterwards, so that the snapshot restored is still there to read.
+    const QString present = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (const store::Status taken = build(dir, present); !taken) return taken;
+    const store::Status restored = putBack(book, snapshotDirectory(dir, name));
+    prune(dir);
+    return restored;
+}
+
+}  // namespace ledger

@@ -1,0 +1,59 @@
+#include "ledger/daily_snapshots.h"
+
+#include "ledger/backups.h"
+#include "store/book_files.h"
+#include "store/journal_file.h"
+#include "text/clock.h"
+
+namespace ledger {
+
+bool DailySnapshots::beforeWriting(const QString& path) {
+    if (!prefix_) return true;
+    const QString& prefix = *prefix_;
+    const store::DataDir real{&real_, prefix};
+    const QString journal = store::journalPath(real);
+    const bool startsCommand = path == journal;
+    if (!startsCommand &&
+        (!path.startsWith(prefix) || !store::isBookFileName(path.mid(prefix.size()))))
+        return true;
+    const QDate today = text::clock().today();
+    if (today == done_) return true;
+    if (!startsCommand && real_.exists(journal) != store::Existence::absent) return true;
+    if (!snapshotBeforeChange(real, today)) return false;
+    done_ = today;
+    return true;
+}
+
+bool DailySnapshots::append(const QString& path, const QByteArray& bytes) {
+    return beforeWriting(path) && real_.append(path, bytes);
+}
+
+bool DailySnapshots::replace(const QString& path, const QByteArray& bytes) {
+    return beforeWriting(path) && real_.replace(path, bytes);
+}
+
+bool DailySnapshots::create(const QString& path, const QByteArray& bytes) {
+    return beforeWriting(path) && real_.create(path, bytes);
+}
+
+bool DailySnapshots::remove(const QString& path) {
+    return beforeWriting(path) && real_.remove(path);
+}
+
+bool DailySnapshots::makeDirectory(const QString& directory) {
+    return real_.makeDirectory(directory);
+}
+
+bool DailySnapshots::link(const QString& from, const QString& to) {
+    return real_.link(from, to);
+}
+
+bool DailySnapshots::renameDirectory(const QString& from, const QString& to) {
+    return real_.renameDirectory(from, to);
+}
+
+bool DailySnapshots::removeDirectory(const QString& directory) {
+    return real_.removeDirectory(directory);
+}
+
+}  // namespace ledger

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "store/data_dir.h"
+
+namespace store {
+
+// Whether a name in the data directory (without the prefix) is one of the book's files: a
+// month file, a balance file, the category and account lists, the budget, the grand-total
+// history or the graph scale. Names are compared without regard to case.
+bool isBookFileName(const QString& name);
+// Gnnyymm.d20, in either case.
+bool isMonthFileName(const QString& name);
+
+// The book's files in a directory whose files carry the prefix, as names without it;
+// nothing when the directory cannot be read.
+std::optional<QStringList> bookFileNames(const DataDir& dir);
+
+}  // namespace store

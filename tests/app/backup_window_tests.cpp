@@ -1,0 +1,105 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "ledger/backups.h"
+#include "settings/form8.h"
+#include "store/posix_file_system.h"
+#include "support/controls.h"
+#include "support/window_data_dir.h"
+#include "text/clock.h"
+
+namespace {
+
+const QByteArray kKept = "\"1201\x8c\x4a\x89\x7a\",1, 5000\r\n\"1205\x83\x70\x83\x93\",3,500\r\n";
+const QByteArray kLater = kKept + "\"1220\x8b\x8d\x93\xfb\",3,200\r\n";
+
+class BackupWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        text::clock().set(QDateTime(QDate(2026, 12, 20), QTime(10, 15, 30)));
+        data_ = std::make_unique<support::WindowDataDir>();
+        data_->write("G002612.d20", kKept);
+        data_->write("Z00", " 4500 \r\n");
+        data_->write("menuna.dat", "\x8e\xfb\x93\xfc,\r\n");
+        data_->write("口座名.dat", "");
+        QVERIFY(ledger::takeSnapshot({&fs_, data_->path({})}, "20261219"));
+        // Replaced, as the program writes: the snapshot keeps the old files.
+        QVERIFY(fs_.replace(data_->path("G002612.d20"), kLater));
+        QVERIFY(fs_.replace(data_->path("Z00"), " 4300 \r\n"));
+    }
+
+    // Through the menu: the list, the question, the restore and the ledger read again.
+    void restoringFromTheMenuPutsTheBookBackAndShowsIt() {
+        app::Session session(fs_);
+        auto main = support::startForm1(session, data_->envPath());
+        QVERIFY(main);
+        QAction* mnubackup = support::control<QAction>(main.get(), "mnubackup");
+        QCOMPARE(mnubackup->text(), QStringLiteral("バックアップから戻す…"));
+
+        QStringList listed;
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto* form8 = qobject_cast<settings::Form8*>(QApplication::activeModalWidget());
+            if (!form8) return;
+            auto* list = support::control<QListWidget>(form8, "List1");
+            for (int k = 0; k < list->count(); ++k) listed.append(list->item(k)->text());
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            support::control<QPushButton>(form8, "Command1")->click();
+            form8->close();
+        });
+        mnubackup->trigger();
+
+        QCOMPARE(listed, QStringList({"2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
+        QVERIFY2(
+            question.startsWith("いまの帳簿（記帳 2件、残高の総合計 4,300円）を、2026年12月19日の"
+                                "バックアップ（記帳 1件、残高の総合計 4,500円）に置き換えます。"),
+            qPrintable(question));
+        QCOMPARE(data_->read("G002612.d20"), kKept);
+        QCOMPARE(data_->read("backup/20261220-101530/G002612.d20"), kLater);
+        QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
+                 QStringLiteral("4500"));
+    }
+
+    void decliningChangesNothingAndTheKeptNumberIsWritten() {
+        bool asked = false;
+        settings::Form8 form8({{&fs_, data_->path({})}, {"26", "12"}}, [&](const QString&) {
+            asked = true;
+            return false;
+        });
+        support::control<QPushButton>(&form8, "Command1")->click();
+        QVERIFY(asked);
+        QCOMPARE(data_->read("G002612.d20"), kLater);
+        QCOMPARE(ledger::listSnapshots({&fs_, data_->path({})}).size(), size_t(1));
+
+        auto* kept = support::control<QSpinBox>(&form8, "Text1");
+        QCOMPARE(kept->value(), 30);
+        kept->setValue(7);
+        emit kept->editingFinished();
+        QCOMPARE(data_->read("backup/世代数.dat"), QByteArray("7\r\n"));
+    }
+
+private:
+    store::PosixFileSystem fs_;
+    std::unique_ptr<support::WindowDataDir> data_;
+};
+
+}  // namespace
+
+QTEST_MAIN(BackupWindowTests)
+#include "backup_window_tests.moc"

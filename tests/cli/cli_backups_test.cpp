@@ -1,0 +1,45 @@
+#include "cli_support.h"
+#include "ledger/backups.h"
+
+namespace {
+
+using support::CliBook;
+
+TEST(CliBackups, ACommandThatChangesTheBookFindsTheDaysSnapshotTaken) {
+    CliBook book;
+    const auto before = book.files();
+    EXPECT_EQ(book.run({"balances"}).status, 0);
+    EXPECT_FALSE(QDir(book.dir.path("backup")).exists());
+    EXPECT_EQ(book.run({"balances", "--register"}).status, 0);
+    EXPECT_EQ(support::filesOf(book.dir.path("backup/20261220/")), before);
+    EXPECT_NE(book.files(), before);
+}
+
+TEST(CliBackups, ListsNewestFirstAndRestoresOnlyWithYes) {
+    CliBook book;
+    const store::DataDir dir{&book.fs, book.dir.prefix()};
+    ASSERT_TRUE(ledger::takeSnapshot(dir, "20261219"));
+    ASSERT_TRUE(ledger::takeSnapshot(dir, "20261220-093000"));
+    const support::CliRun listed = book.run({"backups"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(QString::fromStdString(listed.out),
+              QString::fromUtf8(support::goldenBytes("cli_backups", "stdout")));
+
+    const auto kept = book.files();
+    ASSERT_TRUE(book.fs.replace(book.dir.path("Z00"), " 1 \r\n"));
+    const auto changed = book.files();
+    const support::CliRun asked = book.run({"restore", "20261219"});
+    EXPECT_EQ(asked.status, 1);
+    EXPECT_NE(asked.err.find("に置き換えます"), std::string::npos) << asked.err;
+    EXPECT_NE(asked.err.find("--yes"), std::string::npos) << asked.err;
+    EXPECT_EQ(book.files(), changed);
+
+    EXPECT_EQ(book.run({"restore", "20261218", "--yes"}).status, 1);
+    EXPECT_EQ(book.files(), changed);
+
+    const support::CliRun restored = book.run({"restore", "20261219", "--yes"});
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(book.files(), kept);
+}
+
+}  // namespace

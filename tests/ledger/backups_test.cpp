@@ -1,0 +1,285 @@
+#include "ledger/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <map>
+
+#include "ledger/balances.h"
+#include "ledger/book_change.h"
+#include "ledger/daily_snapshots.h"
+#include "ledger/deletion.h"
+#include "ledger/entry.h"
+#include "ledger/search.h"
+#include "ledger/sort.h"
+#include "store/generations_file.h"
+#include "support/temp_data_dir.h"
+#include "text/clock.h"
+
+namespace ledger {
+namespace {
+
+const text::MonthKey kMarch96{"96", "03"};
+const QDate kDay1{2026, 12, 20};
+
+using Files = std::map<QString, QByteArray>;
+
+// The files of a directory on disk, read without the file system under test.
+Files filesIn(const QString& directory) {
+    Files files;
+    for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(directory + name);
+        if (file.open(QIODevice::ReadOnly)) files[name] = file.readAll();
+    }
+    return files;
+}
+
+std::vector<QString> names(const std::vector<Snapshot>& snapshots) {
+    std::vector<QString> all;
+    for (const Snapshot& snapshot : snapshots) all.push_back(snapshot.name);
+    return all;
+}
+
+// Two accounts with an entry each, and a file of another program beside them.
+class Backups : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data.valid());
+        data.write("G009603.d20",
+                   "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n\"0305\x83\x70\x83\x93\",3,500\r\n");
+        data.write("G019603.d20",
+                   "\"0301\x8c\x4a\x89\x7a\",1, 70000\r\n\"0310\x8b\x8b\x97\xbf\",1,1000\r\n");
+        data.write("Z00", " 4500 \r\n");
+        data.write("Z01", " 71000 \r\n");
+        data.write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
+        data.write("menuna.dat", "\x8e\xfb\x93\xfc\r\n");
+        data.write("notes.txt", "not the book's\r\n");
+    }
+
+    Files book() const {
+        Files files = filesIn(data.prefix());
+        files.erase(QStringLiteral("notes.txt"));
+        return files;
+    }
+    Files snapshot(const QString& name) const { return filesIn(snapshotDirectory(dir, name)); }
+    Registration spend(const store::DataDir& on, const char* item, const char* price) {
+        EntryForm form;
+        form.year = "96";
+        form.month = "03";
+        form.day = "15";
+        form.item = QString::fromUtf8(item);
+        form.code = "3";
+        form.price = price;
+        form.account = 0;
+        return registerEntry({on, kMarch96}, kMarch96, form);
+    }
+
+    support::TempDataDir data;
+    store::PosixFileSystem fs;
+    store::DataDir dir = data.dataDir(fs);
+};
+
+// Commands run on the program's file layer, over two days.
+TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverReachIt) {
+    DailySnapshots layer(fs);
+    const QString prefix = data.prefix();
+    layer.watch(prefix);
+    const store::DataDir guarded{&layer, prefix};
+    const Book ledgerBook{guarded, kMarch96};
+    text::clock().set(kDay1);
+
+    const Files before = book();
+    EXPECT_EQ(searchByItem(guarded, kMarch96, "パン").size(), 2);
+    EXPECT_TRUE(layer.replace(data.path("notes.txt"), "still not the book's\r\n"));
+    EXPECT_TRUE(listSnapshots(dir).empty());
+
+    EXPECT_EQ(spend(guarded, "パン", "300").message, "");
+    EXPECT_EQ(spend(guarded, "牛乳", "200").message, "");
+    EXPECT_EQ(deleteEntry(ledgerBook, 1, kMarch96, 0).message, "");
+    EXPECT_TRUE(sortMonth(guarded, "00", kMarch96).status);
+    EXPECT_TRUE(layer.replace(data.path("menuna.dat"), "\x8e\x78\x8f\x6f\r\n"));
+    EXPECT_TRUE(registerGrandTotal(guarded, 75000, kDay1));
+    EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
+    EXPECT_EQ(snapshot("20261220"), before);
+
+    text::clock().set(kDay1.addDays(1));
+    const Files secondDay = book();
+    EXPECT_EQ(spend(guarded, "卵", "250").message, "");
+    EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>({"20261221", "20261220"}));
+    EXPECT_EQ(snapshot("20261221"), secondDay);
+    EXPECT_EQ(snapshot("20261220"), before);
+    text::clock().set(QDateTime());
+}
+
+TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
+    DailySnapshots layer(fs);
+    const QString prefix = data.prefix();
+    layer.watch(prefix);
+    data.write("backup", "a file where the snapshots go");
+    const Files before = book();
+    EXPECT_NE(spend({&layer, prefix}, "パン", "300").message, "");
+    EXPECT_EQ(book(), before);
+}
+
+// The k-th write and every one after it do nothing, as when the process dies there.
+class StoppingFileSystem final : public store::FileSystem {
+public:
+    explicit StoppingFileSystem(int stop) : stop_(stop) {}
+    int writes() const { return writes_; }
+
+    store::Existence exists(const QString& path) override { return real_.exists(path); }
+    std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
+    bool append(const QString& path, const QByteArray& bytes) override {
+        return goes() && real_.append(path, bytes);
+    }
+    bool replace(const QString& path, const QByteArray& bytes) override {
+        return goes() && real_.replace(path, bytes);
+    }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        return goes() && real_.create(path, bytes);
+    }
+    bool remove(const QString& path) override { return goes() && real_.remove(path); }
+    bool removeTemporaries(const QString& directory) override {
+        return goes() && real_.removeTemporaries(directory);
+    }
+    std::optional<std::vector<Entry>> list(const QString& directory) override {
+        return real_.list(directory);
+    }
+    bool makeDirectory(const QString& directory) override {
+        return goes() && real_.makeDirectory(directory);
+    }
+    bool link(const QString& from, const QString& to) override {
+        return goes() && real_.link(from, to);
+    }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        return goes() && real_.renameDirectory(from, to);
+    }
+    bool removeDirectory(const QString& directory) override {
+        return goes() && real_.removeDirectory(directory);
+    }
+
+private:
+    bool goes() { return ++writes_ < stop_ || stop_ == 0; }
+
+    store::PosixFileSystem real_;
+    int stop_;
+    int writes_ = 0;
+};
+
+TEST_F(Backups, ACrashWhileTakingASnapshotLeavesNoneVisibleAndTheNextOneIsWhole) {
+    StoppingFileSystem counting(0);
+    ASSERT_TRUE(takeSnapshot({&counting, data.prefix()}, "20261219"));
+    const int writes = counting.writes();
+    ASSERT_GT(writes, 3);
+    const Files before = book();
+    for (int stop = 1; stop <= writes; ++stop) {
+        SCOPED_TRACE(stop);
+        StoppingFileSystem dying(stop);
+        EXPECT_FALSE(takeSnapshot({&dying, data.prefix()}, "20261220"));
+        EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261219"});
+        EXPECT_EQ(book(), before);
+    }
+    ASSERT_TRUE(takeSnapshot(dir, "20261220"));
+    EXPECT_EQ(snapshot("20261220"), before);
+    EXPECT_EQ(
+        QDir(data.path("backup")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"20261219", "20261220"}));
+}
+
+TEST_F(Backups, OnlyTheNewestGenerationsAreKept) {
+    ASSERT_TRUE(store::writeGenerations(dir, 3));
+    for (int day = 0; day < 5; ++day) ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(day)));
+    EXPECT_EQ(names(listSnapshots(dir)),
+              std::vector<QString>({"20261224", "20261223", "20261222"}));
+    EXPECT_FALSE(QDir(snapshotDirectory(dir, "20261220")).exists());
+    EXPECT_EQ(store::readGenerations(dir), 3);
+}
+
+TEST(Generations, AnUnusableNumberMeansThirty) {
+    support::TempDataDir data;
+    store::PosixFileSystem fs;
+    const store::DataDir dir = data.dataDir(fs);
+    EXPECT_EQ(store::readGenerations(dir), 30);
+    EXPECT_FALSE(store::writeGenerations(dir, 0));
+    QDir().mkpath(data.path("backup"));
+    for (const char* content : {"0\r\n", "abc\r\n", "-4\r\n", "100000\r\n", ""}) {
+        data.write("backup/世代数.dat", content);
+        EXPECT_EQ(store::readGenerations(dir), 30) << content;
+    }
+}
+
+TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
+    const Files day1 = book();
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    EXPECT_EQ(spend(dir, "パン", "300").message, "");
+    data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
+    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    const Files changed = book();
+    ASSERT_TRUE(store::writeGenerations(dir, 1));  // the restored snapshot outlives pruning
+
+    ASSERT_TRUE(restoreSnapshot({dir, kMarch96}, "20261220", QDateTime(kDay1, QTime(18, 30, 5))));
+    EXPECT_EQ(book(), day1);
+    EXPECT_EQ(data.read("notes.txt"), "not the book's\r\n");
+    EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220-183005"});
+    EXPECT_EQ(snapshot("20261220-183005"), changed);
+
+    ASSERT_TRUE(
+        restoreSnapshot({dir, kMarch96}, "20261220-183005", QDateTime(kDay1, QTime(18, 31, 0))));
+    EXPECT_EQ(book(), changed);
+}
+
+// Stopped at each write, as by a crash, then started again: the book is the one before or
+// the one restored, never a mixture.
+TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
+    const Files day1 = book();
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    EXPECT_EQ(spend(dir, "パン", "300").message, "");
+    data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
+    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    const Files changed = book();
+    ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
+
+    bool finished = false;
+    for (int stop = 1; !finished; ++stop) {
+        SCOPED_TRACE(stop);
+        StoppingFileSystem dying(stop);
+        finished = bool(restoreSnapshot({{&dying, data.prefix()}, kMarch96}, "20261220",
+                                        QDateTime(kDay1, QTime(18, 0).addSecs(stop))));
+        ASSERT_TRUE(recoverBook(dir));
+        EXPECT_EQ(book(), finished ? day1 : changed);
+        for (const auto& [name, bytes] : book()) QFile::remove(data.path(name));
+        for (const auto& [name, bytes] : changed) data.write(name, bytes);
+        ASSERT_LT(stop, 100);
+    }
+}
+
+TEST_F(Backups, RestoringWhatIsNoSnapshotChangesNothing) {
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    const Files before = book();
+    for (const char* name : {"20261221", "../x", "", "backup", "2026122"}) {
+        EXPECT_FALSE(restoreSnapshot({dir, kMarch96}, name, QDateTime(kDay1, QTime(9, 0)))) << name;
+        EXPECT_EQ(book(), before);
+    }
+    EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
+}
+
+TEST_F(Backups, TheListCountsEntriesAndTotalsBalances) {
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    const std::vector<Snapshot> snapshots = listSnapshots(dir);
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshotCaption(snapshots[0]), "2026年12月20日　記帳 2件、残高の総合計 75,500円");
+    EXPECT_EQ(restoreQuestion(presentBook(dir), snapshots[0]),
+              "いまの帳簿（記帳 2件、残高の総合計 75,500円）を、2026年12月20日のバックアップ"
+              "（記帳 2件、残高の総合計 75,500円）に置き換えます。\n"
+              "データフォルダの帳簿のファイルはすべて置き換わり、そのバックアップにないファイルは"
+              "消えます。いまの帳簿もバックアップに残します。\nよろしいですか？");
+}
+
+TEST_F(Backups, TheSearchesDoNotLookIntoSnapshots) {
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    ASSERT_TRUE(QFile::remove(data.path("G009603.d20")));
+    EXPECT_EQ(searchByItem(dir, kMarch96, "パン"), QStringList({"計＝\\0"}));
+}
+
+}  // namespace
+}  // namespace ledger
