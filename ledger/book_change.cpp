@@ -80,7 +80,12 @@ public:
     }
 
     store::Existence exists(const QString& path) override { return real_.exists(path); }
-    std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
+    // A rewrite reads a file just before it replaces it; those bytes are the ones to keep.
+    std::optional<QByteArray> read(const QString& path) override {
+        auto bytes = real_.read(path);
+        if (bytes && !keptPaths_.contains(path)) lastRead_ = Before{path, bytes};
+        return bytes;
+    }
     bool append(const QString& path, const QByteArray& bytes) override {
         return keep(path) && real_.append(path, bytes);
     }
@@ -110,7 +115,11 @@ private:
     bool keep(const QString& path) {
         if (keptPaths_.contains(path)) return true;
         Before before{path, {}};
-        if (!readNow(real_, path, before.bytes)) return false;
+        if (lastRead_ && lastRead_->path == path)
+            before = std::move(*lastRead_);
+        else if (!readNow(real_, path, before.bytes))
+            return false;
+        lastRead_.reset();
         keptPaths_.insert(path);
         kept_.push_back(std::move(before));
         return true;
@@ -119,6 +128,7 @@ private:
     store::FileSystem& real_;
     std::vector<Before> kept_;
     std::set<QString> keptPaths_;
+    std::optional<Before> lastRead_;  // of a file not kept yet; no write came after it
 };
 
 // After a failure in a running command: every file written goes back to its bytes before,
