@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ledger/carry_forward.h"
+#include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -68,9 +69,9 @@ store::Status removeJournal(const store::DataDir& dir, QString failures) {
 // The file layer for the steps after the journal: the bytes each file had before its first
 // write are kept, so that a failure puts back exactly what was there, carry-over lines and
 // balance files included. A file whose bytes cannot be kept is not written.
-class KeepingFileSystem final : public store::FileSystem {
+class KeepingFileSystem final : public store::ForwardingFileSystem {
 public:
-    explicit KeepingFileSystem(store::FileSystem& real) : real_(real) {}
+    explicit KeepingFileSystem(store::FileSystem& real) : ForwardingFileSystem(real) {}
 
     const std::vector<Before>& kept() const { return kept_; }
     // Bytes already read before the journal was written.
@@ -79,7 +80,6 @@ public:
             if (keptPaths_.insert(b.path).second) kept_.push_back(b);
     }
 
-    store::Existence exists(const QString& path) override { return real_.exists(path); }
     // A rewrite reads a file just before it replaces it; those bytes are the ones to keep.
     std::optional<QByteArray> read(const QString& path) override {
         auto bytes = real_.read(path);
@@ -96,20 +96,6 @@ public:
         return keep(path) && real_.create(path, bytes);
     }
     bool remove(const QString& path) override { return keep(path) && real_.remove(path); }
-    bool removeTemporaries(const QString& directory) override {
-        return real_.removeTemporaries(directory);
-    }
-    std::optional<std::vector<Entry>> list(const QString& directory) override {
-        return real_.list(directory);
-    }
-    bool makeDirectory(const QString& directory) override { return real_.makeDirectory(directory); }
-    bool link(const QString& from, const QString& to) override { return real_.link(from, to); }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return real_.renameDirectory(from, to);
-    }
-    bool removeDirectory(const QString& directory) override {
-        return real_.removeDirectory(directory);
-    }
 
 private:
     bool keep(const QString& path) {
@@ -125,7 +111,6 @@ private:
         return true;
     }
 
-    store::FileSystem& real_;
     std::vector<Before> kept_;
     std::set<QString> keptPaths_;
     std::optional<Before> lastRead_;  // of a file not kept yet; no write came after it

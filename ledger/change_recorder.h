@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "store/file_system.h"
+#include "store/forwarding_file_system.h"
 
 namespace ledger {
 
@@ -21,9 +21,9 @@ struct WrittenFile {
 // The file layer the book is written through, passing every call on; between start and stop
 // it keeps the bytes each file had before its first write, so that the change can be taken
 // back whatever the command wrote, carry-over lines and balance files included.
-class ChangeRecorder final : public store::FileSystem {
+class ChangeRecorder final : public store::ForwardingFileSystem {
 public:
-    explicit ChangeRecorder(store::FileSystem& real) : real_(real) {}
+    explicit ChangeRecorder(store::FileSystem& real) : ForwardingFileSystem(real) {}
 
     void start();
     // The files written since start with their bytes then and now, in the order first
@@ -31,31 +31,14 @@ public:
     // could not be read, before or after: that change cannot be taken back.
     std::optional<std::vector<WrittenFile>> stop();
 
-    store::Existence exists(const QString& path) override { return real_.exists(path); }
-    std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
     bool append(const QString& path, const QByteArray& bytes) override;
     bool replace(const QString& path, const QByteArray& bytes) override;
     bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
-    bool removeTemporaries(const QString& directory) override {
-        return real_.removeTemporaries(directory);
-    }
-    std::optional<std::vector<Entry>> list(const QString& directory) override {
-        return real_.list(directory);
-    }
-    bool makeDirectory(const QString& directory) override { return real_.makeDirectory(directory); }
-    bool link(const QString& from, const QString& to) override { return real_.link(from, to); }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return real_.renameDirectory(from, to);
-    }
-    bool removeDirectory(const QString& directory) override {
-        return real_.removeDirectory(directory);
-    }
 
 private:
     void keep(const QString& path);
 
-    store::FileSystem& real_;
     bool recording_ = false;
     bool lost_ = false;  // a file's bytes could not be read
     std::vector<WrittenFile> written_;

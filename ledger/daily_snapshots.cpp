@@ -40,20 +40,4 @@ bool DailySnapshots::remove(const QString& path) {
     return beforeWriting(path) && real_.remove(path);
 }
 
-bool DailySnapshots::makeDirectory(const QString& directory) {
-    return real_.makeDirectory(directory);
-}
-
-bool DailySnapshots::link(const QString& from, const QString& to) {
-    return real_.link(from, to);
-}
-
-bool DailySnapshots::renameDirectory(const QString& from, const QString& to) {
-    return real_.renameDirectory(from, to);
-}
-
-bool DailySnapshots::removeDirectory(const QString& directory) {
-    return real_.removeDirectory(directory);
-}
-
 }  // namespace ledger
