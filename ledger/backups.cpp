@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <unordered_map>
 
 #include "ledger/balances.h"
 #include "ledger/book_change.h"
@@ -10,6 +11,7 @@
 #include "store/generations_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/cp932.h"
 
 namespace ledger {
 
@@ -51,30 +53,69 @@ void prune(const store::DataDir& dir) {
         dir.fs->removeDirectory(snapshotDirectory(dir, names[i]));
 }
 
-int entryCount(const store::DataDir& dir, const QStringList& names, bool& readable) {
+// The entries of month files, carry-over lines not counted, remembered by name with the
+// bytes counted: the snapshots of a listing share most of their files with each other, so a
+// file met again with the same bytes is not decoded again. What is remembered is bounded, so
+// that a long book costs no more memory than a few years of it.
+class EntryCounter {
+public:
+    int count(const QString& name, const QByteArray& bytes) {
+        const auto found = counted_.find(name);
+        if (found != counted_.end() && found->second.bytes == bytes) return found->second.entries;
+        const int entries = entriesOf(bytes);
+        if (found != counted_.end()) {
+            held_ -= found->second.bytes.size();
+            counted_.erase(found);
+        }
+        if (held_ + bytes.size() <= kMostHeld) {
+            counted_.emplace(name, Counted{bytes, entries});
+            held_ += bytes.size();
+        }
+        return entries;
+    }
+
+private:
+    static constexpr qsizetype kMostHeld = qsizetype(32) << 20;
+
+    static int entriesOf(const QByteArray& bytes) {
+        int count = 0;
+        store::forEachEntry(text::decodeCp932(bytes), [&count](const store::EntryView& entry) {
+            if (!entry.head.endsWith(QStringLiteral("繰越"))) ++count;
+        });
+        return count;
+    }
+
+    struct Counted {
+        QByteArray bytes;
+        int entries = 0;
+    };
+    std::unordered_map<QString, Counted> counted_;
+    qsizetype held_ = 0;
+};
+
+int entryCount(const store::DataDir& dir, const QStringList& names, EntryCounter& counter,
+               bool& readable) {
     int count = 0;
     for (const QString& name : names) {
         if (!store::isMonthFileName(name)) continue;
-        const auto content = store::readText(*dir.fs, dir.path(name));
-        if (!content) {
+        const auto bytes = dir.fs->read(dir.path(name));
+        if (!bytes) {
             readable = false;
             continue;
         }
-        store::forEachEntry(*content, [&count](const store::EntryView& entry) {
-            if (!entry.head.endsWith(QStringLiteral("繰越"))) ++count;
-        });
+        count += counter.count(name, *bytes);
     }
     return count;
 }
 
-Snapshot summary(const store::DataDir& dir) {
+Snapshot summary(const store::DataDir& dir, EntryCounter& counter) {
     Snapshot snapshot;
     const auto names = store::bookFileNames(dir);
     if (!names) {
         snapshot.readable = false;
         return snapshot;
     }
-    snapshot.entries = entryCount(dir, *names, snapshot.readable);
+    snapshot.entries = entryCount(dir, *names, counter, snapshot.readable);
     snapshot.grandTotal = accountBalances(dir).total;
     return snapshot;
 }
@@ -165,8 +206,9 @@ store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today
 
 std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
     std::vector<Snapshot> snapshots;
+    EntryCounter counter;
     for (const QString& name : snapshotNames(dir)) {
-        Snapshot snapshot = summary({dir.fs, snapshotDirectory(dir, name)});
+        Snapshot snapshot = summary({dir.fs, snapshotDirectory(dir, name)}, counter);
         snapshot.name = name;
         snapshot.day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
         snapshots.push_back(snapshot);
@@ -175,7 +217,8 @@ std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
 }
 
 Snapshot presentBook(const store::DataDir& dir) {
-    return summary(dir);
+    EntryCounter counter;
+    return summary(dir, counter);
 }
 
 QString yen(double amount) {

@@ -275,6 +275,23 @@ TEST_F(Backups, TheListCountsEntriesAndTotalsBalances) {
               "消えます。いまの帳簿もバックアップに残します。\nよろしいですか？");
 }
 
+// Snapshots share most files; each one is still counted by the bytes it holds.
+TEST_F(Backups, EachSnapshotIsCountedByItsOwnFiles) {
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
+    ASSERT_EQ(spend(dir, "パン", "300").message, "");
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(1)));
+    // Replaced, as the program writes: the snapshot keeps its link to the bytes before.
+    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"));
+    ASSERT_TRUE(fs.create(data.path("G009604.d20"),
+                          "\"0402\x83\x70\x83\x93\",3,500\r\n\"0403\",3,1\r\n\"0404\",3,2\r\n"));
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(2)));
+    ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(3)));
+    std::vector<int> entries;
+    for (const Snapshot& snapshot : listSnapshots(dir)) entries.push_back(snapshot.entries);
+    EXPECT_EQ(entries, std::vector<int>({4, 4, 3, 2}));
+    EXPECT_EQ(presentBook(dir).entries, 4);
+}
+
 TEST_F(Backups, TheSearchesDoNotLookIntoSnapshots) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     ASSERT_TRUE(QFile::remove(data.path("G009603.d20")));
