@@ -90,6 +90,8 @@ void BM_ReplaceAfterTheDaysSnapshot(benchmark::State& state) {
     layer.watch(prefix);
     text::clock().set(QDate(2026, 12, 20));
     const QString path = store::balanceFilePath(book.dir, QStringLiteral("00"));
+    // The day's first write takes the snapshot, once a day and not in every run's count.
+    if (!layer.replace(path, " 1 \r\n")) state.SkipWithError("snapshot failed");
     for (auto _ : state) layer.replace(path, " 1 \r\n");
     text::clock().set(QDateTime());
 }
