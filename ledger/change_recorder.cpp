@@ -2,6 +2,18 @@
 
 namespace ledger {
 
+namespace {
+
+// Bytes read but not written yet that are kept at most; beyond them a file's bytes before
+// are read again at its first write.
+constexpr qsizetype kMostSeen = qsizetype(16) << 20;
+
+qsizetype sizeOf(const std::optional<std::optional<QByteArray>>& state) {
+    return state && *state ? (*state)->size() : 0;
+}
+
+}  // namespace
+
 std::optional<std::optional<QByteArray>> bytesNow(store::FileSystem& fs, const QString& path) {
     switch (fs.exists(path)) {
         case store::Existence::absent:
@@ -17,52 +29,125 @@ std::optional<std::optional<QByteArray>> bytesNow(store::FileSystem& fs, const Q
 
 void ChangeRecorder::start() {
     recording_ = true;
-    lost_ = false;
     written_.clear();
-    paths_.clear();
+    indexOf_.clear();
+    forgetSeen();
 }
 
 std::optional<std::vector<WrittenFile>> ChangeRecorder::stop() {
     recording_ = false;
-    std::vector<WrittenFile> changed;
-    for (WrittenFile& file : written_) {
-        const auto now = bytesNow(real_, file.path);
-        if (!now) lost_ = true;
-        if (lost_) break;
-        file.after = *now;
-        if (file.after != file.before) changed.push_back(std::move(file));
-    }
+    forgetSeen();
+    std::vector<Recorded> written = std::move(written_);
     written_.clear();
-    paths_.clear();
-    if (lost_) return std::nullopt;
+    indexOf_.clear();
+    std::vector<WrittenFile> changed;
+    for (Recorded& file : written) {
+        const State after = file.now ? file.now : bytesNow(real_, file.path);
+        if (!file.before || !after) return std::nullopt;
+        if (*after != *file.before) changed.push_back({file.path, *file.before, *after});
+    }
     return changed;
 }
 
-void ChangeRecorder::keep(const QString& path) {
-    if (!recording_ || !paths_.insert(path).second) return;
-    const auto before = bytesNow(real_, path);
-    if (!before) lost_ = true;
-    written_.push_back({path, before.value_or(std::nullopt), {}});
+void ChangeRecorder::seen(const QString& path, State state) {
+    if (!recording_ || indexOf_.contains(path)) return;
+    const auto found = seen_.find(path);
+    if (found != seen_.end()) {
+        seenBytes_ -= sizeOf(found->second);
+        seen_.erase(found);
+    }
+    if (!state || seenBytes_ + sizeOf(state) > kMostSeen) return;
+    seenBytes_ += sizeOf(state);
+    seen_.emplace(path, std::move(state));
+}
+
+void ChangeRecorder::forgetSeen() {
+    seen_.clear();
+    seenBytes_ = 0;
+}
+
+ChangeRecorder::Recorded* ChangeRecorder::keep(const QString& path) {
+    if (!recording_) return nullptr;
+    if (const auto known = indexOf_.find(path); known != indexOf_.end())
+        return &written_[known->second];
+    State before;
+    if (const auto found = seen_.find(path); found != seen_.end()) {
+        seenBytes_ -= sizeOf(found->second);
+        before = std::move(found->second);
+        seen_.erase(found);
+    } else {
+        before = bytesNow(real_, path);
+    }
+    indexOf_.emplace(path, written_.size());
+    written_.push_back({path, before, before});
+    return &written_.back();
+}
+
+bool ChangeRecorder::wrote(Recorded* file, bool done, State now) {
+    if (file) file->now = done ? std::move(now) : State();
+    return done;
+}
+
+store::Existence ChangeRecorder::exists(const QString& path) {
+    const store::Existence found = real_.exists(path);
+    // A file found is seen by the read that follows.
+    if (found != store::Existence::present)
+        seen(path,
+             found == store::Existence::absent ? State(std::optional<QByteArray>()) : State());
+    else if (const auto known = seen_.find(path);
+             known != seen_.end() && !known->second->has_value())
+        seen(path, {});
+    return found;
+}
+
+std::optional<QByteArray> ChangeRecorder::read(const QString& path) {
+    auto bytes = real_.read(path);
+    seen(path, bytes ? State(bytes) : State());
+    return bytes;
 }
 
 bool ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
-    keep(path);
-    return real_.append(path, bytes);
+    Recorded* file = keep(path);
+    // An append adds the bytes at the end of what the file held, or makes it of them.
+    State now;
+    if (file && file->now) now = std::optional(file->now->value_or(QByteArray()) + bytes);
+    return wrote(file, real_.append(path, bytes), std::move(now));
 }
 
 bool ChangeRecorder::replace(const QString& path, const QByteArray& bytes) {
-    keep(path);
-    return real_.replace(path, bytes);
+    Recorded* file = keep(path);
+    return wrote(file, real_.replace(path, bytes), std::optional(bytes));
 }
 
 bool ChangeRecorder::create(const QString& path, const QByteArray& bytes) {
-    keep(path);
-    return real_.create(path, bytes);
+    Recorded* file = keep(path);
+    return wrote(file, real_.create(path, bytes), std::optional(bytes));
 }
 
 bool ChangeRecorder::remove(const QString& path) {
-    keep(path);
-    return real_.remove(path);
+    Recorded* file = keep(path);
+    return wrote(file, real_.remove(path), std::optional<QByteArray>());
+}
+
+// A directory call may touch files read before; their bytes are read again when written.
+bool ChangeRecorder::makeDirectory(const QString& directory) {
+    forgetSeen();
+    return real_.makeDirectory(directory);
+}
+
+bool ChangeRecorder::link(const QString& from, const QString& to) {
+    forgetSeen();
+    return real_.link(from, to);
+}
+
+bool ChangeRecorder::renameDirectory(const QString& from, const QString& to) {
+    forgetSeen();
+    return real_.renameDirectory(from, to);
+}
+
+bool ChangeRecorder::removeDirectory(const QString& directory) {
+    forgetSeen();
+    return real_.removeDirectory(directory);
 }
 
 }  // namespace ledger

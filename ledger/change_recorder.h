@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "store/forwarding_file_system.h"
@@ -31,18 +31,38 @@ public:
     // could not be read, before or after: that change cannot be taken back.
     std::optional<std::vector<WrittenFile>> stop();
 
+    store::Existence exists(const QString& path) override;
+    std::optional<QByteArray> read(const QString& path) override;
     bool append(const QString& path, const QByteArray& bytes) override;
     bool replace(const QString& path, const QByteArray& bytes) override;
     bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
+    bool makeDirectory(const QString& directory) override;
+    bool link(const QString& from, const QString& to) override;
+    bool renameDirectory(const QString& from, const QString& to) override;
+    bool removeDirectory(const QString& directory) override;
 
 private:
-    void keep(const QString& path);
+    // A file's bytes: nothing inside when it does not exist, nothing at all when unknown.
+    using State = std::optional<std::optional<QByteArray>>;
+    struct Recorded {
+        QString path;
+        State before;
+        State now;  // as the writes since left it; unknown after a failed one
+    };
+
+    // Commands read a file before they write it: what a read found is its bytes before,
+    // unless the file is written first.
+    void seen(const QString& path, State state);
+    void forgetSeen();
+    Recorded* keep(const QString& path);
+    bool wrote(Recorded* file, bool done, State now);
 
     bool recording_ = false;
-    bool lost_ = false;  // a file's bytes could not be read
-    std::vector<WrittenFile> written_;
-    std::set<QString> paths_;
+    std::vector<Recorded> written_;
+    std::map<QString, size_t> indexOf_;  // into written_
+    std::map<QString, State> seen_;      // of files not written yet
+    qsizetype seenBytes_ = 0;
 };
 
 // The bytes of a file now: nothing inside when it does not exist, nothing at all when it
