@@ -3,6 +3,7 @@
 #include "bench/bench_support.h"
 #include "ledger/entry.h"
 #include "ledger/undo_history.h"
+#include "store/journal_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"
 
@@ -39,13 +40,18 @@ struct TransferBook : bench::BenchDir {
         history.record(QStringLiteral("振替"),
                        [this] { return ledger::registerEntry(recorded, kCurrent, form); });
     }
-    // What taking back moves without its journal: each file read to see that it is as the
-    // transfer left it, then replaced by its bytes before.
+    // What taking back moves: each file looked at and read to see that it is as the transfer
+    // left it, the journal naming them with those bytes, each file replaced by its bytes
+    // before, and the journal removed.
     void restoreOriginals() {
-        for (size_t i = 0; i < paths.size(); ++i) {
-            benchmark::DoNotOptimize(files.read(paths[i]));
-            files.replace(paths[i], originals[i]);
+        store::Journal journal;
+        for (const QString& path : paths) {
+            benchmark::DoNotOptimize(files.exists(path));
+            journal.files.push_back({path.mid(dir.prefix.size()), files.read(path)});
         }
+        files.create(store::journalPath(dir), store::journalBytes(journal));
+        for (size_t i = 0; i < paths.size(); ++i) files.replace(paths[i], originals[i]);
+        files.remove(store::journalPath(dir));
     }
 };
 

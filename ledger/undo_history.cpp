@@ -1,9 +1,12 @@
 #include "ledger/undo_history.h"
 
+#include <map>
+
 #include "ledger/book.h"
 #include "ledger/book_change.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
+#include "store/forwarding_file_system.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
@@ -35,6 +38,62 @@ bool holdsWhatWasWritten(const store::DataDir& dir, const WrittenFile& file,
            balanceOf(*now) == balanceOf(*file.after);
 }
 
+// The files taking back has just looked at, handed on to the change that puts them back so
+// that each is read once: their bytes serve its reads until it writes them.
+class FilesLookedAt final : public store::ForwardingFileSystem {
+public:
+    explicit FilesLookedAt(store::FileSystem& real) : ForwardingFileSystem(real) {}
+
+    void add(const QString& path, const std::optional<QByteArray>& bytes) {
+        files_.insert_or_assign(path, bytes);
+    }
+
+    store::Existence exists(const QString& path) override {
+        const auto found = files_.find(path);
+        if (found == files_.end()) return real_.exists(path);
+        return found->second ? store::Existence::present : store::Existence::absent;
+    }
+    std::optional<QByteArray> read(const QString& path) override {
+        const auto found = files_.find(path);
+        return found == files_.end() ? real_.read(path) : found->second;
+    }
+    bool append(const QString& path, const QByteArray& bytes) override {
+        files_.erase(path);
+        return real_.append(path, bytes);
+    }
+    bool replace(const QString& path, const QByteArray& bytes) override {
+        files_.erase(path);
+        return real_.replace(path, bytes);
+    }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        files_.erase(path);
+        return real_.create(path, bytes);
+    }
+    bool remove(const QString& path) override {
+        files_.erase(path);
+        return real_.remove(path);
+    }
+    bool makeDirectory(const QString& directory) override {
+        files_.clear();
+        return real_.makeDirectory(directory);
+    }
+    bool link(const QString& from, const QString& to) override {
+        files_.clear();
+        return real_.link(from, to);
+    }
+    bool renameDirectory(const QString& from, const QString& to) override {
+        files_.clear();
+        return real_.renameDirectory(from, to);
+    }
+    bool removeDirectory(const QString& directory) override {
+        files_.clear();
+        return real_.removeDirectory(directory);
+    }
+
+private:
+    std::map<QString, std::optional<QByteArray>> files_;
+};
+
 BookChange restoring(const std::vector<WrittenFile>& files) {
     BookChange change;
     for (const WrittenFile& file : files) {
@@ -60,12 +119,15 @@ void UndoHistory::finish(const QString& name) {
 UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
     if (steps_.empty()) return {};
     const Step& step = steps_.back();
+    FilesLookedAt lookedAt(*dir.fs);
     for (const WrittenFile& file : step.files) {
         const auto now = bytesNow(*dir.fs, file.path);
         if (!now) return {false, store::unreadableMessage(file.path)};
         if (!holdsWhatWasWritten(dir, file, *now)) return {false, changedSinceMessage(file.path)};
+        lookedAt.add(file.path, *now);
     }
-    if (const store::Status restored = applyChange({dir, {}}, restoring(step.files)); !restored)
+    const Book putBack{{&lookedAt, dir.prefix}, {}};
+    if (const store::Status restored = applyChange(putBack, restoring(step.files)); !restored)
         return {false, restored.message};
     const QString message = step.name + QStringLiteral("を取り消しました");
     steps_.pop_back();
