@@ -13,10 +13,10 @@ namespace ui {
 class GridCells : public QAbstractTableModel {
 public:
     GridCells(int columns, QObject* parent)
-        : QAbstractTableModel(parent), columns_(columns), rows_(1) {}
+        : QAbstractTableModel(parent), columns_(columns) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+        return parent.isValid() ? 0 : static_cast<int>(body_.size()) + 1;
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : columns_;
@@ -24,7 +24,7 @@ public:
 
     QString text(int row, int column) const {
         if (row < 0 || row >= rowCount() || column < 0) return {};
-        const QStringList& cells = rows_[static_cast<size_t>(row)];
+        const QStringList& cells = row == 0 ? header_ : body_[static_cast<size_t>(row) - 1];
         return column < cells.size() ? cells[column] : QString();
     }
 
@@ -52,21 +52,21 @@ public:
     void setRightAligned(const QList<int>& columns) { rightAligned_ = columns; }
 
     void setHeader(const QStringList& cells, const QColor& colour) {
-        rows_.front() = cells;
+        header_ = cells;
         headingColour_ = colour;
         emit dataChanged(index(0, 0), index(0, columns_ - 1));
     }
 
-    void setBody(const std::vector<QStringList>& body) {
+    void setBody(std::vector<QStringList> body) {
         beginResetModel();
-        rows_.resize(1);
-        rows_.insert(rows_.end(), body.begin(), body.end());
+        body_ = std::move(body);
         endResetModel();
     }
 
 private:
     int columns_;
-    std::vector<QStringList> rows_;
+    QStringList header_;
+    std::vector<QStringList> body_;
     QList<int> rightAligned_;
     QColor headingColour_;
 };
@@ -113,8 +113,8 @@ void Grid::setHeader(const QStringList& cells) {
     cells_->setHeader(cells, palette().color(QPalette::Button));
 }
 
-void Grid::setBody(const std::vector<QStringList>& rows) {
-    cells_->setBody(rows);
+void Grid::setBody(std::vector<QStringList> rows) {
+    cells_->setBody(std::move(rows));
     // The entries under a kept highlight have moved: no row is chosen after a refill.
     selectionModel()->clear();
 }

@@ -22,7 +22,7 @@ public:
     void setRightAligned(const QList<int>& columns);
     void setHeader(const QStringList& cells);
     // Everything below the heading row, top row first.
-    void setBody(const std::vector<QStringList>& rows);
+    void setBody(std::vector<QStringList> rows);
 
     QString text(int row, int column) const;
     int rows() const;
