@@ -11,6 +11,7 @@
 #include "store/graph_scale_file.h"
 #include "text/clock.h"
 #include "text/number.h"
+#include "ui/first_paint.h"
 #include "ui/grid.h"
 
 namespace app {
@@ -46,7 +47,9 @@ void Form1::load(const QString& envPath) {
     }
 
     Grid1->setHeader(ledger::ledgerHeader());
-    const store::Status recovered = ledger::recoverBook(session_.dir);
+    // The leftovers of interrupted writes are no part of what the window shows.
+    ui::afterFirstFrame(this, [this] { ledger::removeLeftovers(session_.dir); });
+    const store::Status recovered = ledger::rollBackInterrupted(session_.dir);
     showStatus(recovered);
     if (!recovered) return;
 

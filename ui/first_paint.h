@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
+
+// Runs `work` once the window has painted its first frame: start-up work that the first
+// frame does not show. It runs in the event loop, so no command is under way meanwhile.
+void afterFirstFrame(QWidget* window, std::function<void()> work);
 
 // When MOZURA_FIRST_PAINT is set, writes "first-paint" to stderr once the window has painted
 // its first frame and ends the program, so that a start-up benchmark can time the whole way

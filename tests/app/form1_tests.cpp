@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "store/journal_file.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"
@@ -98,6 +99,31 @@ private slots:
         // The cash file existed, so no new month began; the accounts still got their month.
         QCOMPARE(read(QStringLiteral("G019603.d20")),
                  QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
+    }
+
+    // The interrupted command is rolled back before the window shows the book; the leftover
+    // of an interrupted write goes once the first frame is on the screen.
+    void startUpRecoversTheBookAndRemovesLeftoversAfterTheFirstFrame() {
+        const QByteArray before = cp932("\"0301繰越\",1, 5000\r\n");
+        write(QStringLiteral("G009603.d20"), before + cp932("\"0312パン\",3,1500\r\n"));
+        write(QStringLiteral("Z00"), " 3500 \r\n");
+        write(QStringLiteral("mozura.jnl"),
+              store::journalBytes({{"96", "03"},
+                                   {},
+                                   {{QStringLiteral("G009603.d20"), before},
+                                    {QStringLiteral("Z00"), QByteArray(" 5000 \r\n")}}}));
+        write(QStringLiteral(".mozura-Ab12Cd"), "half");
+        app::Session session(files_);
+        app::Form1 window(session, data_->envPath());
+        QCOMPARE(read(QStringLiteral("G009603.d20")), before);
+        QVERIFY(!QFile::exists(data(QStringLiteral("mozura.jnl"))));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!QFile::exists(data(QStringLiteral(".mozura-Ab12Cd"))));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(support::control<QLineEdit>(&window, "zandaka")->text(), QStringLiteral("5000"));
     }
 
     void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
