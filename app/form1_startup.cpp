@@ -65,10 +65,13 @@ void Form1::load(const QString& envPath) {
     if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});
     showStatus(newMonth.status);
     if (!newMonth.status) return;
-    // Reported, not repaired: the user decides with the repair command.
-    const QString mismatch = ledger::checkSummary(
-        ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
-    if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
+    // Reported, not repaired: the user decides with the repair command. The first frame shows
+    // the book already; the report follows it, before the window acts on anything.
+    ui::afterFirstFrame(this, [this] {
+        const QString mismatch = ledger::checkSummary(
+            ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
+        if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
+    });
 }
 
 }  // namespace app

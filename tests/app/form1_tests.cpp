@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
     }
 
+    // The start-up check follows the first frame, but comes before any input the user gives.
+    void startUpCheckReportsBeforeTheFirstInput() {
+        write(QStringLiteral("Z00"), " 100 \r\n");
+        write(QStringLiteral("G009602.d20"), cp932("\"0201繰越\",1, 100\r\n"));
+        write(QStringLiteral("G009603.d20"), cp932("\"0301繰越\",1, 70\r\n"));
+        app::Session session(files_);
+        app::Form1 window(session, data_->envPath());
+        auto* message = support::control<QLabel>(&window, "Label12");
+        QVERIFY2(message, "Label12");
+        QCOMPARE(message->text(), QString());
+        QTest::keyClick(support::control<QLineEdit>(&window, "Text2"), Qt::Key_1);
+        QCOMPARE(message->text(),
+                 QStringLiteral("繰越が合いません（口座00 9603）。設定の「繰越の修復」で直せます"));
+    }
+
     void staleChainIsReportedAndRepairedOnlyWhenConfirmed_data() {
         QTest::addColumn<bool>("confirm");
         QTest::newRow("はい") << true;
