@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -12,37 +11,53 @@ namespace ui {
 
 namespace {
 
-// Watches the window for its first paint. With `beforeInput`, the window's activation and
-// any input to any window run the work at once if they come first.
+enum class Waiting {
+    forTheFrame,          // runs once the first frame is on the screen
+    beforeTheWindowActs,  // and no later than the window's activation or the first input
+};
+
+// Watches every object's events, through the application, for the window's first paint.
+// The frame is flushed once that paint's handling has returned: by the posted event, or by
+// the window's activation, which the window system reports only after it.
 class FirstFrameWatch : public QObject {
 public:
-    FirstFrameWatch(QWidget* window, bool beforeInput, std::function<void()> work)
-        : QObject(window), window_(window), beforeInput_(beforeInput), work_(std::move(work)) {
-        watched()->installEventFilter(this);
+    FirstFrameWatch(QWidget* window, Waiting waiting, std::function<void()> work)
+        : QObject(window), window_(window), waiting_(waiting), work_(std::move(work)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (target == window_ && type == QEvent::Paint && !queued_) {
-            queued_ = true;
-            // Queued, so that it runs once the frame has been painted and flushed.
-            QTimer::singleShot(0, this, [this] { run(); });
-        } else if (beforeInput_ &&
-                   (isUserInput(type) || (target == window_ && type == QEvent::WindowActivate))) {
+        if (target == window_ && type == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // Start-up work after the report of the first frame, which times the start-up.
+            QCoreApplication::postEvent(
+                this, new QEvent(runEvent()),
+                waiting_ == Waiting::forTheFrame ? Qt::NormalEventPriority : Qt::LowEventPriority);
+        } else if (target == window_ && type == QEvent::WindowActivate) {
+            if (painted_ || waiting_ == Waiting::beforeTheWindowActs) run();
+        } else if (waiting_ == Waiting::beforeTheWindowActs && isUserInput(type)) {
             run();
         }
         return false;
     }
 
+    bool event(QEvent* event) override {
+        if (event->type() != runEvent()) return QObject::event(event);
+        run();
+        return true;
+    }
+
 private:
-    QObject* watched() const {
-        return beforeInput_ ? static_cast<QObject*>(QCoreApplication::instance()) : window_;
+    static QEvent::Type runEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
     }
 
     void run() {
         if (!work_) return;
-        watched()->removeEventFilter(this);
+        QCoreApplication::instance()->removeEventFilter(this);
         const std::function<void()> work = std::move(work_);
         work_ = nullptr;
         work();
@@ -50,20 +65,20 @@ private:
     }
 
     QWidget* window_;
-    bool beforeInput_;
-    bool queued_ = false;
+    Waiting waiting_;
+    bool painted_ = false;
     std::function<void()> work_;
 };
 
 }  // namespace
 
 void afterFirstFrame(QWidget* window, std::function<void()> work) {
-    new FirstFrameWatch(window, true, std::move(work));
+    new FirstFrameWatch(window, Waiting::beforeTheWindowActs, std::move(work));
 }
 
 void reportFirstPaint(QWidget* window) {
     if (qEnvironmentVariableIsEmpty("MOZURA_FIRST_PAINT")) return;
-    new FirstFrameWatch(window, false, [] {
+    new FirstFrameWatch(window, Waiting::forTheFrame, [] {
         std::fputs("first-paint\n", stderr);
         std::fflush(stderr);
         QCoreApplication::exit(0);

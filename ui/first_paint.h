@@ -14,7 +14,8 @@ void afterFirstFrame(QWidget* window, std::function<void()> work);
 
 // When MOZURA_FIRST_PAINT is set, writes "first-paint" to stderr once the window has painted
 // its first frame and ends the program, so that a start-up benchmark can time the whole way
-// from exec to a picture on the screen.
+// from exec to a picture on the screen. Called after the window's afterFirstFrame work is
+// set up, so that the report comes before that work.
 void reportFirstPaint(QWidget* window);
 
 }  // namespace ui
