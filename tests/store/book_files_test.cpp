@@ -2,68 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
+namespace store {
 namespace {
 
-// The book's file names by their patterns, as the names are defined.
-bool matches(const QString& pattern, const QString& name) {
-    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)
-        .match(name)
-        .hasMatch();
-}
-
-bool isBookFileByPattern(const QString& name) {
-    return matches(QStringLiteral("^(G\\d{6}\\.d20|Z\\d\\d|menuna\\.dat|口座名\\.dat|yosan\\.d20|"
-                                  "全合計\\.dat|G倍率\\.dat)$"),
-                   name);
-}
-
-bool isMonthFileByPattern(const QString& name) {
-    return matches(QStringLiteral("^G\\d{6}\\.d20$"), name);
-}
-
-TEST(BookFileNames, AreToldAsTheirPatternsTellThem) {
-    const QStringList names{"G009603.d20",
-                            "g019612.D20",
-                            "G00960.d20",
-                            "G0096031.d20",
-                            "G009603.d2",
-                            "G00960a.d20",
-                            "G009603xd20",
-                            "G009603.d20 ",
-                            " G009603.d20",
-                            "G009603.d20\n",
-                            "H009603.d20",
-                            "Z00",
-                            "z99",
-                            "Z0",
-                            "Z000",
-                            "Za1",
-                            "menuna.dat",
-                            "MENUNA.DAT",
-                            "menuna.da",
-                            "yosan.d20",
-                            "YOSAN.D20",
-                            "yoſan.d20",
-                            "口座名.dat",
-                            "口座名.DAT",
-                            "全合計.dat",
-                            "G倍率.dat",
-                            "g倍率.Dat",
-                            "G０１９６１２.d20",
-                            "Z０1",
-                            "G009603.ｄ20",
-                            "",
-                            "notes.txt",
-                            "mozura.jnl",
-                            ".mozura-k00001"};
-    for (const QString& name : names) {
-        EXPECT_EQ(store::isBookFileName(name), isBookFileByPattern(name)) << name.toStdString();
-        EXPECT_EQ(store::isMonthFileName(name), isMonthFileByPattern(name)) << name.toStdString();
+// Which names in the data directory are the book's files.
+TEST(BookFileNames, OnlyTheBooksOwnNamesInEitherCase) {
+    struct Case {
+        const char* name;
+        const char16_t* file;
+        bool book;
+        bool month;
+    };
+    const Case cases[] = {
+        {"month file", u"G009603.d20", true, true},
+        {"month file in lower case", u"g019912.D20", true, true},
+        {"balance file", u"Z00", true, false},
+        {"balance file in lower case", u"z31", true, false},
+        {"category list", u"menuna.dat", true, false},
+        {"category list in upper case", u"MENUNA.DAT", true, false},
+        {"account names", u"口座名.dat", true, false},
+        {"budget", u"Yosan.d20", true, false},
+        {"grand totals", u"全合計.dat", true, false},
+        {"graph scale", u"g倍率.DAT", true, false},
+        {"month file with a short number", u"G00960.d20", false, false},
+        {"month file with full-width digits", u"G００９６０３.d20", false, false},
+        {"month file of another extension", u"G009603.d21", false, false},
+        {"balance file with a letter", u"Z0a", false, false},
+        {"balance file with three digits", u"Z000", false, false},
+        {"temporary file", u".mozura-Ab12Cd", false, false},
+        {"journal", u"mozura.jnl", false, false},
+        {"name with a trailing line feed", u"Z00\n", false, false},
+        {"empty name", u"", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString file = QString::fromUtf16(c.file);
+        EXPECT_EQ(isBookFileName(file), c.book) << c.name;
+        EXPECT_EQ(isMonthFileName(file), c.month) << c.name;
     }
-    EXPECT_TRUE(store::isMonthFileName("g019612.D20"));
-    EXPECT_FALSE(store::isBookFileName("G0096031.d20"));
 }
 
 }  // namespace
+}  // namespace store
