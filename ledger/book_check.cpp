@@ -7,6 +7,7 @@
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
+#include "store/category_code.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -20,9 +21,34 @@ bool sameAmount(double a, double b) {
     return text::numberToText(a) == text::numberToText(b);
 }
 
+// What the check needs of a month: each entry's signed amount in file order, and where the
+// carry-over lines stand, whose amounts carrying forward replaces.
+struct CarryOverLine {
+    size_t at;  // index into the amounts
+    double found;
+    bool income;
+};
+
+struct MonthAmounts {
+    std::vector<double> amounts;
+    std::vector<CarryOverLine> carryOvers;
+};
+
+MonthAmounts amountsOf(QStringView text) {
+    MonthAmounts month;
+    store::scanEntries(text, [&](const store::EntryView& entry, bool) {
+        const double value = text::valueOf(entry.amount);
+        const bool income = store::category::bringsMoneyIn(text::valueOf(entry.code));
+        if (entry.head.endsWith(u"繰越"))
+            month.carryOvers.push_back({month.amounts.size(), value, income});
+        month.amounts.push_back(income ? value : -value);
+    });
+    return month;
+}
+
 struct Chain {
     std::vector<text::MonthKey> months;  // oldest first
-    std::vector<std::vector<store::Entry>> entries;
+    std::vector<MonthAmounts> amounts;
 };
 
 // The month files of the account from the current month back to the first missing one, or
@@ -40,32 +66,42 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
             return std::nullopt;
         }
         chain.months.push_back(month);
-        chain.entries.push_back(store::parseEntries(read.content));
+        chain.amounts.push_back(amountsOf(read.content));
         const text::MonthKey before = text::monthDown(month);
         if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
         month = before;
     }
     std::reverse(chain.months.begin(), chain.months.end());
-    std::reverse(chain.entries.begin(), chain.entries.end());
+    std::reverse(chain.amounts.begin(), chain.amounts.end());
     return chain;
 }
 
+double sum(const std::vector<double>& amounts) {
+    double total = 0;
+    for (double amount : amounts) total += amount;
+    return total;
+}
+
 // Compares each carry-over line with the balance that carrying forward from the first month
-// would write, and returns the closing balance of the last month so derived.
+// would write, and returns the closing balance of the last month so derived. The sums run in
+// file order, as the carry-forward adds them.
 double checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
-    double closing = chain.entries.empty() ? 0 : store::closingBalance(chain.entries.front());
+    double closing = chain.amounts.empty() ? 0 : sum(chain.amounts.front().amounts);
     for (size_t i = 1; i < chain.months.size(); ++i) {
+        const MonthAmounts& month = chain.amounts[i];
+        // The balance as the carry-over line holds it once written.
+        const double carried = text::valueOf(text::numberToText(closing));
         double derived = 0;
-        for (const store::Entry& entry : chain.entries[i]) {
-            if (!entry.isCarryOver()) {
-                derived += entry.signedAmount();
+        size_t next = 0;
+        for (size_t k = 0; k < month.amounts.size(); ++k) {
+            if (next == month.carryOvers.size() || month.carryOvers[next].at != k) {
+                derived += month.amounts[k];
                 continue;
             }
-            const double found = text::valueOf(entry.amount);
-            if (!sameAmount(found, closing))
-                out.push_back({account, chain.months[i], false, found, closing});
-            derived +=
-                store::Entry{entry.head, entry.code, text::numberToText(closing)}.signedAmount();
+            const CarryOverLine& line = month.carryOvers[next++];
+            if (!sameAmount(line.found, closing))
+                out.push_back({account, chain.months[i], false, line.found, closing});
+            derived += line.income ? carried : -carried;
         }
         closing = derived;
     }

@@ -4,6 +4,7 @@
 #include "ledger/month_entries.h"
 #include "store/account_file.h"
 #include "text/number.h"
+#include "text/substring.h"
 
 namespace ledger {
 
@@ -23,7 +24,7 @@ bool mentionsCarryOver(const store::Entry& entry) {
 }
 
 bool mentionsCarryOver(QStringView head) {
-    return head.contains(u"繰越");
+    return text::containsText(head, u"繰越");
 }
 
 std::optional<int> categoryCodeOf(const store::Entry& entry) {

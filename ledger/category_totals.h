@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -35,10 +34,11 @@ std::optional<int> categoryCodeOf(const store::Entry& entry);
 // Defined here so that the readers that look at every entry inline it.
 inline std::optional<int> categoryCodeOf(QStringView code) {
     const double value = text::valueOf(code);
-    if (value < 1 || value > store::category::kCount || value != std::floor(value)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    if (!(value >= 1 && value <= store::category::kCount)) return std::nullopt;
+    // Within the range, cutting towards zero is std::floor, without its cost on every entry.
+    const int whole = static_cast<int>(value);
+    if (whole != value) return std::nullopt;
+    return whole;
 }
 
 // A month's amounts summed per category over every account.

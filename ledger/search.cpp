@@ -5,6 +5,7 @@
 #include "store/account_file.h"
 #include "store/month_file.h"
 #include "text/number.h"
+#include "text/substring.h"
 
 namespace ledger {
 
@@ -19,17 +20,17 @@ void forEachSearchedEntry(const store::DataDir& dir, text::MonthKey month, Visit
     }
 }
 
-// An exact substring test; heads are a few characters long, so a plain scan beats a matcher's
-// set-up per entry.
-bool holds(QStringView head, QStringView text) {
-    if (text.isEmpty()) return true;
-    for (qsizetype i = 0; i + text.size() <= head.size(); ++i)
-        if (head[i] == text[0] && head.sliced(i, text.size()) == text) return true;
-    return false;
-}
-
+// Built in one allocation: a common item gives thousands of lines.
 QString resultLine(const store::EntryView& entry, double amount) {
-    return u' ' + entry.head.toString() + u'(' + text::numberToText(amount) + u')';
+    const QString number = text::numberToText(amount);
+    QString line;
+    line.reserve(entry.head.size() + number.size() + 3);
+    line += u' ';
+    line += entry.head;
+    line += u'(';
+    line += number;
+    line += u')';
+    return line;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
     QStringList lines;
     double sum = 0;
     forEachSearchedEntry(dir, newest, [&](const store::EntryView& entry) {
-        if (!holds(entry.head, text)) return;
+        if (!text::containsText(entry.head, text)) return;
         const double amount = text::valueOf(entry.amount);
         sum += amount;
         lines.append(resultLine(entry, amount));

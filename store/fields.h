@@ -12,59 +12,63 @@ namespace store {
 class FieldReader {
 public:
     // The text must outlive the reader and the views it hands out.
-    explicit FieldReader(QStringView text) : text_(text) {}
+    explicit FieldReader(QStringView text) : next_(text.utf16()), end_(next_ + text.size()) {}
 
     // `atRecordStart` skips empty lines between records too.
     bool atEnd(bool atRecordStart) {
         skipBlanks(atRecordStart);
-        return pos_ >= text_.size();
+        return next_ == end_;
     }
 
     QString next() { return nextView().toString(); }
     QStringView nextView() {
         skipBlanks(false);
-        if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
+        if (next_ != end_ && *next_ == u'"') return quoted();
         return plain();
     }
 
 private:
-    static bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-    static bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+    static bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+    static bool isLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+    // The delimiters all lie below '-', so one comparison passes over most characters.
+    static bool isDelimiter(char16_t c) { return c <= u',' && (c == u',' || isLineEnd(c)); }
 
     void skipBlanks(bool lineEndsToo) {
-        while (pos_ < text_.size() &&
-               (isBlank(text_[pos_]) || (lineEndsToo && isLineEnd(text_[pos_]))))
-            ++pos_;
+        while (next_ != end_ && (isBlank(*next_) || (lineEndsToo && isLineEnd(*next_)))) ++next_;
+    }
+
+    const char16_t* delimiterFrom(const char16_t* p) const {
+        while (p != end_ && !isDelimiter(*p)) ++p;
+        return p;
     }
 
     QStringView quoted() {
-        const qsizetype start = ++pos_;
-        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
-        const QStringView field = text_.mid(start, pos_ - start);
-        if (pos_ < text_.size()) ++pos_;
+        const char16_t* const start = ++next_;
+        const char16_t* close = start;
+        while (close != end_ && *close != u'"') ++close;
         // What stands between the closing quote and the delimiter belongs to no field.
-        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+        next_ = delimiterFrom(close == end_ ? close : close + 1);
         consumeDelimiter();
-        return field;
+        return QStringView(start, close);
     }
 
     QStringView plain() {
-        const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
-        qsizetype end = pos_;
-        while (end > start && isBlank(text_[end - 1])) --end;
+        const char16_t* const start = next_;
+        next_ = delimiterFrom(next_);
+        const char16_t* last = next_;
+        while (last != start && isBlank(last[-1])) --last;
         consumeDelimiter();
-        return text_.mid(start, end - start);
+        return QStringView(start, last);
     }
 
     void consumeDelimiter() {
-        if (pos_ >= text_.size()) return;
-        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
-        ++pos_;
+        if (next_ == end_) return;
+        if (*next_ == u'\r' && end_ - next_ > 1 && next_[1] == u'\n') ++next_;
+        ++next_;
     }
 
-    QStringView text_;
-    qsizetype pos_ = 0;
+    const char16_t* next_;
+    const char16_t* end_;
 };
 
 // Every field of a text by the same reading rules, blank lines between fields skipped.

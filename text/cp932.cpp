@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "text/cp932_tables.h"
 
 namespace text {
@@ -37,7 +41,35 @@ char16_t compatibleForm(char16_t u) {
     }
 }
 
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+#if defined(__SSE2__)
+// Printable ASCII and line ends, most of every file, sixteen bytes at a time: every byte of
+// the block is widened, and the count of those before the first other byte returned; only
+// these are kept.
+constexpr int kBlock = 16;
+
+int widenPlain(const unsigned char* p, char16_t* next) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(next), _mm_unpacklo_epi8(block, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(next + 8), _mm_unpackhi_epi8(block, zero));
+    // Signed comparisons: bytes from 0x80 count as negative.
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(0x1F)),
+                                            _mm_cmplt_epi8(block, _mm_set1_epi8(0x7F)));
+    const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
+                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    const __m128i tab = _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'));
+    const unsigned plain = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(printable, _mm_or_si128(lineEnd, tab))));
+    return std::countr_one(plain);
+}
+constexpr bool kBlocks = true;
+#else
+constexpr int kBlock = 16;
+int widenPlain(const unsigned char*, char16_t*) {
+    return 0;
+}
+constexpr bool kBlocks = false;
+#endif
 
 }  // namespace
 
@@ -50,31 +82,29 @@ QString decodeCp932(const QByteArray& bytes) {
     // Any byte from 0x80 but the last may begin a pair; `pairs` holds kNone for a byte that
     // is no lead byte.
     const auto* const lastLead = end - 1;
+    const bool blocks = kBlocks && t.plainIsItself;
     while (p < end) {
-        // ASCII, most of every file, eight bytes at a time: all eight are widened and only those
-        // before the first other byte kept. The output never runs ahead of the input, so the
-        // eight places exist.
-        if (kLittleEndian && t.asciiIsItself && end - p >= 8) {
-            std::uint64_t block;
-            std::memcpy(&block, p, 8);
-            for (int i = 0; i < 8; ++i) next[i] = p[i];
-            const std::uint64_t high = block & 0x8080808080808080ULL;
-            const int ascii = high ? std::countr_zero(high) / 8 : 8;
-            next += ascii;
-            p += ascii;
-            if (ascii == 8) continue;
+        // The output never runs ahead of the input, so a block's places exist.
+        if (blocks && end - p >= kBlock) {
+            const int plain = widenPlain(p, next);
+            next += plain;
+            p += plain;
+            if (plain == kBlock) continue;
         }
-        const unsigned char b = *p;
-        if (b >= 0x80 && p < lastLead) {
-            const char16_t pair = t.pairs[b << 8 | p[1]];
-            if (pair != kNone) {
-                *next++ = pair;
-                p += 2;
-                continue;
+        // One character byte by byte, and every one after it that does not start with ASCII.
+        do {
+            const unsigned char b = *p;
+            if (b >= 0x80 && p < lastLead) {
+                const char16_t pair = t.pairs[b << 8 | p[1]];
+                if (pair != kNone) {
+                    *next++ = pair;
+                    p += 2;
+                    continue;
+                }
             }
-        }
-        *next++ = t.singleOrEscape[b];
-        ++p;
+            *next++ = t.singleOrEscape[b];
+            ++p;
+        } while (p < end && *p >= 0x80);
     }
     out.truncate(next - reinterpret_cast<const char16_t*>(out.constData()));
     return out;

@@ -17,7 +17,7 @@ struct Tables {
     std::array<char16_t, 0x10000> pairs;       // lead << 8 | trail; kNone for no character
     // kSingleByte | byte, or lead << 8 | trail; 0 for a character without a CP932 form.
     std::array<uint16_t, 0x10000> bytesOf;
-    bool asciiIsItself;  // bytes below 0x80 decode to themselves
+    bool plainIsItself;  // printable ASCII, tab and line ends decode to themselves
 };
 
 extern const Tables kTables;

@@ -108,7 +108,7 @@ struct Builder {
     std::vector<char16_t> pairs = std::vector<char16_t>(0x10000, kNone);  // lead << 8 | trail
     std::vector<uint16_t> bytesOf = std::vector<uint16_t>(0x10000, 0);    // 0: no CP932 form
     std::array<char16_t, 256> singleOrEscape{};  // what a byte decodes to on its own
-    bool asciiIsItself = true;                   // bytes below 0x80 decode to themselves
+    bool plainIsItself = true;  // printable ASCII, tab and line ends decode to themselves
 
     Builder() {
         single.fill(kNone);
@@ -119,7 +119,8 @@ struct Builder {
             if (found[i] != kNone) add(sequences[i], found[i]);
         for (int b = 0; b < 0x100; ++b) {
             singleOrEscape[b] = single[b] != kNone ? single[b] : char16_t(kEscapeBase + b);
-            if (b < 0x80 && single[b] != b) asciiIsItself = false;
+            const bool plain = (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
+            if (plain && single[b] != b) plainIsItself = false;
         }
     }
 
@@ -163,7 +164,7 @@ int main(int argc, char* argv[]) {
     writeArray(out, built.singleOrEscape);
     writeArray(out, built.pairs);
     writeArray(out, built.bytesOf);
-    out += built.asciiIsItself ? "    true,\n" : "    false,\n";
+    out += built.plainIsItself ? "    true,\n" : "    false,\n";
     out += "};\n\n}  // namespace text::cp932\n";
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {

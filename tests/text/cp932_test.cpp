@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/printers.h"
 #include "text/byte_width.h"
 
@@ -34,6 +36,35 @@ TEST(Cp932, DecodeThenEncodeKeepsEveryByte) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encodeCp932(decodeCp932(c.bytes)), c.bytes) << c.name;
+    }
+}
+
+// Byte by byte, as the decoder reads texts too short for its blocks: a pair where two bytes
+// form one, else the byte on its own.
+QString decodedByteByByte(const QByteArray& bytes) {
+    QString out;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const QString pair = i + 1 < bytes.size() ? decodeCp932(bytes.mid(i, 2)) : QString();
+        const bool one = pair.size() == 1;
+        out += one ? pair : decodeCp932(bytes.mid(i, 1));
+        i += one ? 2 : 1;
+    }
+    return out;
+}
+
+// Random texts of ASCII runs, pairs, lone lead and trail bytes and line ends, so that every
+// kind of byte falls at every place of a block.
+TEST(Cp932, BlocksDecodeAsByteByByte) {
+    std::mt19937 random(932);
+    const QByteArray pieces[] = {"a",    "0401,", "\"\r\n", "\x95\x5c", "\x83\x5c", "\x82",
+                                 "\x80", "\xa0",  "\xb1",   "\xfc",     "\x7f",     "\xed\x40"};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int count = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int i = 0; i < count; ++i)
+            bytes +=
+                pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        ASSERT_EQ(decodeCp932(bytes), decodedByteByByte(bytes)) << bytes.toHex(' ').toStdString();
     }
 }
 

@@ -1,0 +1,108 @@
+#include "store/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace store {
+namespace {
+
+// The reading rules one unit at a time, as the reader was first written: the reference that
+// the block scans must agree with.
+class UnitByUnitReader {
+public:
+    explicit UnitByUnitReader(QStringView text) : text_(text) {}
+
+    bool atEnd(bool atRecordStart) {
+        skipBlanks(atRecordStart);
+        return pos_ >= text_.size();
+    }
+
+    QStringView nextView() {
+        skipBlanks(false);
+        if (pos_ < text_.size() && text_[pos_] == u'"') return quoted();
+        return plain();
+    }
+
+private:
+    static bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+    static bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+    void skipBlanks(bool lineEndsToo) {
+        while (pos_ < text_.size() &&
+               (isBlank(text_[pos_]) || (lineEndsToo && isLineEnd(text_[pos_]))))
+            ++pos_;
+    }
+
+    QStringView quoted() {
+        const qsizetype start = ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != u'"') ++pos_;
+        const QStringView field = text_.mid(start, pos_ - start);
+        if (pos_ < text_.size()) ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+        consumeDelimiter();
+        return field;
+    }
+
+    QStringView plain() {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+        qsizetype end = pos_;
+        while (end > start && isBlank(text_[end - 1])) --end;
+        consumeDelimiter();
+        return text_.mid(start, end - start);
+    }
+
+    void consumeDelimiter() {
+        if (pos_ >= text_.size()) return;
+        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n') ++pos_;
+        ++pos_;
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// Records as a month file reader takes them, with a mark where a record ends.
+template <typename Reader>
+QStringList recordsRead(const QString& text) {
+    Reader reader(text);
+    QStringList read;
+    while (!reader.atEnd(true)) {
+        read.append(reader.nextView().toString());
+        for (int field = 1; field < 3 && !reader.atEnd(false); ++field)
+            read.append(reader.nextView().toString());
+        read.append(QStringLiteral("|"));
+    }
+    return read;
+}
+
+// Random texts of every character the rules treat apart, long fields among them, so that
+// each falls at every place of a block.
+TEST(FieldReader, BlocksReadAsUnitByUnit) {
+    std::mt19937 random(44);
+    const char16_t* const pieces[] = {u"\"",
+                                      u",",
+                                      u"\r",
+                                      u"\n",
+                                      u"\r\n",
+                                      u" ",
+                                      u"\t",
+                                      u"a",
+                                      u"123",
+                                      u"繰越",
+                                      u"0401表示用ソフト代",
+                                      u"\"0401食費\",5,105\r\n"};
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = std::uniform_int_distribution<int>(0, 30)(random);
+        for (int i = 0; i < count; ++i)
+            text += QString::fromUtf16(
+                pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)]);
+        ASSERT_EQ(recordsRead<FieldReader>(text), recordsRead<UnitByUnitReader>(text))
+            << text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace store
