@@ -3,6 +3,7 @@
 #include "bench/bench_support.h"
 #include "ledger/entry.h"
 #include "ledger/undo_history.h"
+#include "store/journal_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"
 
@@ -39,13 +40,19 @@ struct TransferBook : bench::BenchDir {
         history.record(QStringLiteral("振替"),
                        [this] { return ledger::registerEntry(recorded, kCurrent, form); });
     }
-    // What taking back moves without its journal: each file read to see that it is as the
-    // transfer left it, then replaced by its bytes before.
+    // What taking back moves: each file read to see that it is as the transfer left it, and
+    // read again for the journal of their bytes; then each replaced by its bytes before, the
+    // directory synced once, and the journal removed.
     void restoreOriginals() {
-        for (size_t i = 0; i < paths.size(); ++i) {
-            benchmark::DoNotOptimize(files.read(paths[i]));
-            files.replace(paths[i], originals[i]);
-        }
+        for (const QString& path : paths) benchmark::DoNotOptimize(files.read(path));
+        store::Journal journal{{}, {}, {}};
+        for (const QString& path : paths)
+            journal.files.push_back({path.mid(dir.prefix.size()), *files.read(path)});
+        files.create(store::journalPath(dir), store::journalBytes(journal));
+        files.deferDirectorySyncs();
+        for (size_t i = 0; i < paths.size(); ++i) files.replace(paths[i], originals[i]);
+        files.syncDirectories();
+        files.remove(store::journalPath(dir));
     }
 };
 
@@ -83,22 +90,37 @@ void BM_RecordedTransfer12(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordedTransfer12)->Unit(benchmark::kMillisecond);
 
-// What registering the transfer moves without its journal: per account the read and the
-// append of the first month, per later month the read of the month before, the read and the
-// replace of the month, and the balance file.
+// What registering the transfer moves: the account list and both first months read, the
+// journal of their bytes, each first month read again as the recorder keeps it and replaced
+// with its line; per account the carry-forward: the month read, every later month read and
+// replaced, the balance file read and replaced; the directory synced once, the journal
+// removed.
 void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
     TransferBook book;
-    const QByteArray line = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
+    const QByteArray lines[] = {*text::encodeCp932("\"0312パン>銀行\",15,1500\r\n"),
+                                *text::encodeCp932("\"0312パン<現金\",16,1500\r\n")};
+    const size_t firsts[] = {0, 14};
     for (auto _ : state) {
-        for (size_t first = 0; first < book.paths.size(); first += 14) {
-            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
-            book.files.append(book.paths[first], line);
-            for (size_t month = first + 1; month < first + 13; ++month) {
-                benchmark::DoNotOptimize(book.files.read(book.paths[month - 1]));
-                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
-            }
-            book.files.replace(book.paths[first + 13], " 0 \r\n");
+        benchmark::DoNotOptimize(book.files.read(book.dir.path("口座名.dat")));
+        store::Journal journal{kCurrent, {}, {}};
+        for (const size_t first : firsts) {
+            const QString& path = book.paths[first];
+            journal.files.push_back({path.mid(book.dir.prefix.size()), *book.files.read(path)});
+            journal.carries.push_back({first == 0 ? "00" : "01", kFirst});
         }
+        book.files.create(store::journalPath(book.dir), store::journalBytes(journal));
+        book.files.deferDirectorySyncs();
+        for (int i = 0; i < 2; ++i) {
+            const QString& path = book.paths[firsts[i]];
+            book.files.replace(path, *book.files.read(path) + lines[i]);
+        }
+        for (const size_t first : firsts) {
+            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
+            for (size_t month = first + 1; month < first + 14; ++month)
+                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
+        }
+        book.files.syncDirectories();
+        book.files.remove(store::journalPath(book.dir));
         state.PauseTiming();
         book.restoreOriginals();
         state.ResumeTiming();

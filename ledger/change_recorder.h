@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "store/forwarding_file_system.h"
@@ -20,7 +20,9 @@ struct WrittenFile {
 
 // The file layer the book is written through, passing every call on; between start and stop
 // it keeps the bytes each file had before its first write, so that the change can be taken
-// back whatever the command wrote, carry-over lines and balance files included.
+// back whatever the command wrote, carry-over lines and balance files included. The bytes of
+// a read just before the first write, and those a write left, are taken as they pass; only
+// what is not known so is read from the disk.
 class ChangeRecorder final : public store::ForwardingFileSystem {
 public:
     explicit ChangeRecorder(store::FileSystem& real) : ForwardingFileSystem(real) {}
@@ -31,18 +33,31 @@ public:
     // could not be read, before or after: that change cannot be taken back.
     std::optional<std::vector<WrittenFile>> stop();
 
+    std::optional<QByteArray> read(const QString& path) override;
     bool append(const QString& path, const QByteArray& bytes) override;
     bool replace(const QString& path, const QByteArray& bytes) override;
     bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
 
 private:
+    struct Recorded {
+        WrittenFile file;
+        bool afterKnown = false;  // file.after holds what the last write left
+    };
+    struct Read {
+        QString path;
+        QByteArray bytes;
+    };
+
     void keep(const QString& path);
+    // What a write left: the bytes given when it was done; to be read at stop otherwise.
+    bool wrote(const QString& path, bool done, std::optional<QByteArray> after);
 
     bool recording_ = false;
     bool lost_ = false;  // a file's bytes could not be read
-    std::vector<WrittenFile> written_;
-    std::set<QString> paths_;
+    std::vector<Recorded> written_;
+    std::map<QString, size_t> indexOf_;
+    std::optional<Read> lastRead_;  // of a file not written yet
 };
 
 // The bytes of a file now: nothing inside when it does not exist, nothing at all when it
