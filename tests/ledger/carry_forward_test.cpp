@@ -102,6 +102,19 @@ TEST_F(CarryForwardTest, CarriesThroughTheFollowingMonthsToTheBalance) {
     EXPECT_EQ(data.read("Z00"), QByteArray(" 750 \r\n"));
 }
 
+// Each carry-over line counts with its new amount in the balance carried on, wherever it
+// stands; a line of two records is no carry-over line and keeps its amount.
+TEST_F(CarryForwardTest, EveryRewrittenCarryOverCountsWithItsNewAmount) {
+    data.write("G009601.d20", carryLine("01", " 1000"));
+    data.write("G009602.d20", carryLine("02", " 1") + "\"0205b\",3,100\r\n" +
+                                  carryLine("02", " 2") +
+                                  "\"0206c\",3,\r\n\"0201\x8c\x4a\x89\x7a\",1,7,\"x\",3,1\r\n");
+    data.write("G009603.d20", carryLine("03", " 1"));
+    ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "01"}));
+    // 1000 - 100 + 1000 - 0, then 7 and -1 from the line of two records.
+    EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 1906"));
+}
+
 TEST_F(CarryForwardTest, CrossesTheYearEnd) {
     data.write("G059612.d20", carryLine("12", " 300") + "\"1224a\",3,500\r\n");
     data.write("G059701.d20", carryLine("01", " 0") + "\"0110b\",1,50\r\n");
