@@ -34,10 +34,10 @@ struct BookChange {
 // Applies the change all or nothing, across failures and crashes alike. Every file is read
 // first (one that cannot be read or examined ends the command before any write); the
 // journal with the old bytes is written and synced; then the files, then the carry-forwards,
-// their directory synced once for all; then the journal goes. A failure after the journal puts the
-// book back by the same steps as recovery at start-up, and is reported with any step of that which
-// failed too. A change of one file and no chain needs no journal: the file layer replaces a file
-// whole.
+// and their directory is synced once for them all; then the journal goes. A failure after
+// the journal puts the book back by the same steps as recovery at start-up, and is reported
+// with any step of that which failed too. A change of one file and no chain needs no
+// journal: the file layer replaces a file whole.
 store::Status applyChange(const Book& book, const BookChange& change);
 
 // While one lives, every change applied tells it, before its first write, how many files it

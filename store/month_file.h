@@ -31,20 +31,22 @@ std::vector<Entry> parseEntries(const QString& text);
 // The entries as a reader that stops at a fault keeps them: a last record cut short by the
 // end of the text is dropped, and `complete` tells whether one was.
 // An entry's fields as views into the text read, for readers that look at every entry and
-// keep few.
-struct EntryView {
-    QStringView head;
-    QStringView code;
-    QStringView amount;
+// keep few; views into CP932 bytes for readers that need no text.
+template <typename View>
+struct BasicEntryView {
+    View head;
+    View code;
+    View amount;
 };
+using EntryView = BasicEntryView<QStringView>;
 
 // Visits the whole entries in order and stops at a record cut short by the end of the text;
 // false when there was one. `whole` is false only for such a last record.
-template <typename Visit>  // void(const EntryView& entry, bool whole)
-bool scanEntries(QStringView text, Visit visit) {
-    FieldReader reader(text);
+template <typename View, typename Visit>  // void(const BasicEntryView<View>& entry, bool whole)
+bool scanRecords(View text, Visit visit) {
+    BasicFieldReader<View> reader(text);
     while (!reader.atEnd(true)) {
-        EntryView entry;
+        BasicEntryView<View> entry;
         entry.head = reader.nextView();
         bool whole = false;
         if (!reader.atEnd(false)) {
@@ -58,6 +60,11 @@ bool scanEntries(QStringView text, Visit visit) {
         if (!whole) return false;
     }
     return true;
+}
+
+template <typename Visit>  // void(const EntryView& entry, bool whole)
+bool scanEntries(QStringView text, Visit visit) {
+    return scanRecords(text, visit);
 }
 
 template <typename Visit>  // void(const EntryView& entry)
