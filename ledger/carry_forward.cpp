@@ -90,15 +90,24 @@ qsizetype fieldCount(QByteArrayView line) {
     return count;
 }
 
+// The next place of the carry-over word's CP932 bytes from `from`: its first byte found by the
+// fast search for one byte, the others checked there.
+qsizetype findCarryOverWord(QByteArrayView bytes, qsizetype from) {
+    static constexpr char word[] = "\x8c\x4a\x89\x7a";  // 繰越
+    const QByteArrayView wanted(word, 4);
+    for (qsizetype at = bytes.indexOf(word[0], from); at >= 0; at = bytes.indexOf(word[0], at + 1))
+        if (bytes.sliced(at).startsWith(wanted)) return at;
+    return -1;
+}
+
 // The month with the amount of each carry-over record set; a line that holds one whole
 // record is rewritten only when that record is a carry-over. Only such lines are decoded and
 // encoded, every other byte is kept as read: a line can only be one when its bytes hold those
 // of the word.
 std::optional<CarriedOver> withCarryOver(const QByteArray& old, const QString& amount) {
-    static const QByteArray word("\x8c\x4a\x89\x7a");  // 繰越
     CarriedOver out;
     qsizetype line = 0, fieldsBefore = 0, kept = 0;
-    for (qsizetype hit = old.indexOf(word); hit >= 0; hit = old.indexOf(word, line)) {
+    for (qsizetype hit = findCarryOverWord(old, 0); hit >= 0; hit = findCarryOverWord(old, line)) {
         qsizetype end = 0, next = 0;
         for (;;) {
             std::tie(end, next) = lineEnds(old, line);
