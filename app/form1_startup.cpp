@@ -11,6 +11,7 @@
 #include "store/graph_scale_file.h"
 #include "text/clock.h"
 #include "text/number.h"
+#include "ui/first_paint.h"
 #include "ui/grid.h"
 
 namespace app {
@@ -46,7 +47,9 @@ void Form1::load(const QString& envPath) {
     }
 
     Grid1->setHeader(ledger::ledgerHeader());
-    const store::Status recovered = ledger::recoverBook(session_.dir);
+    // The leftovers of interrupted writes are no part of what the window shows.
+    ui::afterFirstFrame(this, [this] { ledger::removeLeftovers(session_.dir); });
+    const store::Status recovered = ledger::rollBackInterrupted(session_.dir);
     showStatus(recovered);
     if (!recovered) return;
 
@@ -62,10 +65,13 @@ void Form1::load(const QString& envPath) {
     if (newMonth.started) Grid1->setBody({ledger::newMonthRow(newMonth.cashBalance)});
     showStatus(newMonth.status);
     if (!newMonth.status) return;
-    // Reported, not repaired: the user decides with the repair command.
-    const QString mismatch = ledger::checkSummary(
-        ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
-    if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
+    // Reported, not repaired: the user decides with the repair command. The first frame shows
+    // the book already; the report follows it, before the window acts on anything.
+    ui::afterFirstFrame(this, [this] {
+        const QString mismatch = ledger::checkSummary(
+            ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
+        if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
+    });
 }
 
 }  // namespace app

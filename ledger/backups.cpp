@@ -1,7 +1,6 @@
 #include "ledger/backups.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "ledger/balances.h"
@@ -110,8 +109,15 @@ store::Status putBack(const Book& book, const QString& snapshot) {
 }  // namespace
 
 bool isSnapshotName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{8}(-\\d{6})?$"));
-    if (!pattern.match(name).hasMatch()) return false;
+    const auto digits = [&name](qsizetype from, qsizetype count) {
+        for (QChar c : QStringView(name).sliced(from, count))
+            if (c < u'0' || c > u'9') return false;
+        return true;
+    };
+    // yyyyMMdd, or yyyyMMdd-HHmmss
+    const bool shaped = (name.size() == 8 && digits(0, 8)) ||
+                        (name.size() == 15 && digits(0, 8) && name[8] == u'-' && digits(9, 6));
+    if (!shaped) return false;
     const bool dayValid = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd")).isValid();
     return dayValid &&
            (name.size() == 8 || QTime::fromString(name.mid(9), QStringLiteral("HHmmss")).isValid());

@@ -264,12 +264,11 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
     return applyChange({dir, {}}, change);
 }
 
-store::Status recoverBook(const store::DataDir& dir) {
+store::Status rollBackInterrupted(const store::DataDir& dir) {
     if (!store::isUsablePath(dir.prefix))
         return store::Status::failure(
             QStringLiteral("mozu.envのデータフォルダ名に使えない文字があります"));
     const QString path = store::journalPath(dir);
-    dir.fs->removeTemporaries(dir.directory());
     switch (dir.fs->exists(path)) {
         case store::Existence::absent:
             return store::Status::success();
@@ -283,6 +282,15 @@ store::Status recoverBook(const store::DataDir& dir) {
     const auto journal = store::parseJournal(*bytes);
     if (!journal) return unreadable(path);
     return rollBack(dir, *journal);
+}
+
+void removeLeftovers(const store::DataDir& dir) {
+    if (store::isUsablePath(dir.prefix)) dir.fs->removeTemporaries(dir.directory());
+}
+
+store::Status recoverBook(const store::DataDir& dir) {
+    removeLeftovers(dir);
+    return rollBackInterrupted(dir);
 }
 
 }  // namespace ledger

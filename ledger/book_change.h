@@ -71,4 +71,9 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
 // a crash interrupted. Running it again changes nothing.
 store::Status recoverBook(const store::DataDir& dir);
 
+// The two halves of recoverBook, for a program that removes the leftovers later: they are no
+// part of the book, and listing a data directory of many years takes long.
+store::Status rollBackInterrupted(const store::DataDir& dir);
+void removeLeftovers(const store::DataDir& dir);
+
 }  // namespace ledger

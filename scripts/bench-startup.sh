@@ -15,12 +15,22 @@ fi
 export MOZURA_FIRST_PAINT=1 book build runs
 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
   cd "$book"
-  measure() {  # prints "milliseconds kilobytes" for one start of the program given
-    local start end kb
-    start=$(date +%s%N)
-    kb=$( { /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1; } )
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $kb"
+  # Prints "microseconds kilobytes" for one start of the program given: the time from launch
+  # until its "first-paint" line arrives (what follows, the teardown, is not start-up), and
+  # its peak memory as /usr/bin/time reports it once the process has ended.
+  measure() {
+    local start memory=$(mktemp)
+    start=${EPOCHREALTIME/./}
+    { /usr/bin/time -f "%M" -o "$memory" "$@" 2>&1 >/dev/null; } | {
+      local painted=none
+      while IFS= read -r line; do
+        if [ "$line" = first-paint ]; then painted=$(( ${EPOCHREALTIME/./} - start )); break; fi
+      done
+      cat >/dev/null
+      echo -n "$painted"
+    }
+    echo " $(tail -n 1 "$memory")"
+    rm -f "$memory"
   }
   "$build/mozura" >/dev/null 2>&1 || true   # warm the caches once
   for i in $(seq "$runs"); do
@@ -42,6 +52,9 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / scale, a[n - int(n / 4)] / scale)
   }
   END {
+    if (t["program"] t["bare"] ~ /none/ || !length(t["program"]) || !length(t["bare"])) {
+      print "a start wrote no first-paint line"; exit 1
+    }
     p = median(t["program"]) / 1000; b = median(t["bare"]) / 1000
     pm = median(m["program"]) / 1024; bm = median(m["bare"]) / 1024
     printf "first paint: program %.1f ms (%s), bare window %.1f ms (%s), ratio %.2f\n",

@@ -2,6 +2,7 @@
 
 #include "store/fields.h"
 #include "store/text_file.h"
+#include "text/cp932.h"
 #include "text/number.h"
 
 namespace store {
@@ -22,7 +23,11 @@ Status writeBalance(const DataDir& dir, const QString& account, double balance) 
 }
 
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance) {
-    return writeText(*dir.fs, balanceFilePath(dir, account), balance + QStringLiteral("\r\n"));
+    const QString path = balanceFilePath(dir, account);
+    const QString content = balance + QStringLiteral("\r\n");
+    const std::optional<QByteArray> bytes = text::encodeCp932(content);
+    if (bytes && dir.fs->read(path) == bytes) return Status::success();
+    return writeText(*dir.fs, path, content);
 }
 
 }  // namespace store

@@ -12,7 +12,9 @@ QString balanceFilePath(const DataDir& dir, const QString& account);
 std::optional<double> readBalance(const DataDir& dir, const QString& account);
 // The balance as a number printed on its own line (" 0 " CR LF).
 Status writeBalance(const DataDir& dir, const QString& account, double balance);
-// The balance as a text box shows it, written as the line.
+// The balance as a text box shows it, written as the line; a file that already holds that line
+// is not written again, so that showing a month changes nothing on the disk (nor takes the
+// day's snapshot of the book) unless the balance moved.
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance);
 
 }  // namespace store

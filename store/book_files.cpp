@@ -1,21 +1,37 @@
 #include "store/book_files.h"
 
-#include <QRegularExpression>
+#include <initializer_list>
 
 namespace store {
 
+namespace {
+
+bool isAsciiDigits(QStringView text) {
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// Compared by hand: a regular expression would cost its compiler at the first write of a run.
 bool isBookFileName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(G\\d{6}\\.d20|Z\\d\\d|menuna\\.dat|口座名\\.dat|yosan\\.d20|"
-                       "全合計\\.dat|G倍率\\.dat)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(name).hasMatch();
+    if (isMonthFileName(name)) return true;
+    if (name.size() == 3 && sameName(name.first(1), u"Z") && isAsciiDigits(name.sliced(1)))
+        return true;
+    for (QStringView fixed :
+         {u"menuna.dat", u"口座名.dat", u"yosan.d20", u"全合計.dat", u"G倍率.dat"})
+        if (sameName(name, fixed)) return true;
+    return false;
 }
 
 bool isMonthFileName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^G\\d{6}\\.d20$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(name).hasMatch();
+    return name.size() == 11 && sameName(name.first(1), u"G") && isAsciiDigits(name.sliced(1, 6)) &&
+           sameName(name.sliced(7), u".d20");
 }
 
 std::optional<QStringList> bookFileNames(const DataDir& dir) {

@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "store/journal_file.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
+#include "ui/app_icon_picture.h"
 #include "ui/canvas.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
@@ -98,6 +100,45 @@ private slots:
         // The cash file existed, so no new month began; the accounts still got their month.
         QCOMPARE(read(QStringLiteral("G019603.d20")),
                  QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
+    }
+
+    // The picture drawn when the program was built, at each size, as the drawing makes it.
+    void windowIconIsTheIconsDrawing() {
+        app::Session session(files_);
+        app::Form1 window(session, data_->envPath());
+        const QIcon icon = window.windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        for (int size : {16, 32, 64, 128}) {
+            const auto image = [](const QPixmap& pixmap) {
+                return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            QCOMPARE(image(icon.pixmap(size)), image(ui::appIconPixmap(size)));
+        }
+    }
+
+    // The interrupted command is rolled back before the window shows the book; the leftover
+    // of an interrupted write goes once the first frame is on the screen.
+    void startUpRecoversTheBookAndRemovesLeftoversAfterTheFirstFrame() {
+        const QByteArray before = cp932("\"0301繰越\",1, 5000\r\n");
+        write(QStringLiteral("G009603.d20"), before + cp932("\"0312パン\",3,1500\r\n"));
+        write(QStringLiteral("Z00"), " 3500 \r\n");
+        write(QStringLiteral("mozura.jnl"),
+              store::journalBytes({{"96", "03"},
+                                   {},
+                                   {{QStringLiteral("G009603.d20"), before},
+                                    {QStringLiteral("Z00"), QByteArray(" 5000 \r\n")}}}));
+        write(QStringLiteral(".mozura-Ab12Cd"), "half");
+        app::Session session(files_);
+        app::Form1 window(session, data_->envPath());
+        QCOMPARE(read(QStringLiteral("G009603.d20")), before);
+        QVERIFY(!QFile::exists(data(QStringLiteral("mozura.jnl"))));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!QFile::exists(data(QStringLiteral(".mozura-Ab12Cd"))));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(support::control<QLineEdit>(&window, "zandaka")->text(), QStringLiteral("5000"));
     }
 
     void newMonthCreatesFilesAndTheAccountBoxSwitchesAccounts() {
@@ -197,6 +238,21 @@ private slots:
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);
+    }
+
+    // The start-up check follows the first frame, but comes before any input the user gives.
+    void startUpCheckReportsBeforeTheFirstInput() {
+        write(QStringLiteral("Z00"), " 100 \r\n");
+        write(QStringLiteral("G009602.d20"), cp932("\"0201繰越\",1, 100\r\n"));
+        write(QStringLiteral("G009603.d20"), cp932("\"0301繰越\",1, 70\r\n"));
+        app::Session session(files_);
+        app::Form1 window(session, data_->envPath());
+        auto* message = support::control<QLabel>(&window, "Label12");
+        QVERIFY2(message, "Label12");
+        QCOMPARE(message->text(), QString());
+        QTest::keyClick(support::control<QLineEdit>(&window, "Text2"), Qt::Key_1);
+        QCOMPARE(message->text(),
+                 QStringLiteral("繰越が合いません（口座00 9603）。設定の「繰越の修復」で直せます"));
     }
 
     void staleChainIsReportedAndRepairedOnlyWhenConfirmed_data() {

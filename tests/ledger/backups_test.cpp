@@ -197,6 +197,26 @@ TEST_F(Backups, OnlyTheNewestGenerationsAreKept) {
     EXPECT_EQ(store::readGenerations(dir), 3);
 }
 
+// A snapshot is named by the day it was taken, and a snapshot before a restore by its time too.
+TEST(SnapshotNames, ADayOrADayAndATimeThatExist) {
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"20261220", true},
+        {u"20261220-093015", true},
+        {u"20261320", false},
+        {u"20261220-246000", false},
+        {u"2026122", false},
+        {u"20261220-09301", false},
+        {u"20261220_093015", false},
+        {u"２０２６１２２０", false},
+        {u".20261220", false},
+        {u"20261220\n", false},
+        {u"", false},
+    };
+    for (const auto& [name, snapshot] : cases)
+        EXPECT_EQ(isSnapshotName(QString::fromUtf16(name)), snapshot)
+            << QString::fromUtf16(name).toStdString();
+}
+
 TEST(Generations, AnUnusableNumberMeansThirty) {
     support::TempDataDir data;
     store::PosixFileSystem fs;

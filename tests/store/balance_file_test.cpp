@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/faulty_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
 
@@ -26,6 +27,22 @@ TEST(BalanceFile, WrittenAsNumberLineAndReadByFirstField) {
         data.write("Z05", bytes);
         EXPECT_EQ(readBalance(dir, "05"), 1200) << bytes;
     }
+}
+
+// Showing the current month writes its balance; unchanged, the file is not touched.
+TEST(BalanceFile, SameShownBalanceIsNotWrittenAgain) {
+    support::TempDataDir data;
+    support::FaultyFileSystem fs;
+    const DataDir dir = data.dataDir(fs);
+
+    ASSERT_TRUE(writeBalanceText(dir, "04", "1500"));
+    ASSERT_TRUE(writeBalanceText(dir, "04", "1500"));
+    EXPECT_EQ(fs.writes(), 1);
+    ASSERT_TRUE(writeBalanceText(dir, "04", "1600"));
+    EXPECT_EQ(fs.writes(), 2);
+    data.write("Z04", " 1600 \r\n");
+    ASSERT_TRUE(writeBalanceText(dir, "04", "1600"));
+    EXPECT_EQ(data.read("Z04"), QByteArray("1600\r\n"));
 }
 
 }  // namespace
