@@ -24,6 +24,7 @@
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
+#include "ui/long_command.h"
 #include "ui/twips.h"
 #include "ui/window_growth.h"
 #include "ui/yes_no.h"
@@ -249,8 +250,10 @@ void Form1::repairCarryOvers() {
         return;
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
-    const store::Status repaired = session_.history.record(
-        ledger::carryOverRepairName(), [&] { return ledger::repairBook(session_.book(), check); });
+    const store::Status repaired = session_.history.record(ledger::carryOverRepairName(), [&] {
+        const ui::LongChangeWait wait;
+        return ledger::repairBook(session_.book(), check);
+    });
     Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());
     showStatus(repaired);
     ledgerReload();

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "ledger/carry_forward.h"
 #include "ledger/change_names.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
@@ -15,8 +14,7 @@ namespace app {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
-    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
-                               ledger::kLongCommandFiles);
+    const ui::LongChangeWait wait;
     const ledger::Deletion done =
         session_.history.record(ledger::deletionName(shownMonth(), gridRow(row)), [&] {
             return ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "ledger/carry_forward.h"
 #include "ledger/category_choice.h"
 #include "ledger/change_names.h"
 #include "ledger/entry.h"
@@ -85,8 +84,7 @@ void Form1::registerEntry() {
     if (holdsRegistering()) return;
     Label1->clear();
     Label12->clear();
-    const ui::LongCommand wait(ledger::filesRewritten(session_.book(), shownMonth()) >
-                               ledger::kLongCommandFiles);
+    const ui::LongChangeWait wait;
     const ledger::EntryForm form{nen->text(),
                                  gatu->text(),
                                  nichi->text(),

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "ledger/carry_forward.h"
 #include "ledger/category_choice.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
@@ -29,7 +28,7 @@ void Form1::buildUndoMenu() {
 }
 
 void Form1::takeBack() {
-    const ui::LongCommand wait(session_.history.newestStepFiles() > ledger::kLongCommandFiles);
+    const ui::LongChangeWait wait;
     const ledger::UndoHistory::Undone undone = session_.history.takeBack(session_.dir);
     Label12->setText(undone.message);
     if (!undone.done) {

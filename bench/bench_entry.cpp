@@ -3,6 +3,7 @@
 #include "bench/bench_support.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"
+#include "store/journal_file.h"
 #include "store/month_file.h"
 #include "store/posix_file_system.h"
 #include "text/cp932.h"
@@ -35,20 +36,34 @@ struct TwelveMonths : bench::BenchDir {
         for (size_t a = 0; a < firsts.size(); ++a) files.replace(paths[a * 13], firsts[a]);
         state.ResumeTiming();
     }
-    // The file traffic of registering without its journal: the read and the append of the
-    // month, then per later month the read of the month before, the read and the replace of
-    // the month, and the balance file.
-    void bookAndCarry(size_t account, const QByteArray& line) {
-        const auto first = paths.begin() + qsizetype(account * 13);
-        benchmark::DoNotOptimize(files.read(*first));
-        files.append(*first, line);
-        for (auto month = first; month + 1 != first + 13; ++month) {
-            benchmark::DoNotOptimize(files.read(*month));
-            const auto next = files.read(*(month + 1));
-            files.replace(*(month + 1), *next);
+    // The file traffic of registering into the first month of each account given: each month
+    // read, the journal holding their bytes, each month replaced with its line added, then per
+    // account the carry-forward: the month read, every later month read and replaced, and the
+    // balance file read for the journal's undo and replaced; the directory synced once, and
+    // the journal removed.
+    void bookAndCarry(const std::vector<std::pair<size_t, QByteArray>>& lines) {
+        store::Journal journal{kCurrent, {}, {}};
+        std::vector<QByteArray> before;
+        for (const auto& [account, line] : lines) {
+            before.push_back(*files.read(paths[account * 13]));
+            journal.files.push_back({paths[account * 13].mid(dir.prefix.size()), before.back()});
+            journal.carries.push_back({account == 0 ? "00" : "01", kTwelveBack});
         }
-        benchmark::DoNotOptimize(files.read(*(first + 12)));
-        files.replace(dir.path(account == 0 ? "Z00" : "Z01"), " 0 \r\n");
+        files.create(store::journalPath(dir), store::journalBytes(journal));
+        files.deferDirectorySyncs();
+        for (size_t i = 0; i < lines.size(); ++i)
+            files.replace(paths[lines[i].first * 13], before[i] + lines[i].second);
+        for (const auto& [account, line] : lines) {
+            const auto first = paths.begin() + qsizetype(account * 13);
+            benchmark::DoNotOptimize(files.read(*first));
+            for (auto month = first + 1; month != first + 13; ++month)
+                files.replace(*month, *files.read(*month));
+            const QString balance = dir.path(account == 0 ? "Z00" : "Z01");
+            benchmark::DoNotOptimize(files.read(balance));
+            files.replace(balance, " 0 \r\n");
+        }
+        files.syncDirectories();
+        files.remove(store::journalPath(dir));
     }
 };
 
@@ -79,7 +94,7 @@ void BM_RegisterEntry12_Baseline(benchmark::State& state) {
     TwelveMonths months;
     const QByteArray line = *text::encodeCp932("\"0312パン\",3,1500\r\n");
     for (auto _ : state) {
-        months.bookAndCarry(0, line);
+        months.bookAndCarry({{0, line}});
         months.reset(state);
     }
 }
@@ -103,8 +118,8 @@ void BM_Transfer12_Baseline(benchmark::State& state) {
     const QByteArray out = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
     const QByteArray in = *text::encodeCp932("\"0312パン<現金\",16,1500\r\n");
     for (auto _ : state) {
-        months.bookAndCarry(0, out);
-        months.bookAndCarry(1, in);
+        benchmark::DoNotOptimize(months.files.read(months.dir.path("口座名.dat")));
+        months.bookAndCarry({{0, out}, {1, in}});
         months.reset(state);
     }
 }

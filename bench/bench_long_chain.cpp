@@ -34,21 +34,25 @@ struct Chain : bench::BenchDir {
         files.replace(paths.front(), first);
         state.ResumeTiming();
     }
-    // The journal naming the first month with its bytes before, written before the change.
+    // The journal naming the first month with its bytes before, written before the change;
+    // the directory syncs of the files after it wait for the end.
     void journalTraffic() {
         const store::Journal journal{
             book.current, {{kCash, kFirst}}, {{paths.front().mid(dir.prefix.size()), first}}};
         files.create(store::journalPath(dir), store::journalBytes(journal));
+        files.deferDirectorySyncs();
     }
-    // The reads and replaces of a carry-forward from the first month, the balance file, and
-    // the journal removed.
+    // The reads and replaces of a carry-forward from the first month, the balance file read
+    // for the journal's undo and replaced, the directory synced once, and the journal removed.
     void carryForwardTraffic() {
         benchmark::DoNotOptimize(files.read(paths.front()));
         for (size_t i = 1; i < paths.size(); ++i) {
             const auto bytes = files.read(paths[i]);
             files.replace(paths[i], *bytes);
         }
+        benchmark::DoNotOptimize(files.read(balance));
         files.replace(balance, " 0 \r\n");
+        files.syncDirectories();
         files.remove(store::journalPath(dir));
     }
 

@@ -42,7 +42,7 @@ struct TransferBook : bench::BenchDir {
     }
     // What taking back moves: each file looked at and read to see that it is as the transfer
     // left it, the journal naming them with those bytes, each file replaced by its bytes
-    // before, and the journal removed.
+    // before, the directory synced once, and the journal removed.
     void restoreOriginals() {
         store::Journal journal;
         for (const QString& path : paths) {
@@ -50,7 +50,9 @@ struct TransferBook : bench::BenchDir {
             journal.files.push_back({path.mid(dir.prefix.size()), files.read(path)});
         }
         files.create(store::journalPath(dir), store::journalBytes(journal));
+        files.deferDirectorySyncs();
         for (size_t i = 0; i < paths.size(); ++i) files.replace(paths[i], originals[i]);
+        files.syncDirectories();
         files.remove(store::journalPath(dir));
     }
 };
@@ -89,22 +91,37 @@ void BM_RecordedTransfer12(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordedTransfer12)->Unit(benchmark::kMillisecond);
 
-// What registering the transfer moves without its journal: per account the read and the
-// append of the first month, per later month the read of the month before, the read and the
-// replace of the month, and the balance file.
+// What registering the transfer moves: the account list and both first months read, the
+// journal of their bytes, each first month read again as the recorder keeps it and replaced
+// with its line; per account the carry-forward: the month read, every later month read and
+// replaced, the balance file read and replaced; the directory synced once, the journal
+// removed.
 void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
     TransferBook book;
-    const QByteArray line = *text::encodeCp932("\"0312パン>銀行\",15,1500\r\n");
+    const QByteArray lines[] = {*text::encodeCp932("\"0312パン>銀行\",15,1500\r\n"),
+                                *text::encodeCp932("\"0312パン<現金\",16,1500\r\n")};
+    const size_t firsts[] = {0, 14};
     for (auto _ : state) {
-        for (size_t first = 0; first < book.paths.size(); first += 14) {
-            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
-            book.files.append(book.paths[first], line);
-            for (size_t month = first + 1; month < first + 13; ++month) {
-                benchmark::DoNotOptimize(book.files.read(book.paths[month - 1]));
-                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
-            }
-            book.files.replace(book.paths[first + 13], " 0 \r\n");
+        benchmark::DoNotOptimize(book.files.read(book.dir.path("口座名.dat")));
+        store::Journal journal{kCurrent, {}, {}};
+        for (const size_t first : firsts) {
+            const QString& path = book.paths[first];
+            journal.files.push_back({path.mid(book.dir.prefix.size()), *book.files.read(path)});
+            journal.carries.push_back({first == 0 ? "00" : "01", kFirst});
         }
+        book.files.create(store::journalPath(book.dir), store::journalBytes(journal));
+        book.files.deferDirectorySyncs();
+        for (int i = 0; i < 2; ++i) {
+            const QString& path = book.paths[firsts[i]];
+            book.files.replace(path, *book.files.read(path) + lines[i]);
+        }
+        for (const size_t first : firsts) {
+            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
+            for (size_t month = first + 1; month < first + 14; ++month)
+                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
+        }
+        book.files.syncDirectories();
+        book.files.remove(store::journalPath(book.dir));
         state.PauseTiming();
         book.restoreOriginals();
         state.ResumeTiming();

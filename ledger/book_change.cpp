@@ -1,7 +1,9 @@
 #include "ledger/book_change.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "ledger/carry_forward.h"
 #include "store/forwarding_file_system.h"
@@ -184,6 +186,16 @@ bool write(store::FileSystem& fs, const Before& before, const std::optional<QByt
     return before.bytes ? fs.replace(before.path, *after) : fs.create(before.path, *after);
 }
 
+// What a watch hears of a change: its files, and what its carry-forwards rewrite.
+int filesWritten(const Book& book, const Planned& planned, const BookChange& change) {
+    int files = int(planned.before.size());
+    for (const BookChange::Carry& carry : change.carries)
+        files += std::max(0, filesRewritten(book, carry.from) - 1);
+    return files;
+}
+
+thread_local const ChangeWatch* latestWatch = nullptr;
+
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
         if (!write(*book.dir.fs, planned.before[i], planned.after[i]))
@@ -209,6 +221,7 @@ store::Status applyChange(const Book& book, const BookChange& change) {
         journal.files.push_back({before.path.mid(book.dir.prefix.size()), before.bytes});
     }
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
+    if (latestWatch) latestWatch->hear(filesWritten(book, planned, change));
     // One file replaced whole is all or nothing by itself.
     if (journal.files.size() == 1 && journal.carries.empty()) {
         if (write(*book.dir.fs, planned.before.front(), planned.after.front()))
@@ -219,12 +232,27 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     if (!book.dir.fs->create(journalPath, store::journalBytes(journal)))
         return store::Status::failure(store::writeFailedMessage(journalPath));
 
+    // The journal puts back whatever a crash interrupts, so the directory is synced once for
+    // all the files, before the journal goes.
     KeepingFileSystem keeping(*book.dir.fs);
     keeping.keepAlready(planned.before);
+    book.dir.fs->deferDirectorySyncs();
     store::Status applied =
         writeAndCarry({{&keeping, book.dir.prefix}, book.current}, planned, change);
+    const bool synced = book.dir.fs->syncDirectories();
+    if (applied && !synced) {
+        const QString& first = planned.before.empty() ? journalPath : planned.before.front().path;
+        applied = store::Status::failure(store::writeFailedMessage(first));
+    }
     if (applied) applied = removeJournal(book.dir, {});
     return applied ? applied : undo(book.dir, keeping.kept(), applied);
+}
+
+ChangeWatch::ChangeWatch(std::function<void(int files)> heard)
+    : heard_(std::move(heard)), outer_(std::exchange(latestWatch, this)) {}
+
+ChangeWatch::~ChangeWatch() {
+    latestWatch = outer_;
 }
 
 store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content) {

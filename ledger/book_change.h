@@ -33,11 +33,34 @@ struct BookChange {
 
 // Applies the change all or nothing, across failures and crashes alike. Every file is read
 // first (one that cannot be read or examined ends the command before any write); the
-// journal with the old bytes is written and synced; then the files, then the carry-forwards;
-// then the journal goes. A failure after the journal puts the book back by the same steps
-// as recovery at start-up, and is reported with any step of that which failed too. A change
-// of one file and no chain needs no journal: the file layer replaces a file whole.
+// journal with the old bytes is written and synced; then the files, then the carry-forwards,
+// and their directory is synced once for them all; then the journal goes. A failure after
+// the journal puts the book back by the same steps as recovery at start-up, and is reported
+// with any step of that which failed too. A change of one file and no chain needs no
+// journal: the file layer replaces a file whole.
 store::Status applyChange(const Book& book, const BookChange& change);
+
+// While one lives, every change applied tells it, before its first write, how many files it
+// writes: those it names, and for each chain carried the later months and the balance file.
+// A window shows the wait from there. The latest made hears alone.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(std::function<void(int files)> heard);
+    ~ChangeWatch();
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+    void hear(int files) const { heard_(files); }
+
+private:
+    std::function<void(int)> heard_;
+    const ChangeWatch* outer_;
+};
+
+// More than a dozen files written make a wait the user notices.
+inline bool isLongChange(int files) {
+    return files > 12;
+}
 
 // An editor's save of one whole text file, through the same journal; a text without a CP932
 // form is refused before anything is written.

@@ -1,6 +1,7 @@
 #include "ledger/carry_forward.h"
 
 #include <tuple>
+#include <vector>
 
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
@@ -15,11 +16,21 @@ namespace ledger {
 
 namespace {
 
-// The running balance after the last whole entry of a month's text.
-double closingBalance(const QString& text) {
+// The running balance after the last whole entry of a month's text; a record whose head lies
+// in one of the spans, sorted and apart, counts with the amount given instead of its own.
+struct Span {
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+double closingBalance(QStringView text, const std::vector<Span>& replaced = {},
+                      double replacedAmount = 0) {
     double balance = 0;
+    auto span = replaced.begin();
     store::forEachEntry(text, [&](const store::EntryView& entry) {
-        const double value = text::valueOf(entry.amount);
+        const qsizetype at = entry.head.data() - text.data();
+        while (span != replaced.end() && span->to <= at) ++span;
+        const bool inSpan = span != replaced.end() && span->from <= at;
+        const double value = inSpan ? replacedAmount : text::valueOf(entry.amount);
         balance += store::category::bringsMoneyIn(text::valueOf(entry.code)) ? value : -value;
     });
     return balance;
@@ -32,10 +43,17 @@ struct Rewritten {
     double closing = 0;
 };
 
-// A month file as read and as rewritten: its bytes, and its text decoded from them.
+// A month file as read: its bytes, and its text decoded from them.
 struct MonthText {
     QByteArray bytes;
     QString text;
+};
+
+// The bytes of a month with its carry-over amounts set, and the lines of its text that were
+// rewritten.
+struct CarriedOver {
+    QByteArray bytes;
+    std::vector<Span> lines;
 };
 
 // Where the line from `start` ends (before its line end) and where the next one begins, in a
@@ -57,15 +75,25 @@ qsizetype fieldCount(QStringView line) {
     return count;
 }
 
+// The next place of the carry-over word from `from`: its first character found by the fast
+// search for one character, the second checked there.
+qsizetype findCarryOverWord(QStringView text, qsizetype from) {
+    static constexpr char16_t first = u'繰', second = u'越';
+    for (qsizetype at = text.indexOf(QChar(first), from); at >= 0;
+         at = text.indexOf(QChar(first), at + 1))
+        if (at + 1 < text.size() && text[at + 1] == QChar(second)) return at;
+    return -1;
+}
+
 // The month with the amount of each carry-over record set; a line that holds one whole
 // record is rewritten only when that record is a carry-over. Only such lines are encoded,
 // every other byte is kept as read; a line can only be one when it holds the word.
-std::optional<MonthText> withCarryOver(const MonthText& old, const QString& amount) {
-    static const QString word = QStringLiteral("繰越");
-    MonthText out;
+std::optional<CarriedOver> withCarryOver(const MonthText& old, const QString& amount) {
+    CarriedOver out;
     qsizetype textLine = 0, byteLine = 0, fieldsBefore = 0;
-    qsizetype textKept = 0, bytesKept = 0;
-    for (qsizetype hit = old.text.indexOf(word); hit >= 0; hit = old.text.indexOf(word, textLine)) {
+    qsizetype bytesKept = 0;
+    for (qsizetype hit = findCarryOverWord(old.text, 0); hit >= 0;
+         hit = findCarryOverWord(old.text, textLine)) {
         qsizetype end = 0, next = 0, byteNext = 0;
         for (;;) {
             std::tie(end, next) = lineEnds(old.text, textLine);
@@ -79,25 +107,18 @@ std::optional<MonthText> withCarryOver(const MonthText& old, const QString& amou
         const bool wholeRecord = fieldsBefore % 3 == 0 && fields.size() == 3;
         fieldsBefore += fields.size();
         if (wholeRecord && store::Entry{fields[0], fields[1], {}}.isCarryOver()) {
-            const QString line = store::entryLine({fields[0], fields[1], amount});
-            const auto bytes = text::encodeCp932(line);
+            const auto bytes = text::encodeCp932(store::entryLine({fields[0], fields[1], amount}));
             if (!bytes) return std::nullopt;
-            if (textKept == 0) {
-                out.text.reserve(old.text.size() + line.size());
-                out.bytes.reserve(old.bytes.size() + bytes->size());
-            }
-            out.text += QStringView(old.text).sliced(textKept, textLine - textKept);
-            out.text += line;
+            if (out.lines.empty()) out.bytes.reserve(old.bytes.size() + bytes->size());
             out.bytes += QByteArrayView(old.bytes).sliced(bytesKept, byteLine - bytesKept);
             out.bytes += *bytes;
-            textKept = next;
+            out.lines.push_back({textLine, end});
             bytesKept = byteNext;
         }
         textLine = next;
         byteLine = byteNext;
     }
-    if (textKept == 0) return old;
-    out.text += QStringView(old.text).sliced(textKept);
+    if (out.lines.empty()) return CarriedOver{old.bytes, {}};
     out.bytes += QByteArrayView(old.bytes).sliced(bytesKept);
     return out;
 }
@@ -124,7 +145,8 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
     if (!rewritten) return {store::Status::failure(store::writeFailedMessage(path))};
     if (!dir.fs->replace(path, rewritten->bytes))
         return {store::Status::failure(store::writeFailedMessage(path))};
-    return {store::Status::success(), closingBalance(rewritten->text)};
+    return {store::Status::success(),
+            closingBalance(old.text, rewritten->lines, text::valueOf(carried.amount))};
 }
 
 }  // namespace

@@ -35,7 +35,4 @@ store::Status carryForward(const Book& book, const QString& account, const text:
 // month up to the current month and the balance file; none for a month after the current one.
 int filesRewritten(const Book& book, const text::MonthKey& month);
 
-// More than a dozen files rewritten make a wait the user notices.
-constexpr int kLongCommandFiles = 12;
-
 }  // namespace ledger

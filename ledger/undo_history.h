@@ -31,10 +31,6 @@ public:
     }
 
     bool empty() const { return steps_.empty(); }
-    // The files taking back the newest step writes; 0 when there is none.
-    int newestStepFiles() const {
-        return steps_.empty() ? 0 : static_cast<int>(steps_.back().files.size());
-    }
     // Told after each step added or taken back.
     void setListener(std::function<void()> listener) { listener_ = std::move(listener); }
 

@@ -10,6 +10,7 @@
 #include "text/clock.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/long_command.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 #include "ui/yes_no.h"
@@ -43,6 +44,8 @@ void Form3::save() {
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
     const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
+        // Up to two files for every new account.
+        const ui::LongChangeWait wait;
         return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
     });
     finishSave(this, Label1, saved);

@@ -11,6 +11,7 @@
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/controls.h"
+#include "ui/long_command.h"
 #include "ui/twips.h"
 
 namespace settings {
@@ -60,7 +61,10 @@ void Form8::restoreChosen() {
     for (const ledger::Snapshot& snapshot : ledger::listSnapshots(book_.dir))
         if (snapshot.name == name) chosen = snapshot;
     if (!confirm_(ledger::restoreQuestion(ledger::presentBook(book_.dir), chosen))) return;
-    const store::Status status = ledger::restoreSnapshot(book_, name, text::clock().now());
+    const store::Status status = [&] {
+        const ui::LongChangeWait wait;
+        return ledger::restoreSnapshot(book_, name, text::clock().now());
+    }();
     fillList();
     if (!status) {
         ui::beep();

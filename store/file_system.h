@@ -29,6 +29,13 @@ public:
     // Makes a new file with the whole content; fails when the name exists.
     virtual bool create(const QString& path, const QByteArray& bytes) = 0;
     virtual bool remove(const QString& path) = 0;
+    // From here on, append, replace, create and remove may leave the change of name unsynced
+    // (a crash may then bring the old file back) until syncDirectories: for a command whose
+    // journal puts every file back after a crash.
+    virtual void deferDirectorySyncs() = 0;
+    // Makes every change of name since deferDirectorySyncs last across a crash, and ends the
+    // deferral even when that fails.
+    virtual bool syncDirectories() = 0;
     // Removes what interrupted replaces left in a directory ("" is the current one).
     virtual bool removeTemporaries(const QString& directory) = 0;
 

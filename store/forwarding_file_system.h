@@ -22,6 +22,8 @@ public:
         return real_.create(path, bytes);
     }
     bool remove(const QString& path) override { return real_.remove(path); }
+    void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
+    bool syncDirectories() override { return real_.syncDirectories(); }
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
     }

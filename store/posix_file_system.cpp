@@ -42,11 +42,13 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-void syncDirectory(const std::string& directory) {
+// False when the directory cannot be opened or synced.
+bool syncDirectory(const std::string& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    return synced;
 }
 
 mode_t newFileMode() {
@@ -158,7 +160,7 @@ bool PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectory(directoryOf(*target));
+    nameChangedIn(directoryOf(*target));
     return true;
 }
 
@@ -171,15 +173,34 @@ bool PosixFileSystem::create(const QString& path, const QByteArray& bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectory(directoryOf(*name));
+    nameChangedIn(directoryOf(*name));
     return true;
 }
 
 bool PosixFileSystem::remove(const QString& path) {
     const auto name = native(path);
     if (!name || ::unlink(name->c_str()) != 0) return false;
-    syncDirectory(directoryOf(*name));
+    nameChangedIn(directoryOf(*name));
     return true;
+}
+
+void PosixFileSystem::nameChangedIn(const std::string& directory) {
+    if (deferring_)
+        unsynced_.insert(directory);
+    else
+        syncDirectory(directory);
+}
+
+void PosixFileSystem::deferDirectorySyncs() {
+    deferring_ = true;
+}
+
+bool PosixFileSystem::syncDirectories() {
+    bool synced = true;
+    for (const std::string& directory : unsynced_) synced = syncDirectory(directory) && synced;
+    unsynced_.clear();
+    deferring_ = false;
+    return synced;
 }
 
 bool PosixFileSystem::removeTemporaries(const QString& directory) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "store/file_system.h"
 
 namespace store {
@@ -9,6 +12,7 @@ namespace store {
 // keeps pointing where it did, its target being replaced in the target's own directory. A
 // create links the synced new file in place only where the name is free. Reads open without
 // blocking, so that a named pipe or a device under a data file name cannot hang the program.
+// While directory syncs are deferred, the directories changed are noted and synced once each.
 class PosixFileSystem final : public FileSystem {
 public:
     Existence exists(const QString& path) override;
@@ -17,6 +21,8 @@ public:
     bool replace(const QString& path, const QByteArray& bytes) override;
     bool create(const QString& path, const QByteArray& bytes) override;
     bool remove(const QString& path) override;
+    void deferDirectorySyncs() override;
+    bool syncDirectories() override;
     bool removeTemporaries(const QString& directory) override;
 
     // Kept in posix_directories.cpp.
@@ -25,6 +31,13 @@ public:
     bool link(const QString& from, const QString& to) override;
     bool renameDirectory(const QString& from, const QString& to) override;
     bool removeDirectory(const QString& directory) override;
+
+private:
+    // Syncs the directory now, or notes it while syncs are deferred.
+    void nameChangedIn(const std::string& directory);
+
+    bool deferring_ = false;
+    std::set<std::string> unsynced_;
 };
 
 }  // namespace store

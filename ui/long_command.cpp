@@ -25,6 +25,11 @@ LongCommand::~LongCommand() {
     QGuiApplication::restoreOverrideCursor();
 }
 
+LongChangeWait::LongChangeWait()
+    : watch_([this](int files) {
+          if (!wait_ && ledger::isLongChange(files)) wait_.emplace(true);
+      }) {}
+
 bool LongCommand::eventFilter(QObject*, QEvent* event) {
     return isUserInput(event->type());
 }

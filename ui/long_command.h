@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
+
+#include "ledger/book_change.h"
 
 namespace ui {
 
@@ -19,6 +22,17 @@ protected:
 
 private:
     bool active_;
+};
+
+// Around a command that changes the book: the long command's wait from the moment a change
+// announces more than a dozen files until this ends.
+class LongChangeWait {
+public:
+    LongChangeWait();
+
+private:
+    std::optional<LongCommand> wait_;
+    ledger::ChangeWatch watch_;  // goes before the wait ends
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -14,8 +15,8 @@
 
 #include "app/form1.h"
 #include "reports/form2.h"
-#include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/drop_down_combo.h"
@@ -68,6 +69,7 @@ private slots:
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
     void accountEditorAsksBeforeNamesMove();
+    void accountEditorWaitsWhileItWritesManyFiles();
     void budgetEditorSavesOneLinePerCategory();
     void reportBoxUsesAFixedPitchFont();
     void tabLeavesTheMultiLineBox_data();
@@ -83,7 +85,7 @@ private:
     }
 
     std::unique_ptr<support::WindowDataDir> data_;
-    std::unique_ptr<store::PosixFileSystem> fs_;
+    std::unique_ptr<support::FaultyFileSystem> fs_;
     std::unique_ptr<app::Session> session_;
     std::unique_ptr<app::Form1> main_;
 };
@@ -95,7 +97,7 @@ void WindowsTest::init() {
     write("Z01", " 700 \r\n");
     write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
     write("menuna.dat", sixteenCategories());
-    fs_ = std::make_unique<store::PosixFileSystem>();
+    fs_ = std::make_unique<support::FaultyFileSystem>();
     session_ = std::make_unique<app::Session>(*fs_);
     main_ = support::startForm1(*session_, data_->envPath());
     QVERIFY(main_);
@@ -295,6 +297,32 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
         QCOMPARE(bytes("Z02"), QByteArray(" 1200 \r\n"));
     }
+}
+
+// Two files for each new account: a save of two accounts writes a few and shows no wait, one of
+// thirty shows the wait cursor at every write.
+void WindowsTest::accountEditorWaitsWhileItWritesManyFiles() {
+    QList<bool> waited;
+    // The main window's reload once the editor has closed is no part of the save.
+    fs_->onEveryWrite([&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (openWindow("Form3")) waited.append(cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    for (const int accounts : {2, 30}) {
+        waited.clear();
+        QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
+        QVERIFY(form3);
+        QString typed;
+        for (int n = 1; n <= accounts; ++n) typed += QStringLiteral("a%1\n").arg(n);
+        support::control<QPlainTextEdit>(form3, "Text1")->setPlainText(typed);
+        QTest::mouseClick(support::control<QPushButton>(form3, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(form3.isNull());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(QFile::exists(path(accounts == 2 ? "Z02" : "Z30")));
+        QVERIFY(!waited.isEmpty());
+        QCOMPARE(waited.contains(accounts == 2), false);
+    }
+    fs_->onEveryWrite({});
 }
 
 void WindowsTest::budgetEditorSavesOneLinePerCategory() {

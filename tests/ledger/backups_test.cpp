@@ -139,6 +139,8 @@ public:
         return goes() && real_.create(path, bytes);
     }
     bool remove(const QString& path) override { return goes() && real_.remove(path); }
+    void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
+    bool syncDirectories() override { return goes() && real_.syncDirectories(); }
     bool removeTemporaries(const QString& directory) override {
         return goes() && real_.removeTemporaries(directory);
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ledger/account_editor.h"
+#include "ledger/deletion.h"
+#include "ledger/entry.h"
+#include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
@@ -11,6 +15,7 @@ namespace ledger {
 namespace {
 
 using support::carryLine;
+using support::MemoryBook;
 
 class BookChangeTest : public testing::Test {
 protected:
@@ -70,6 +75,112 @@ TEST_F(BookChangeTest, AnUnexaminableFileEndsTheChangeBeforeAnyWrite) {
     change.carries.push_back({"00", {"96", "02"}});
     EXPECT_EQ(applyChange(book(), change).message, "G009603.d20が読めません");
     EXPECT_EQ(dir.fs.files, before);
+}
+
+// What reaches the disk, in order: each write with its file's name, each deferral and sync of
+// the directory.
+class LoggingFileSystem final : public store::ForwardingFileSystem {
+public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+
+    bool replace(const QString& path, const QByteArray& bytes) override {
+        return logged("replace " + path) && real_.replace(path, bytes);
+    }
+    bool create(const QString& path, const QByteArray& bytes) override {
+        return logged("create " + path) && real_.create(path, bytes);
+    }
+    bool remove(const QString& path) override {
+        return logged("remove " + path) && real_.remove(path);
+    }
+    void deferDirectorySyncs() override {
+        logged("defer");
+        real_.deferDirectorySyncs();
+    }
+    bool syncDirectories() override { return logged("sync") && real_.syncDirectories(); }
+
+    QStringList log;
+
+private:
+    bool logged(const QString& step) {
+        log.append(step);
+        return true;
+    }
+};
+
+// The journal is made, and synced, before the first data file changes; the directory is then
+// synced once for all the files, and only then does the journal go. One file alone is
+// replaced whole with its own sync.
+TEST_F(BookChangeTest, TheFilesOfAJournalledChangeShareOneDirectorySync) {
+    const auto plusX = [](const auto& old) { return *old + "x"; };
+    const struct {
+        const char* name;
+        bool carries;
+        QStringList expected;
+    } cases[] = {
+        {"month and its chain",
+         true,
+         {"create d/mozura.jnl", "defer", "replace d/G009602.d20", "replace d/G009603.d20",
+          "replace d/Z00", "sync", "remove d/mozura.jnl"}},
+        {"one file", false, {"replace d/G009602.d20"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggingFileSystem logging(dir.fs);
+        BookChange change;
+        change.files.push_back({"d/G009602.d20", plusX});
+        if (c.carries) change.carries.push_back({"00", {"96", "02"}});
+        ASSERT_TRUE(applyChange({{&logging, "d/"}, {"96", "03"}}, change));
+        EXPECT_EQ(logging.log, c.expected);
+    }
+}
+
+// What a watch hears is every file the command writes, in both accounts of a transfer and
+// for each account the editor adds; more than a dozen make the wait.
+TEST(ChangeWatchTest, HearsEveryFileACommandWrites) {
+    MemoryBook memory;
+    memory.files.put("口座名.dat", "銀行\r\n");
+    const ledger::Book& book = memory.book;
+    const auto eightBack = [](const QString& code) {
+        EntryForm form;
+        form.year = "95";
+        form.month = "07";
+        form.day = "12";
+        form.item = "振替";
+        form.code = code;
+        form.price = "500";
+        form.account = 0;
+        form.other = 1;
+        form.otherName = "銀行";
+        return form;
+    };
+    QString thirtyAccounts;
+    for (int n = 1; n <= 30; ++n) thirtyAccounts += QStringLiteral("口座%1\r\n").arg(n);
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        int files;  // the month, eight later months and the balance file per account
+    } cases[] = {
+        {"expense eight months back", [&] { registerEntry(book, book.current, eightBack("3")); },
+         10},
+        {"transfer eight months back", [&] { registerEntry(book, book.current, eightBack("15")); },
+         20},
+        {"its deletion",
+         [&] {
+             deleteEntry(book, 0, {"95", "07"}, 0);
+         },
+         20},
+        {"account editor adding 29 accounts",
+         [&] { saveAccountEditor(book.dir, thirtyAccounts, book.current); }, 1 + 2 * 29},
+    };
+    for (const auto& c : cases) {
+        QList<int> heard;
+        const ChangeWatch outer([&](int) { ADD_FAILURE() << "the outer watch heard"; });
+        const ChangeWatch watch([&](int files) { heard.append(files); });
+        c.command();
+        EXPECT_EQ(heard, QList<int>{c.files}) << c.name;
+    }
+    EXPECT_FALSE(isLongChange(12));
+    EXPECT_TRUE(isLongChange(13));
 }
 
 TEST(BookChangeOnDisk, RecoveryRemovesLeftoverTemporaries) {

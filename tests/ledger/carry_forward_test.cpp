@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/balance_file.h"
 #include "support/faulty_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
@@ -100,6 +101,46 @@ TEST_F(CarryForwardTest, CarriesThroughTheFollowingMonthsToTheBalance) {
     EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 700") + "\"0302c\",16,50\r\n");
     EXPECT_EQ(data.read("G009604.d20"), carryLine("04", " 1"));
     EXPECT_EQ(data.read("Z00"), QByteArray(" 750 \r\n"));
+}
+
+// Each carry-over line counts with its new amount in the balance carried on, wherever it
+// stands; a line of two records is no carry-over line and keeps its amount.
+TEST_F(CarryForwardTest, EveryRewrittenCarryOverCountsWithItsNewAmount) {
+    data.write("G009601.d20", carryLine("01", " 1000"));
+    data.write("G009602.d20", carryLine("02", " 1") + "\"0205b\",3,100\r\n" +
+                                  carryLine("02", " 2") +
+                                  "\"0206c\",3,\r\n\"0201\x8c\x4a\x89\x7a\",1,7,\"x\",3,1\r\n");
+    data.write("G009603.d20", carryLine("03", " 1"));
+    ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "01"}));
+    // 1000 - 100 + 1000 - 0, then 7 and -1 from the line of two records.
+    EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 1906"));
+}
+
+// The balance carried on is read from the bytes of the month; it is the one its text gives,
+// whatever bytes stand next to the delimiters.
+TEST_F(CarryForwardTest, TheBalanceCarriedIsTheOneTheMonthsTextGives) {
+    const struct {
+        const char* name;
+        QByteArray lines;
+    } cases[] = {
+        {"lead byte before the closing quote", "\"0305\x81\",3,100\r\n"},
+        {"lead byte before a comma", "0305\x88,3,100\r\n"},
+        {"full-width digits", "\"0305a\",3,\x82\x50\x82\x4f\r\n"},
+        {"word bytes across characters", "\"0305\x81\x8c\x4a\x89\x7a\",1,40\r\n"},
+        {"long amount", "\"0305b\",3,       000000000000000000000000000012.5\r\n"},
+        {"invalid byte in the code", "\"0305c\",\x80\x33,5\r\n\"0306c\",\xfd,6\r\n"},
+        {"blanks, tabs and a lone CR", "\t\"0306d\" ,\t16 , 7 \r\"0307e\",3,\"1,5\"\n"},
+        {"record cut short", "\"0305f\",3,9\r\n\"0306g\",3"},
+    };
+    for (const auto& c : cases) {
+        data.write("G009602.d20", carryLine("02", " 1000"));
+        data.write("G009603.d20", carryLine("03", " 1") + c.lines);
+        ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "02"})) << c.name;
+        const auto balance = store::readBalance(dir(), "00");
+        ASSERT_TRUE(balance) << c.name;
+        EXPECT_EQ(*balance, monthClosingBalance(dir(), "00", {"96", "03"}, 0)) << c.name;
+        EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 1000") + c.lines) << c.name;
+    }
 }
 
 TEST_F(CarryForwardTest, CrossesTheYearEnd) {

@@ -130,6 +130,24 @@ TEST_F(PosixFileSystemTest, ReplaceThroughALinkKeepsTheLinkAndTheTargetMode) {
               QStringList{"G009603.d20"});
 }
 
+// Each directory changed while syncs are deferred is synced at the end; one that cannot be
+// synced any more is reported, and the deferral ends all the same.
+TEST_F(PosixFileSystemTest, DeferredDirectorySyncsAreMadeAtTheEnd) {
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("sub"));
+    fs.deferDirectorySyncs();
+    ASSERT_TRUE(fs.replace(data.path("sub/Z00"), "a"));
+    ASSERT_TRUE(fs.create(data.path("Z01"), "b"));
+    ASSERT_TRUE(fs.remove(data.path("Z01")));
+    EXPECT_TRUE(fs.syncDirectories());
+    EXPECT_EQ(data.read("sub/Z00"), QByteArray("a"));
+
+    fs.deferDirectorySyncs();
+    ASSERT_TRUE(fs.replace(data.path("sub/Z00"), "c"));
+    ASSERT_TRUE(QDir(data.path("sub")).removeRecursively());
+    EXPECT_FALSE(fs.syncDirectories());
+    EXPECT_TRUE(fs.syncDirectories());
+}
+
 TEST_F(PosixFileSystemTest, RemoveTemporariesTakesOnlyLeftoversOfReplaces) {
     for (const char* name :
          {".mozura-a1B2c3", ".mozura-XXXXXX", ".mozura-long-name", "G009603.d20", "mozura.jnl"})

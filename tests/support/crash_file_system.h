@@ -35,6 +35,12 @@ public:
         return proceed(path, bytes) && disk_.create(path, bytes);
     }
     bool remove(const QString& path) override { return proceed() && disk_.remove(path); }
+    // Deferring does nothing on the disk, so nothing there can fail.
+    void deferDirectorySyncs() override { disk_.deferDirectorySyncs(); }
+    bool syncDirectories() override {
+        const bool synced = disk_.syncDirectories();
+        return proceed() && synced;
+    }
     bool removeTemporaries(const QString& directory) override {
         return proceed() && disk_.removeTemporaries(directory);
     }

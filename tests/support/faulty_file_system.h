@@ -7,9 +7,9 @@
 
 namespace support {
 
-// The real files, except that the k-th write call (any call but exists, read, list and
-// removeTemporaries, counted from 1) fails without touching anything; 0 never fails. Counts
-// every write call made. Reads of one chosen path can be made to fail too.
+// The real files, except that the k-th write call (any call but exists, read, list,
+// removeTemporaries and deferDirectorySyncs, counted from 1) fails without touching anything; 0
+// never fails. Counts every write call made. Reads of one chosen path can be made to fail too.
 class FaultyFileSystem final : public store::FileSystem {
 public:
     explicit FaultyFileSystem(int failingWrite = 0) : failingWrite_(failingWrite) {}
@@ -34,6 +34,11 @@ public:
         return !fails() && real_.create(path, bytes);
     }
     bool remove(const QString& path) override { return !fails() && real_.remove(path); }
+    void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
+    bool syncDirectories() override {
+        const bool synced = real_.syncDirectories();
+        return !fails() && synced;
+    }
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
     }

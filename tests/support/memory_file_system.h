@@ -41,6 +41,12 @@ public:
         return true;
     }
     bool remove(const QString& path) override { return files.remove(path) > 0; }
+    // Names in memory last as soon as they change; the calls are counted.
+    void deferDirectorySyncs() override { ++deferrals; }
+    bool syncDirectories() override {
+        ++directorySyncs;
+        return true;
+    }
     bool removeTemporaries(const QString& directory) override {
         for (auto it = files.begin(); it != files.end();) {
             const bool leftover = it.key().startsWith(directory) &&
@@ -102,6 +108,8 @@ public:
     QSet<QString> unexaminable;
     QSet<QString> failingWrites;
     QSet<QString> directories;  // each ending with '/'
+    int deferrals = 0;
+    int directorySyncs = 0;
 };
 
 // A data directory "d/" in memory.
