@@ -181,6 +181,7 @@ store::Status build(const store::DataDir& dir, const QString& name) {
 
     const auto names = store::bookFileNames(dir);
     if (!names) return store::Status::failure(store::unreadableMessage(dir.prefix));
+    announceFiles(int(names->size()));
     const QString building = backups + u'.' + name + u'/';
     if (!dir.fs->makeDirectory(building)) return failedWrite(building);
     for (const QString& file : *names)

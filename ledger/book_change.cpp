@@ -221,7 +221,7 @@ store::Status applyChange(const Book& book, const BookChange& change) {
         journal.files.push_back({before.path.mid(book.dir.prefix.size()), before.bytes});
     }
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
-    if (latestWatch) latestWatch->hear(filesWritten(book, planned, change));
+    announceFiles(filesWritten(book, planned, change));
     // One file replaced whole is all or nothing by itself.
     if (journal.files.size() == 1 && journal.carries.empty()) {
         if (write(*book.dir.fs, planned.before.front(), planned.after.front()))
@@ -253,6 +253,10 @@ ChangeWatch::ChangeWatch(std::function<void(int files)> heard)
 
 ChangeWatch::~ChangeWatch() {
     latestWatch = outer_;
+}
+
+void announceFiles(int files) {
+    if (latestWatch) latestWatch->hear(files);
 }
 
 store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content) {

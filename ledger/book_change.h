@@ -57,6 +57,10 @@ private:
     const ChangeWatch* outer_;
 };
 
+// Tells the latest watch, if any, of files a step is about to write outside a change (the
+// day's snapshot links every file of the book).
+void announceFiles(int files);
+
 // More than a dozen files written make a wait the user notices.
 inline bool isLongChange(int files) {
     return files > 12;
