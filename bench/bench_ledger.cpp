@@ -58,7 +58,8 @@ struct OneMonth : bench::BenchDir {
     text::MonthKey month = kFirst;
 };
 
-// A reload of today's month: the rows with balances, and the balance file written.
+// A reload of today's month: the rows with balances, and the balance file, which after the
+// first run already holds the month's closing, read and left as it is.
 void BM_LedgerReload200(benchmark::State& state) {
     OneMonth one;
     for (auto _ : state) {
@@ -70,7 +71,7 @@ void BM_LedgerReload200_Baseline(benchmark::State& state) {
     OneMonth one;
     for (auto _ : state) {
         benchmark::DoNotOptimize(one.files.read(store::monthFilePath(one.dir, kCash, one.month)));
-        one.files.replace(store::balanceFilePath(one.dir, kCash), "0\r\n");
+        benchmark::DoNotOptimize(one.files.read(store::balanceFilePath(one.dir, kCash)));
     }
 }
 
