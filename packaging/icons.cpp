@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ui/app_icon_picture.h"
+#include "ui/app_icon.h"
 
 // mozura-icons DIR SIZE...: writes the program's icon as DIR/SIZE.png for each size.
 int main(int argc, char* argv[]) {

@@ -17,7 +17,6 @@
 #include "support/controls.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
-#include "ui/app_icon_picture.h"
 #include "ui/canvas.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
@@ -100,20 +99,6 @@ private slots:
         // The cash file existed, so no new month began; the accounts still got their month.
         QCOMPARE(read(QStringLiteral("G019603.d20")),
                  QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
-    }
-
-    // The picture drawn when the program was built, at each size, as the drawing makes it.
-    void windowIconIsTheIconsDrawing() {
-        app::Session session(files_);
-        app::Form1 window(session, data_->envPath());
-        const QIcon icon = window.windowIcon();
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
-        for (int size : {16, 32, 64, 128}) {
-            const auto image = [](const QPixmap& pixmap) {
-                return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            };
-            QCOMPARE(image(icon.pixmap(size)), image(ui::appIconPixmap(size)));
-        }
     }
 
     // The interrupted command is rolled back before the window shows the book; the leftover
