@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "bench/bench_book.h"
+#include "bench/bench_support.h"
 #include "cli/cli.h"
 #include "ledger/book.h"
 #include "ledger/search.h"
@@ -57,9 +58,8 @@ void readMonths(int months) {
     text::MonthKey month = kLast;
     for (int i = 0; i < months; ++i, month = text::monthDown(month)) {
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
-            const QString path = store::monthFilePath(book.dir, store::accountCode(account), month);
-            if (book.files.exists(path) == store::Existence::present)
-                benchmark::DoNotOptimize(book.files.read(path));
+            benchmark::DoNotOptimize(
+                bench::readMonthBytes(book.dir, store::accountCode(account), month));
         }
     }
 }

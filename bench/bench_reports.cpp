@@ -47,10 +47,8 @@ void BM_CategoryReport33x200_Baseline(benchmark::State& state) {
         benchmark::DoNotOptimize(book.files.read(store::categoryFilePath(book.dir)));
         benchmark::DoNotOptimize(book.files.read(store::budgetFilePath(book.dir)));
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
-            const QString path =
-                store::monthFilePath(book.dir, store::accountCode(account), kMonth);
-            if (book.files.exists(path) == store::Existence::present)
-                benchmark::DoNotOptimize(book.files.read(path));
+            benchmark::DoNotOptimize(
+                bench::readMonthBytes(book.dir, store::accountCode(account), kMonth));
         }
     }
 }

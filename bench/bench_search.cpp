@@ -34,9 +34,8 @@ void readEveryFile(FullYear& year) {
     text::MonthKey month = kNewest;
     for (int i = 0; i < ledger::kSearchedMonths; ++i) {
         for (int account = 0; account <= ledger::kHighestAccount; ++account) {
-            const QString path = store::monthFilePath(year.dir, store::accountCode(account), month);
-            if (year.files.exists(path) == store::Existence::present)
-                benchmark::DoNotOptimize(year.files.read(path));
+            benchmark::DoNotOptimize(
+                bench::readMonthBytes(year.dir, store::accountCode(account), month));
         }
         month = text::monthDown(month);
     }

@@ -17,6 +17,14 @@ QByteArray monthBytes(const QString& month, int lines, double carried) {
     return *text::encodeCp932(content);
 }
 
+std::optional<QByteArray> readMonthBytes(const store::DataDir& dir, const QString& account,
+                                         const text::MonthKey& month) {
+    const QString stem = dir.path(u'G' + account + month.year + month.month);
+    for (const QString& path : {stem + QStringLiteral(".d20"), stem + QStringLiteral(".D20")})
+        if (dir.fs->exists(path) == store::Existence::present) return dir.fs->read(path);
+    return std::nullopt;
+}
+
 text::MonthKey monthsAfter(text::MonthKey from, int count) {
     for (int i = 0; i < count; ++i) from = text::monthUp(from);
     return from;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "store/data_dir.h"
 #include "store/posix_file_system.h"
@@ -21,6 +22,11 @@ struct BenchDir {
 
 // A month file of a carry-over line followed by entries, `lines` in all, as CP932 bytes.
 QByteArray monthBytes(const QString& month, int lines, double carried);
+
+// A month file's bytes read with the look-ups the book's reader makes: the ".d20" name, else
+// the ".D20" one; nothing when neither exists.
+std::optional<QByteArray> readMonthBytes(const store::DataDir& dir, const QString& account,
+                                         const text::MonthKey& month);
 
 // The month that lies `count` months after `from`.
 text::MonthKey monthsAfter(text::MonthKey from, int count);

@@ -94,20 +94,37 @@ double closingBalance(const std::vector<Entry>& entries) {
     return balance;
 }
 
-QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month) {
+namespace {
+
+// The month file's name, the lower-case extension unless only the upper-case one is there,
+// and whether it exists, each name examined once.
+struct MonthFileName {
+    QString path;
+    Existence existence;
+};
+MonthFileName findMonthFile(const DataDir& dir, const QString& account,
+                            const text::MonthKey& month) {
     const QString stem = dir.path(u'G' + account + month.year + month.month);
     const QString lower = stem + QStringLiteral(".d20");
-    if (dir.fs->exists(lower) != Existence::absent) return lower;
+    if (const Existence atLower = dir.fs->exists(lower); atLower != Existence::absent)
+        return {lower, atLower};
     const QString upper = stem + QStringLiteral(".D20");
-    return dir.fs->exists(upper) != Existence::absent ? upper : lower;
+    if (const Existence atUpper = dir.fs->exists(upper); atUpper != Existence::absent)
+        return {upper, atUpper};
+    return {lower, Existence::absent};
+}
+
+}  // namespace
+
+QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month) {
+    return findMonthFile(dir, account, month).path;
 }
 
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month) {
-    const QString path = monthFilePath(dir, account, month);
-    const Existence existence = dir.fs->exists(path);
-    if (existence == Existence::absent) return {};
-    if (existence == Existence::unknown) return {true, false, {}};
-    const auto content = readText(*dir.fs, path);
+    const MonthFileName file = findMonthFile(dir, account, month);
+    if (file.existence == Existence::absent) return {};
+    if (file.existence == Existence::unknown) return {true, false, {}};
+    const auto content = readText(*dir.fs, file.path);
     if (!content) return {true, false, {}};
     return {true, true, *content};
 }
