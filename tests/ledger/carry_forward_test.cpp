@@ -116,8 +116,8 @@ TEST_F(CarryForwardTest, EveryRewrittenCarryOverCountsWithItsNewAmount) {
     EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 1906"));
 }
 
-// The balance carried on is read from the bytes of the month; it is the one its text gives,
-// whatever bytes stand next to the delimiters.
+// The balance carried on is the one the month's text gives, whatever bytes stand next to the
+// delimiters.
 TEST_F(CarryForwardTest, TheBalanceCarriedIsTheOneTheMonthsTextGives) {
     const struct {
         const char* name;
