@@ -10,7 +10,7 @@
 
 #include "app/window_commands.h"
 #include "ledger/book_check.h"
-#include "ledger/change_names.h"
+#include "ledger/change/change_names.h"
 #include "store/account_file.h"
 #include "store/graph_scale_file.h"
 #include "text/number.h"

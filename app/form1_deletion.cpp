@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ledger/change_names.h"
+#include "ledger/change/change_names.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
 #include "ui/beep.h"

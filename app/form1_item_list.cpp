@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ledger/change_names.h"
-#include "ledger/item_list.h"
+#include "ledger/change/change_names.h"
+#include "ledger/editors/item_list.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include "ledger/print_layout.h"
+#include "ledger/reports/print_layout.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
 #include "ui/print_text.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "ledger/search.h"
+#include "ledger/reports/search.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
 #include "ui/event_hook.h"

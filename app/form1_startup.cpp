@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"

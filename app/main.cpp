@@ -2,7 +2,7 @@
 #include <QMessageBox>
 
 #include "app/form1.h"
-#include "ledger/daily_snapshots.h"
+#include "ledger/change/daily_snapshots.h"
 #include "store/directory_lock.h"
 #include "store/env_file.h"
 #include "store/posix_file_system.h"

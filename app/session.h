@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ledger/book.h"
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 #include "store/file_system.h"
 #include "text/month.h"
 

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "bench/bench_support.h"
-#include "ledger/backups.h"
-#include "ledger/daily_snapshots.h"
+#include "ledger/change/backups.h"
+#include "ledger/change/daily_snapshots.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "text/clock.h"

@@ -6,7 +6,7 @@
 #include "bench/bench_support.h"
 #include "cli/cli.h"
 #include "ledger/book.h"
-#include "ledger/search.h"
+#include "ledger/reports/search.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
 #include "store/month_file.h"

@@ -2,7 +2,7 @@
 
 #include "bench/bench_support.h"
 #include "ledger/book.h"
-#include "ledger/category_report.h"
+#include "ledger/reports/category_report.h"
 #include "store/account_file.h"
 #include "store/budget_file.h"
 #include "store/category_file.h"

@@ -2,8 +2,8 @@
 
 #include "bench/bench_support.h"
 #include "ledger/book.h"
-#include "ledger/range_report.h"
-#include "ledger/search.h"
+#include "ledger/reports/range_report.h"
+#include "ledger/reports/search.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
 

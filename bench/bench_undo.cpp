@@ -2,7 +2,7 @@
 
 #include "bench/bench_support.h"
 #include "ledger/entry.h"
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"

@@ -1,4 +1,4 @@
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 
 #include <optional>
 

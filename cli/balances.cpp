@@ -1,4 +1,4 @@
-#include "ledger/balances.h"
+#include "ledger/reports/balances.h"
 
 #include "cli/book_start.h"
 #include "cli/command.h"

@@ -1,7 +1,7 @@
 #include "cli/book_start.h"
 
 #include "cli/command.h"
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/startup_files.h"
 #include "store/category_file.h"
 

@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/category_report.h"
+#include "ledger/reports/category_report.h"
 
 namespace cli {
 

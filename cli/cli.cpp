@@ -4,7 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/daily_snapshots.h"
+#include "ledger/change/daily_snapshots.h"
 #include "store/env_file.h"
 #include "text/clock.h"
 

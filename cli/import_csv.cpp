@@ -2,8 +2,8 @@
 #include "cli/book_start.h"
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/statement_format.h"
-#include "ledger/statement_import.h"
+#include "ledger/import/statement_format.h"
+#include "ledger/import/statement_import.h"
 
 namespace cli {
 

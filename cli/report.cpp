@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/range_report.h"
+#include "ledger/reports/range_report.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/clock.h"

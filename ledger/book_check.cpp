@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/counterpart.h"
 #include "ledger/month_range.h"
 #include "store/account_file.h"

@@ -1,6 +1,6 @@
 #include "ledger/entry.h"
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/carry_forward.h"
 #include "ledger/month_range.h"
 #include "ledger/price.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/month_range.h"
 #include "store/month_file.h"
 #include "store/text_file.h"

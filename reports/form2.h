@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ledger/category_report.h"
+#include "ledger/reports/category_report.h"
 #include "store/data_dir.h"
 #include "text/month.h"
 #include "ui/canvas.h"

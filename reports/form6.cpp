@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ledger/range_report.h"
+#include "ledger/reports/range_report.h"
 #include "text/clock.h"
 #include "text/number.h"
 #include "ui/beep.h"

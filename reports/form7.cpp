@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ledger/balances.h"
-#include "ledger/change_names.h"
+#include "ledger/reports/balances.h"
+#include "ledger/change/change_names.h"
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/controls.h"

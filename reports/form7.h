@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 

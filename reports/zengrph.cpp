@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "ledger/trend_graph.h"
+#include "ledger/reports/trend_graph.h"
 #include "store/grand_total_file.h"
 #include "store/text_file.h"
 #include "ui/colors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/editor_result.h"
+#include "ledger/editors/editor_result.h"
 
 class QLabel;
 class QWidget;

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/account_editor.h"
-#include "ledger/change_names.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/change/change_names.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
 #include "ui/colors.h"

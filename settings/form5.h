@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
 

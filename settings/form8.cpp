@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 #include "store/generations_file.h"
 #include "text/clock.h"
 #include "ui/beep.h"

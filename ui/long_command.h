@@ -3,7 +3,7 @@
 #include <QObject>
 #include <optional>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 
 namespace ui {
 

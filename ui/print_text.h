@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "ledger/print_layout.h"
+#include "ledger/reports/print_layout.h"
 #include "ui/printing.h"
 
 class QPainter;

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/form1.h"
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 #include "settings/form8.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"

@@ -1,5 +1,5 @@
 #include "cli_support.h"
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "cli_support.h"
-#include "ledger/balances.h"
+#include "ledger/reports/balances.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"

@@ -1,4 +1,4 @@
-#include "ledger/account_editor.h"
+#include "ledger/editors/account_editor.h"
 
 #include <gtest/gtest.h>
 

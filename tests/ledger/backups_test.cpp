@@ -1,16 +1,16 @@
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <map>
 
-#include "ledger/balances.h"
-#include "ledger/book_change.h"
-#include "ledger/daily_snapshots.h"
+#include "ledger/reports/balances.h"
+#include "ledger/change/book_change.h"
+#include "ledger/change/daily_snapshots.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
-#include "ledger/search.h"
+#include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
 #include "support/temp_data_dir.h"

@@ -2,7 +2,7 @@
 // program reads: each is answered, by a booking or a message, and what is written is whole.
 #include <gtest/gtest.h>
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"

@@ -1,4 +1,4 @@
-#include "ledger/balances.h"
+#include "ledger/reports/balances.h"
 
 #include <gtest/gtest.h>
 

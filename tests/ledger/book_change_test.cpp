@@ -1,8 +1,8 @@
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 
 #include <gtest/gtest.h>
 
-#include "ledger/account_editor.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/forwarding_file_system.h"

@@ -1,4 +1,4 @@
-#include "ledger/budget_editor.h"
+#include "ledger/editors/budget_editor.h"
 
 #include <gtest/gtest.h>
 

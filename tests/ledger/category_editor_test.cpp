@@ -1,4 +1,4 @@
-#include "ledger/category_editor.h"
+#include "ledger/editors/category_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ledger/category_report.h"
+#include "ledger/reports/category_report.h"
 
 #include <gtest/gtest.h>
 

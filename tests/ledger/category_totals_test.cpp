@@ -1,4 +1,4 @@
-#include "ledger/category_totals.h"
+#include "ledger/reports/category_totals.h"
 
 #include <gtest/gtest.h>
 

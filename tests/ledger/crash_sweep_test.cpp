@@ -6,11 +6,11 @@
 #include <functional>
 #include <map>
 
-#include "ledger/account_editor.h"
-#include "ledger/book_change.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
-#include "ledger/budget_editor.h"
-#include "ledger/category_editor.h"
+#include "ledger/editors/budget_editor.h"
+#include "ledger/editors/category_editor.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"

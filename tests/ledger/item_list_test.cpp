@@ -1,4 +1,4 @@
-#include "ledger/item_list.h"
+#include "ledger/editors/item_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ledger/print_layout.h"
+#include "ledger/reports/print_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ledger/range_report.h"
+#include "ledger/reports/range_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ledger/search.h"
+#include "ledger/reports/search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ledger/statement_format.h"
+#include "ledger/import/statement_format.h"
 
 #include <gtest/gtest.h>
 

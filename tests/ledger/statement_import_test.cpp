@@ -1,4 +1,4 @@
-#include "ledger/statement_import.h"
+#include "ledger/import/statement_import.h"
 
 #include <gtest/gtest.h>
 

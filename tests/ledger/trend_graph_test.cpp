@@ -1,4 +1,4 @@
-#include "ledger/trend_graph.h"
+#include "ledger/reports/trend_graph.h"
 
 #include <gtest/gtest.h>
 

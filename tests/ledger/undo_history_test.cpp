@@ -1,15 +1,15 @@
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 
 #include <gtest/gtest.h>
 
-#include "ledger/account_editor.h"
-#include "ledger/balances.h"
-#include "ledger/book_change.h"
-#include "ledger/budget_editor.h"
-#include "ledger/category_editor.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/reports/balances.h"
+#include "ledger/change/book_change.h"
+#include "ledger/editors/budget_editor.h"
+#include "ledger/editors/category_editor.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
-#include "ledger/item_list.h"
+#include "ledger/editors/item_list.h"
 #include "ledger/sort.h"
 #include "support/crash_file_system.h"
 #include "support/memory_file_system.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ledger/editor_result.h"
+#include "ledger/editors/editor_result.h"
 #include "store/data_dir.h"
 
 namespace ledger {

@@ -1,4 +1,4 @@
-#include "ledger/new_account_files.h"
+#include "ledger/editors/new_account_files.h"
 
 #include "store/account_file.h"
 #include "store/balance_file.h"

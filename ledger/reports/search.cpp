@@ -1,7 +1,7 @@
-#include "ledger/search.h"
+#include "ledger/reports/search.h"
 
 #include "ledger/book.h"
-#include "ledger/month_entries.h"
+#include "ledger/reports/month_entries.h"
 #include "store/account_file.h"
 #include "store/month_file.h"
 #include "text/number.h"

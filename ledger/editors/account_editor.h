@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ledger/book.h"
-#include "ledger/editor_result.h"
+#include "ledger/editors/editor_result.h"
 
 namespace ledger {
 

@@ -1,11 +1,11 @@
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <unordered_map>
 
-#include "ledger/balances.h"
-#include "ledger/book_change.h"
+#include "ledger/reports/balances.h"
+#include "ledger/change/book_change.h"
 #include "store/book_files.h"
 #include "store/generations_file.h"
 #include "store/month_file.h"

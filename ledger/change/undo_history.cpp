@@ -1,9 +1,9 @@
-#include "ledger/undo_history.h"
+#include "ledger/change/undo_history.h"
 
 #include <map>
 
 #include "ledger/book.h"
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
 #include "store/forwarding_file_system.h"

@@ -1,4 +1,4 @@
-#include "ledger/change_recorder.h"
+#include "ledger/change/change_recorder.h"
 
 namespace ledger {
 

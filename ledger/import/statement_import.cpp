@@ -1,9 +1,9 @@
-#include "ledger/statement_import.h"
+#include "ledger/import/statement_import.h"
 
 #include <optional>
 
 #include "ledger/category_lookup.h"
-#include "ledger/statement_format.h"
+#include "ledger/import/statement_format.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/category_code.h"

@@ -1,9 +1,9 @@
-#include "ledger/category_report.h"
+#include "ledger/reports/category_report.h"
 
 #include <array>
 #include <cmath>
 
-#include "ledger/category_totals.h"
+#include "ledger/reports/category_totals.h"
 #include "store/account_file.h"
 #include "store/budget_file.h"
 #include "store/category_code.h"

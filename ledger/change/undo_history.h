@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "ledger/change_recorder.h"
+#include "ledger/change/change_recorder.h"
 #include "store/data_dir.h"
 
 namespace ledger {

@@ -1,7 +1,7 @@
-#include "ledger/account_editor.h"
+#include "ledger/editors/account_editor.h"
 
-#include "ledger/book_change.h"
-#include "ledger/new_account_files.h"
+#include "ledger/change/book_change.h"
+#include "ledger/editors/new_account_files.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/text_file.h"

@@ -1,4 +1,4 @@
-#include "ledger/item_list.h"
+#include "ledger/editors/item_list.h"
 
 #include "store/category_file.h"
 #include "store/text_file.h"

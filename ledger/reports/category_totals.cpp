@@ -1,7 +1,7 @@
-#include "ledger/category_totals.h"
+#include "ledger/reports/category_totals.h"
 
 #include "ledger/book.h"
-#include "ledger/month_entries.h"
+#include "ledger/reports/month_entries.h"
 #include "store/account_file.h"
 #include "text/number.h"
 #include "text/substring.h"

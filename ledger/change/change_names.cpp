@@ -1,4 +1,4 @@
-#include "ledger/change_names.h"
+#include "ledger/change/change_names.h"
 
 #include "text/number.h"
 

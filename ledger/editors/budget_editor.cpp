@@ -1,6 +1,6 @@
-#include "ledger/budget_editor.h"
+#include "ledger/editors/budget_editor.h"
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "store/budget_file.h"
 #include "store/category_file.h"
 #include "store/text_file.h"

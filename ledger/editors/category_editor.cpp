@@ -1,6 +1,6 @@
-#include "ledger/category_editor.h"
+#include "ledger/editors/category_editor.h"
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/text_file.h"

@@ -1,6 +1,6 @@
-#include "ledger/daily_snapshots.h"
+#include "ledger/change/daily_snapshots.h"
 
-#include "ledger/backups.h"
+#include "ledger/change/backups.h"
 #include "store/book_files.h"
 #include "store/journal_file.h"
 #include "text/clock.h"

@@ -1,4 +1,4 @@
-#include "ledger/balances.h"
+#include "ledger/reports/balances.h"
 
 #include "ledger/book.h"
 #include "store/account_file.h"

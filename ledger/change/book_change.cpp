@@ -1,4 +1,4 @@
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "ledger/range_report.h"
+#include "ledger/reports/range_report.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ledger/book.h"
-#include "ledger/category_totals.h"
+#include "ledger/reports/category_totals.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"

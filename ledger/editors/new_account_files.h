@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/book_change.h"
+#include "ledger/change/book_change.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 #include "text/month.h"
