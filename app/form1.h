@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <optional>
 
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace ui {
 class Canvas;
@@ -64,6 +66,9 @@ public:
     void removeItem(const QString& item);
     // Takes back the newest change of the run not yet taken back.
     void takeBack();
+    // Once a day: asks whether to book the recurring entries due by today, and books them as
+    // one step.
+    void offerRecurring();
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
@@ -129,6 +134,8 @@ public:
     QAction* mnushufuku;
     QAction* mnumodosu;
     QAction* mnubackup;  // restoring a snapshot of the book
+    QAction* mnuchosei;  // adjusting an account's balance to the real one
+    QAction* mnuteiki;   // the recurring entries
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -147,6 +154,8 @@ private:
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();
+    void wireRecurring();
+    void offerRecurringOnNewDay();
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();
@@ -179,6 +188,10 @@ private:
     };
     std::optional<PriceShown> priceShown_;
     bool afterItemDoubleClick_ = false;
+    // The recurring entries are offered once the book is open, and again on each new day.
+    bool bookOpen_ = false;
+    std::optional<QDate> recurringOffered_;
+    QTimer* midnight_;
 };
 
 }  // namespace app

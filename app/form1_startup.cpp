@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"
@@ -72,6 +72,7 @@ void Form1::load(const QString& envPath) {
             ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
         if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
     });
+    bookOpen_ = true;
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 #include "settings/form4.h"
 #include "settings/form5.h"
 #include "settings/form8.h"
+#include "settings/teiki.h"
+#include "settings/zanchosei.h"
 
 namespace app {
 
@@ -41,6 +43,8 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
         });
     });
     connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
+    connect(main->mnuchosei, &QAction::triggered, this, &WindowCommands::openZanchosei);
+    connect(main->mnuteiki, &QAction::triggered, this, &WindowCommands::openTeiki);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
         open(form6_, [this] { return new reports::Form6(main_->session().dir, main_); });
     });
@@ -89,6 +93,19 @@ void WindowCommands::openForm8() {
         main_);
     connect(&form8, &settings::Form8::restored, main_, &Form1::ledgerReload);
     form8.exec();
+}
+
+// Modal, as the day's recurring entries may be booked when the main window is active again:
+// the table saved after that would forget what was booked.
+void WindowCommands::openTeiki() {
+    settings::Teiki teiki(main_->session().dir, main_->session().history, main_);
+    teiki.exec();
+}
+
+void WindowCommands::openZanchosei() {
+    settings::Zanchosei zanchosei(main_->session().book(), main_->session().history, main_);
+    connect(&zanchosei, &settings::Zanchosei::adjusted, main_, &Form1::ledgerReload);
+    zanchosei.exec();
 }
 
 }  // namespace app

@@ -36,6 +36,8 @@ private:
     void present(QWidget* window);
     void openForm2();
     void openForm8();
+    void openTeiki();
+    void openZanchosei();
 
     Form1* main_;
     QPointer<reports::Form2> form2_;

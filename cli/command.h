@@ -39,5 +39,7 @@ void addSearch(CLI::App& app, Commands& commands);
 void addReport(CLI::App& app, Commands& commands);
 void addCheck(CLI::App& app, Commands& commands);
 void addBackups(CLI::App& app, Commands& commands);
+void addAccounts(CLI::App& app, Commands& commands);
+void addRecurring(CLI::App& app, Commands& commands);
 
 }  // namespace cli

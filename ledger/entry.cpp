@@ -1,7 +1,7 @@
 #include "ledger/entry.h"
 
-#include "ledger/change/book_change.h"
 #include "ledger/carry_forward.h"
+#include "ledger/change/book_change.h"
 #include "ledger/month_range.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
@@ -121,7 +121,8 @@ store::Status addAppending(const Book& book, const text::MonthKey& month, const 
 
 }  // namespace
 
-Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+std::optional<Registration> addBooking(const Book& book, const text::MonthKey& today,
+                                       const Booking& booking, BookChange& change) {
     if (const store::Status usable = checkMonth(booking.month); !usable)
         return refused(usable.message);
     if (laterThan(booking.month, today)) return refused(futureMessage());
@@ -135,12 +136,16 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
         return refused(text::unencodableMessage(c));
     if (const QString c = unencodable(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
-
-    BookChange change;
     for (const Line& l : *lines) {
         const store::Status added = addAppending(book, booking.month, l, change);
         if (!added) return refused(added.message, false, true);
     }
+    return std::nullopt;
+}
+
+Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+    BookChange change;
+    if (auto refusal = addBooking(book, today, booking, change)) return *refusal;
     const store::Status booked = applyChange(book, change);
     if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};

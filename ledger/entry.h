@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/month_file.h"
 
 namespace ledger {
@@ -44,6 +45,11 @@ struct Booking {
 // sides or not at all. A month that fails checkMonth and a transfer from an account to itself
 // are refused; a month that gets its file by the entry opens with its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
+
+// bookEntry's checks and writes added to a change that books more with them: nothing when
+// the booking joined the change, else its refusal.
+std::optional<Registration> addBooking(const Book& book, const text::MonthKey& today,
+                                       const Booking& booking, BookChange& change);
 
 // The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
 // price fields count as their ASCII twins and are written as those; a price that reads 0 by

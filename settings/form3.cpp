@@ -4,12 +4,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/account_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/editors/opening_balance.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/input_dialog.h"
 #include "ui/long_command.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
@@ -36,6 +38,21 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     connect(Command2, &QPushButton::clicked, this, &Form3::save);
 }
 
+// A new account starts with the money it already holds, not with an income of it.
+std::optional<std::map<int, double>> Form3::askOpeningBalances(const QString& text) {
+    std::map<int, double> balances;
+    for (const ledger::NewAccount& account : ledger::accountsNewBySave(dir_, text)) {
+        const ledger::TypedBalance typed = ledger::readTypedBalance(ui::askText(
+            this, ledger::openingBalancePrompt(account), windowTitle(), QStringLiteral("0")));
+        if (!typed.value) {
+            finishSave(this, Label1, ledger::EditorSave::refused(typed.problem));
+            return std::nullopt;
+        }
+        balances[account.number] = *typed.value;
+    }
+    return balances;
+}
+
 void Form3::save() {
     Label1->hide();
     const QString text = ui::crLfText(Text1);
@@ -43,10 +60,13 @@ void Form3::save() {
     const auto moved = ledger::accountsMovedBySave(dir_, text);
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
+    const auto balances = askOpeningBalances(text);
+    if (!balances) return;
     const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
         // Up to two files for every new account.
         const ui::LongChangeWait wait;
-        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
+        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()),
+                                         *balances);
     });
     finishSave(this, Label1, saved);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "ledger/change/undo_history.h"
 #include "store/data_dir.h"
 #include "ui/canvas.h"
@@ -24,6 +27,9 @@ public:
 
 private:
     void save();
+    // The balance of each account the save adds, asked one by one; nothing when one typed
+    // cannot be read.
+    std::optional<std::map<int, double>> askOpeningBalances(const QString& text);
 
     store::DataDir dir_;
     ledger::UndoHistory& history_;

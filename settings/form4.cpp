@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/category_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/category_editor.h"
 #include "settings/editor_save.h"
 #include "ui/colors.h"
 #include "ui/controls.h"

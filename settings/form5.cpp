@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/budget_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/budget_editor.h"
 #include "settings/editor_save.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"

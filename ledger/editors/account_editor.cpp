@@ -49,7 +49,8 @@ QString movedAccountsQuestion(const std::vector<MovedAccount>& moved) {
 }
 
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
-                             const text::MonthKey& month) {
+                             const text::MonthKey& month,
+                             const std::map<int, double>& openingBalances) {
     const int count = text::countLines(text);
     if (count > kMostAccounts)
         return EditorSave::refused(QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
@@ -58,7 +59,7 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
     BookChange change;
     change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
-    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change);
+    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change, openingBalances);
     if (!added.ended) return EditorSave::refused(added.ended.message);
     store::Status status = applyChange({dir, month}, change);
     if (status) status = added.unreadable;

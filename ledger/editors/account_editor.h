@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,10 @@ std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const Q
 QString movedAccountsQuestion(const std::vector<MovedAccount>& moved);
 
 // Saves the text unchanged when it names at most kMostAccounts accounts, then gives every
-// account without a balance file its files for `month`.
+// account without a balance file its files for `month`, opening with its balance given by
+// number (0 where none is).
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
-                             const text::MonthKey& month);
+                             const text::MonthKey& month,
+                             const std::map<int, double>& openingBalances = {});
 
 }  // namespace ledger

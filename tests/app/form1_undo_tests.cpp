@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "store/posix_file_system.h"
+#include "support/input_dialogs.h"
 #include "text/clock.h"
 #include "text/cp932.h"
 #include "ui/grid.h"
@@ -152,6 +153,7 @@ private slots:
         }
         auto* save = opened->findChild<QPushButton*>(button);
         QVERIFY2(save, qPrintable(button));
+        const support::InputDialogAnswers zero({"0"});  // a new account's balance
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(snapshot() != before);
 
