@@ -9,6 +9,7 @@
 #include "store/account_file.h"
 #include "store/category_file.h"
 #include "text/clock.h"
+#include "text/number.h"
 
 namespace cli {
 
@@ -79,7 +80,7 @@ int add(const Session& session, const RecurringOptions& options) {
         return fail(session, added.message, kFailed);
     printLine(session.out, QStringLiteral("定期の記入を加えました: 毎月%1日 %2 %3")
                                .arg(checked.entry->day)
-                               .arg(checked.entry->item, form.price.trimmed()));
+                               .arg(checked.entry->item, text::plainNumber(checked.entry->amount)));
     return kDone;
 }
 
