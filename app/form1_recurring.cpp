@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
+#include <limits>
 
 #include "ledger/change/change_names.h"
 #include "ledger/recurring/recurring_booking.h"
