@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -12,6 +13,12 @@
 #include "ui/yes_no.h"
 
 namespace app {
+
+namespace {
+
+constexpr int kModalRetryMs = 1000;
+
+}  // namespace
 
 void Form1::wireRecurring() {
     midnight_ = new QTimer(this);
@@ -27,6 +34,13 @@ void Form1::offerRecurringOnNewDay() {
 }
 
 void Form1::offerRecurring() {
+    // A window held open modally may be the table of the entries, whose save would forget
+    // what is booked now: the question waits until it is closed.
+    if (QApplication::activeModalWidget()) {
+        recurringOffered_.reset();
+        QTimer::singleShot(kModalRetryMs, this, &Form1::offerRecurringOnNewDay);
+        return;
+    }
     const QDateTime now = text::clock().now();
     recurringOffered_ = now.date();
     // A program left open past midnight asks again then.

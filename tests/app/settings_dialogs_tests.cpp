@@ -76,6 +76,7 @@ private slots:
     void adjustmentBooksTheDifference();
     void recurringTableSavesCheckedRows();
     void dueEntriesAreOfferedOnceADayAndTakenBackAsOne();
+    void noOfferOverTheOpenTable();
 
 private:
     void start() { main_ = support::startForm1(*session_, data_->envPath()); }
@@ -243,6 +244,32 @@ void SettingsDialogsTest::dueEntriesAreOfferedOnceADayAndTakenBackAsOne() {
     find<QAction>("mnumodosu")->trigger();
     QCOMPARE(find<QLabel>("Label12")->text(), QString("定期の記入 2 件を取り消しました"));
     QCOMPARE(data_->files(), before);
+}
+
+// The table saved after a booking would forget it: the question waits until the table is closed.
+void SettingsDialogsTest::noOfferOverTheOpenTable() {
+    const QString list("15,4,\"家賃\",1000,00,,2612,,\r\n");
+    data_->writeText("定期.dat", list);
+    {
+        const YesNoAnswer no(QMessageBox::No);
+        start();
+        QVERIFY(main_);
+        QTRY_VERIFY(no.on.handled());
+    }
+    text::clock().set(QDate(2026, 12, 21));
+    bool booked = false;
+    const OnModal table("Teiki", [&](QWidget* dialog) {
+        main_->offerRecurring();
+        QTest::qWait(20);
+        booked = data_->readText("定期.dat") != list;
+        dialog->close();
+    });
+    const YesNoAnswer yes(QMessageBox::Yes);
+    find<QAction>("mnuteiki")->trigger();
+    QVERIFY(table.handled());
+    QVERIFY(!booked);
+    QTRY_VERIFY(yes.on.handled());
+    QTRY_COMPARE(data_->readText("定期.dat"), QString("15,4,\"家賃\",1000,00,,2612,,2612\r\n"));
 }
 
 QTEST_MAIN(SettingsDialogsTest)
