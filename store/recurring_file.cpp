@@ -1,6 +1,9 @@
 #include "store/recurring_file.h"
 
+#include <cmath>
+
 #include "store/account_file.h"
+#include "store/category_code.h"
 #include "store/fields.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -10,6 +13,8 @@ namespace store {
 namespace {
 
 constexpr int kFields = 9;
+// Account numbers as the book uses them, two digits in file names.
+constexpr int kHighestAccount = 32;
 
 std::optional<int> wholeNumber(const QString& field) {
     bool ok = false;
@@ -31,6 +36,15 @@ bool optionalField(const QString& field, Read read, decltype(read(field))& into)
     if (field.isEmpty()) return true;
     into = read(field);
     return into.has_value();
+}
+
+// What the booking relies on: a day of a month, a category code, an account number, an item
+// that a month file can hold and an amount that is a number.
+bool usable(const RecurringEntry& e) {
+    const auto isAccount = [](int n) { return n >= 0 && n <= kHighestAccount; };
+    return e.day >= 1 && e.day <= 31 && e.code >= 1 && e.code <= category::kCount &&
+           isAccount(e.account) && (!e.other || isAccount(*e.other)) && std::isfinite(e.amount) &&
+           !e.item.contains(u'"');
 }
 
 std::optional<RecurringEntry> parseLine(const QString& line) {
@@ -55,7 +69,7 @@ std::optional<RecurringEntry> parseLine(const QString& line) {
     entry.first = *first;
     if (!optionalField(fields[5], wholeNumber, entry.other) ||
         !optionalField(fields[7], monthField, entry.last) ||
-        !optionalField(fields[8], monthField, entry.booked))
+        !optionalField(fields[8], monthField, entry.booked) || !usable(entry))
         return std::nullopt;
     return entry;
 }

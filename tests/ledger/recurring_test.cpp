@@ -49,7 +49,10 @@ TEST(RecurringFile, MissingIsEmptyAndABadLineIsNamed) {
     EXPECT_TRUE(store::readRecurring(data.dir).status);
     EXPECT_TRUE(store::readRecurring(data.dir).entries.empty());
     for (const char* bad : {"25,4,\"家賃\",80000,00,,2613,,", "25,4,\"家賃\",80000,00,,2610,,,",
-                            "x,4,\"家賃\",80000,00,,2610,,", "25,4,\"家賃\",80000,00,,2610"}) {
+                            "x,4,\"家賃\",80000,00,,2610,,", "25,4,\"家賃\",80000,00,,2610",
+                            "32,4,\"家賃\",80000,00,,2610,,", "25,17,\"家賃\",80000,00,,2610,,",
+                            "25,4,家\"賃,80000,00,,2610,,", "25,4,\"家賃\",nan,00,,2610,,",
+                            "25,15,\"積立\",80000,00,33,2610,,"}) {
         data.fs.put(data.dir.path("定期.dat"),
                     QStringLiteral("25,4,\"家賃\",80000,00,,2610,,\r\n") + QString::fromUtf8(bad));
         const store::RecurringRead read = store::readRecurring(data.dir);
