@@ -1,6 +1,5 @@
 #include "settings/teiki.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +11,7 @@
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/controls.h"
+#include "ui/twips.h"
 
 namespace settings {
 
@@ -65,12 +65,16 @@ Teiki::Teiki(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
                                        QStringLiteral("品目"), QStringLiteral("値段"),
                                        QStringLiteral("口座"), QStringLiteral("相手の口座"),
                                        QStringLiteral("最初の月"), QStringLiteral("最後の月")});
-    Table1->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for a long item and an account name, the whole row in view.
+    const int widths[kColumns] = {480, 1080, 1800, 1080, 1200, 1200, 960, 960};
+    for (int column = 0; column < kColumns; ++column)
+        Table1->setColumnWidth(column, ui::twipsToPixels(widths[column], logicalDpiX()));
     Command1 = ui::button(this, "Command1", QStringLiteral("追加"), 120, 4200, 1095, 495);
     Command2 = ui::button(this, "Command2", QStringLiteral("削除"), 1320, 4200, 1095, 495);
     Command3 = ui::button(this, "Command3", QStringLiteral("登録"), 7620, 4200, 1095, 495);
     Command4 = ui::button(this, "Command4", QStringLiteral("閉じる"), 8860, 4200, 1095, 495);
     Label1 = ui::label(this, "Label1", {}, 120, 4800, 9840, 495);
+    ui::growHeightToShow(this, {Label1});
 
     const ledger::RecurringTable table = ledger::openRecurringTable(dir_);
     for (const ledger::RecurringRow& row : table.rows) appendRow(Table1, row);
