@@ -1,10 +1,12 @@
 #include "cli_support.h"
-#include "ledger/reports/balances.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/editors/balance_adjustment.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
 #include "ledger/price.h"
+#include "ledger/reports/balances.h"
 #include "ledger/sort.h"
 #include "text/number.h"
 
@@ -110,6 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                      registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", "4321", 1));
                      registerTyped(book, typed("02", "1", "ｷｭｳﾖ", "250000", 1));
                      registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1));
+                 }},
+        // As 口座名変更 saves a name added to the list, with the balance asked for it.
+        SameCase{"AccountAdded",
+                 {"accounts", "add", "郵便", "--balance", "12000"},
+                 [](const ledger::Book& book) {
+                     ledger::saveAccountEditor(
+                         book.dir, ledger::openAccountEditor(book.dir) + QStringLiteral("郵便\r\n"),
+                         kDecember, {{3, 12000}});
+                 }},
+        SameCase{"Adjusted",
+                 {"adjust", "カード", "-4500"},
+                 [](const ledger::Book& book) {
+                     ledger::adjustBalance(book, support::cliToday(), 2, -4500);
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 
