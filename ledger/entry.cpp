@@ -119,10 +119,10 @@ store::Status addAppending(const Book& book, const text::MonthKey& month, const 
     return store::Status::success();
 }
 
-}  // namespace
-
-std::optional<Registration> addBooking(const Book& book, const text::MonthKey& today,
-                                       const Booking& booking, BookChange& change) {
+// The checks of registering, then the booking's lines added to the change; a refusal when a
+// check fails.
+Registration addBookingTo(const Book& book, const text::MonthKey& today, const Booking& booking,
+                          BookChange& change) {
     if (const store::Status usable = checkMonth(booking.month); !usable)
         return refused(usable.message);
     if (laterThan(booking.month, today)) return refused(futureMessage());
@@ -140,15 +140,26 @@ std::optional<Registration> addBooking(const Book& book, const text::MonthKey& t
         const store::Status added = addAppending(book, booking.month, l, change);
         if (!added) return refused(added.message, false, true);
     }
-    return std::nullopt;
+    return {};
 }
+
+}  // namespace
 
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
     BookChange change;
-    if (auto refusal = addBooking(book, today, booking, change)) return *refusal;
+    if (const Registration checked = addBookingTo(book, today, booking, change); checked.beep)
+        return checked;
     const store::Status booked = applyChange(book, change);
     if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};
+}
+
+store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
+                         BookChange& change) {
+    const Registration checked = addBookingTo(book, today, booking, change);
+    if (!checked.beep) return store::Status::success();
+    return store::Status::failure(checked.message.isEmpty() ? missingFieldMessage()
+                                                            : checked.message);
 }
 
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {

@@ -5,6 +5,7 @@
 #include "ledger/book.h"
 #include "ledger/change/book_change.h"
 #include "store/month_file.h"
+#include "store/status.h"
 
 namespace ledger {
 
@@ -46,10 +47,10 @@ struct Booking {
 // are refused; a month that gets its file by the entry opens with its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
-// bookEntry's checks and writes added to a change that books more with them: nothing when
-// the booking joined the change, else its refusal.
-std::optional<Registration> addBooking(const Book& book, const text::MonthKey& today,
-                                       const Booking& booking, BookChange& change);
+// What bookEntry writes, after the same checks, added to a larger change (the recurring
+// entries due are booked as one change); a refusal writes nothing into it.
+store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
+                         BookChange& change);
 
 // The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
 // price fields count as their ASCII twins and are written as those; a price that reads 0 by

@@ -85,10 +85,10 @@ RecurringRun bookDue(const Book& book, const QDate& today) {
         store::RecurringEntry& entry = due.entries[booking.entry];
         const Booking entryBooking{entry.account, booking.month, entryOf(entry, booking),
                                    entry.other.value_or(-1)};
-        if (auto refusal = addBooking(book, thisMonth, entryBooking, change))
+        if (const store::Status added = addBooking(book, thisMonth, entryBooking, change); !added)
             return {
                 store::Status::failure(QStringLiteral("定期の記入「%1」: %2")
-                                           .arg(dueLine(book.dir, due, booking), refusal->message)),
+                                           .arg(dueLine(book.dir, due, booking), added.message)),
                 0};
         entry.booked = booking.month;
     }
