@@ -223,9 +223,12 @@ void Form1::printMessage(const QString& message) {
 }
 
 void Form1::showStatus(const store::Status& status) {
-    if (status) return;
+    if (!status) showOutcome(status);
+}
+
+void Form1::showOutcome(const store::Status& status) {
     Label12->setText(status.message);
-    ui::beep();
+    if (!status) ui::beep();
 }
 
 void Form1::askGraphScale() {
@@ -234,7 +237,7 @@ void Form1::askGraphScale() {
                     QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale));
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
-    showStatus(written);
+    showOutcome(written);
     if (!written) return;
     session_.graphScale = typed;
     session_.graphScalePercent = text::valueOf(typed);

@@ -19,7 +19,7 @@ void Form1::deleteSelectedEntry() {
         session_.history.record(ledger::deletionName(shownMonth(), gridRow(row)), [&] {
             return ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
         });
-    if (!done.message.isEmpty()) Label12->setText(done.message);
+    Label12->setText(done.message);
     if (!done.printed.isEmpty()) printMessage(done.printed);
     if (done.beep) ui::beep();
     ledgerReload();
@@ -32,7 +32,7 @@ void Form1::sortByDate() {
         ledger::sortName(Combo2->currentText(), shownMonth()),
         [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
     if (!sorted.printed.isEmpty()) printMessage(sorted.printed);
-    showStatus(sorted.status);
+    showOutcome(sorted.status);
     if (sorted.sorted) ledgerReload();
 }
 

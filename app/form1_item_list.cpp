@@ -23,7 +23,7 @@ void Form1::chooseItem(const QString& item) {
     const ledger::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
         return ledger::chooseItem(session_.dir, Combo1->currentText(), item);
     });
-    showStatus(change.status);
+    showOutcome(change.status);
     if (!change.shown) return;
     showItems(change.entries);
     List1->setCurrentRow(0);
@@ -33,7 +33,7 @@ void Form1::removeItem(const QString& item) {
     const ledger::ItemListChange change = session_.history.record(
         ledger::itemRemovalName(item),
         [&] { return ledger::removeItem(session_.dir, Combo1->currentText(), item); });
-    showStatus(change.status);
+    showOutcome(change.status);
     if (change.shown) showItems(change.entries);
 }
 
