@@ -153,11 +153,9 @@ private:
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();
-    // A failure's message and a beep; nothing when the status is a success.
+    // A failure's message and a beep; nothing when the status is a success, so that what a
+    // reload finds never hides the message of the command before it.
     void showStatus(const store::Status& status);
-    // A command's outcome: its message (empty on success) replaces what the message line
-    // showed, with a beep for a failure.
-    void showOutcome(const store::Status& status);
     void wireEntryForm();
     void wireDates();
     void wireItemList();

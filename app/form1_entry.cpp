@@ -17,9 +17,9 @@
 #include "text/clock.h"
 #include "text/number.h"
 #include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/combo_selection.h"
 #include "ui/drop_down_combo.h"
-#include "ui/long_command.h"
 
 namespace app {
 
@@ -70,10 +70,10 @@ void Form1::otherAccountsDropDown() {
 
 void Form1::addItemName() {
     const QString item = Text4->text();
-    const ledger::ItemListChange change = session_.history.record(
-        ledger::itemAdditionName(item),
+    const ledger::ItemListChange change = ui::runBookCommand(
+        session_.history, ledger::itemAdditionName(item),
         [&] { return ledger::addItem(session_.dir, Combo1->currentText(), item); });
-    showOutcome(change.status);
+    ui::showOutcome(Label12, change.status);
     if (!change.shown) return;
     showItems(change.entries);
     Command11->hide();
@@ -104,24 +104,23 @@ void Form1::registerEntry() {
     Command1->setFocus();
     if (holdsRegistering()) return;
     Label1->clear();
-    Label12->clear();
-    const ui::LongChangeWait wait;
-    const ledger::EntryForm form{nen->text(),
-                                 gatu->text(),
-                                 nichi->text(),
-                                 Text4->text(),
-                                 Text3->text(),
-                                 Text2->text(),
-                                 priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
-                                 ui::selectedPosition(Combo2),
-                                 ui::selectedPosition(Combo3),
-                                 Combo3->currentText()};
-    const ledger::Registration done = session_.history.record(ledger::registrationName(form), [&] {
-        return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
-                                     form);
-    });
-    Label12->setText(done.message);
-    if (done.beep) ui::beep();
+    const ledger::EntryForm form{
+        .year = nen->text(),
+        .month = gatu->text(),
+        .day = nichi->text(),
+        .item = Text4->text(),
+        .code = Text3->text(),
+        .price = Text2->text(),
+        .typedPrice = priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
+        .account = ui::selectedPosition(Combo2),
+        .other = ui::selectedPosition(Combo3),
+        .otherName = Combo3->currentText()};
+    const ledger::Registration done =
+        ui::runBookCommand(session_.history, ledger::registrationName(form), [&] {
+            return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
+                                         form);
+        });
+    ui::showOutcome(Label12, done.message, done.beep);
     if (done.reload) ledgerReload();
     if (done.clearItem) Text4->clear();
 }

@@ -197,8 +197,9 @@ void ReportsTest::form2PrintsTextIntoAPdfWithoutAPrinter() {
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
-    ledger::UndoHistory history(fs_);
-    reports::Form7 form7(data_, history);
+    app::Session session(fs_);
+    session.dir.prefix = prefix_;
+    reports::Form7 form7(session);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
     QVERIFY2(grid, "Grid1");
@@ -231,8 +232,9 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
     support::FaultyFileSystem failing(1);
-    ledger::UndoHistory history(failing);
-    reports::Form7 form7({&failing, prefix_}, history);
+    app::Session session(failing);
+    session.dir.prefix = prefix_;
+    reports::Form7 form7(session);
     QVERIFY(activate(&form7));
     const QByteArray before = bytes(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
