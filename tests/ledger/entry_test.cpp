@@ -7,6 +7,7 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "text/number.h"
 
@@ -18,27 +19,12 @@ const text::MonthKey kToday{"96", "03"};
 
 // パン for 1500 under category 3 on 12 March 1996, cash.
 ledger::EntryForm expense() {
-    ledger::EntryForm form;
-    form.year = "96";
-    form.month = "03";
-    form.day = "12";
-    form.item = "パン";
-    form.code = "3";
-    form.price = "1500";
-    form.account = 0;
-    return form;
+    return support::expenseForm(kToday, "12", "パン", "3", "1500");
 }
 
 // 20000 from cash to 銀行 on the 25th.
 ledger::EntryForm transfer() {
-    ledger::EntryForm form = expense();
-    form.day = "25";
-    form.item = "振替";
-    form.code = "15";
-    form.price = "20000";
-    form.other = 1;
-    form.otherName = "銀行";
-    return form;
+    return support::transferForm(kToday, "25", "20000");
 }
 
 class Registering : public testing::Test {
