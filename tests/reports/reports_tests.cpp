@@ -14,6 +14,7 @@
 #include "reports/zengrph.h"
 #include "store/posix_file_system.h"
 #include "store/text_file.h"
+#include "support/controls.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
 #include "text/clock.h"
@@ -23,10 +24,7 @@ namespace {
 
 using ui::Shape;
 
-template <typename T>
-T* control(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
+using support::control;
 
 QByteArray listBytes(const QListWidget* list) {
     QStringList lines;
