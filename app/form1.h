@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 #include "app/session.h"
 #include "store/status.h"
@@ -13,6 +14,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+
+namespace ledger {
+struct CategoryChoice;
+}  // namespace ledger
 
 namespace ui {
 class Canvas;
@@ -49,6 +54,7 @@ public:
     // The entry form.
     void categoryNamesDropDown();
     void categoryChosen(int position);
+    void codeTyped();
     void otherAccountsDropDown();
     void addItemName();
     void evaluatePrice(bool leavingForRegistering);
@@ -156,6 +162,8 @@ private:
     void repairCarryOvers();
     void wireRecurring();
     void offerRecurringOnNewDay();
+    // A failure's message and a beep; nothing when the status is a success, so that what a
+    // reload finds never hides the message of the command before it.
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();
@@ -166,6 +174,9 @@ private:
     void showSearchResult(const QStringList& lines);
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
+    // The items and transfer controls of the category at `position` (-1: none).
+    ledger::CategoryChoice showCategory(int position);
+    std::vector<QWidget*> transferControls() const;
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
     bool holdsRegistering();
     bool monthKey(QEvent* event);

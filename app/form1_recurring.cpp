@@ -9,7 +9,7 @@
 #include "ledger/change/change_names.h"
 #include "ledger/recurring/recurring_booking.h"
 #include "text/clock.h"
-#include "ui/long_command.h"
+#include "ui/book_command.h"
 #include "ui/yes_no.h"
 
 namespace app {
@@ -52,10 +52,8 @@ void Form1::offerRecurring() {
     if (!ui::askYesNo(this, QStringLiteral("定期の記入"), ledger::dueQuestion(session_.dir, due)))
         return;
     const ledger::RecurringRun run =
-        session_.history.record(ledger::recurringBookingName(int(due.due.size())), [&] {
-            const ui::LongChangeWait wait;
-            return ledger::bookDue(session_.book(), now.date());
-        });
+        ui::runBookCommand(session_.history, ledger::recurringBookingName(int(due.due.size())),
+                           [&] { return ledger::bookDue(session_.book(), now.date()); });
     showStatus(run.status);
     if (run.status)
         Label12->setText(QStringLiteral("定期の記入 %1 件を記入しました").arg(run.booked));

@@ -9,18 +9,17 @@
 #include "ledger/editors/opening_balance.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
+#include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/input_dialog.h"
-#include "ui/long_command.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 #include "ui/yes_no.h"
 
 namespace settings {
 
-Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : ui::Canvas(parent), dir_(dir), history_(history) {
+Form3::Form3(app::Session& session, QWidget* parent) : ui::Canvas(parent), session_(session) {
     ui::setUpWindow(this, "Form3", QStringLiteral("口座名変更"), 5610, 1620, 3480, 3555);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 360, 360, 1815, 2895);
     ui::setBackground(Text1, ui::bgr(0xFFC0C0));
@@ -33,7 +32,7 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     ui::chainTabOrder({Command1, Text1, Command2});
     ui::growHeightToShow(this, {Text1, Label1});
 
-    ui::setCrLfText(Text1, ledger::openAccountEditor(dir_));
+    ui::setCrLfText(Text1, ledger::openAccountEditor(session_.dir));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command2, &QPushButton::clicked, this, &Form3::save);
 }
@@ -41,7 +40,7 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
 // A new account starts with the money it already holds, not with an income of it.
 std::optional<std::map<int, double>> Form3::askOpeningBalances(const QString& text) {
     std::map<int, double> balances;
-    for (const ledger::NewAccount& account : ledger::accountsNewBySave(dir_, text)) {
+    for (const ledger::NewAccount& account : ledger::accountsNewBySave(session_.dir, text)) {
         const ledger::TypedBalance typed = ledger::readTypedBalance(ui::askText(
             this, ledger::openingBalancePrompt(account), windowTitle(), QStringLiteral("0")));
         if (!typed.value) {
@@ -57,17 +56,17 @@ void Form3::save() {
     Label1->hide();
     const QString text = ui::crLfText(Text1);
     // Accounts are their line numbers: a save that drops lines hands money to other names.
-    const auto moved = ledger::accountsMovedBySave(dir_, text);
+    const auto moved = ledger::accountsMovedBySave(session_.dir, text);
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
     const auto balances = askOpeningBalances(text);
     if (!balances) return;
-    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        // Up to two files for every new account.
-        const ui::LongChangeWait wait;
-        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()),
-                                         *balances);
-    });
+    // Up to two files for every new account.
+    const ledger::EditorSave saved =
+        ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
+            return ledger::saveAccountEditor(session_.dir, text,
+                                             text::monthOfDate(text::clock().today()), *balances);
+        });
     finishSave(this, Label1, saved);
 }
 

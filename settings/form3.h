@@ -3,8 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "ledger/change/undo_history.h"
-#include "store/data_dir.h"
+#include "app/session.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -18,7 +17,7 @@ class Form3 : public ui::Canvas {
     Q_OBJECT
 public:
     // Each save becomes a step of the history.
-    Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    explicit Form3(app::Session& session, QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1;
     QPushButton* Command2;
@@ -31,8 +30,7 @@ private:
     // cannot be read.
     std::optional<std::map<int, double>> askOpeningBalances(const QString& text);
 
-    store::DataDir dir_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
 };
 
 }  // namespace settings

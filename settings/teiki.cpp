@@ -10,6 +10,7 @@
 #include "store/account_file.h"
 #include "text/clock.h"
 #include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -54,8 +55,7 @@ std::optional<text::MonthKey> bookedOf(const QTableWidget* table, int row) {
 
 }  // namespace
 
-Teiki::Teiki(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : QDialog(parent), dir_(dir), history_(history) {
+Teiki::Teiki(app::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Teiki"));
     setWindowTitle(QStringLiteral("定期の記入"));
     ui::placeWindowTwips(this, 600, 1200, 10200, 5400);
@@ -76,7 +76,7 @@ Teiki::Teiki(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     Label1 = ui::label(this, "Label1", {}, 120, 4800, 9840, 495);
     ui::growHeightToShow(this, {Label1});
 
-    const ledger::RecurringTable table = ledger::openRecurringTable(dir_);
+    const ledger::RecurringTable table = ledger::openRecurringTable(session_.dir);
     for (const ledger::RecurringRow& row : table.rows) appendRow(Table1, row);
     // A list that cannot be read is not saved over.
     if (!table.status) {
@@ -116,9 +116,11 @@ void Teiki::save() {
     std::vector<ledger::RecurringRow> rows;
     for (int row = 0; row < Table1->rowCount(); ++row)
         rows.push_back({formOf(Table1, row), bookedOf(Table1, row)});
-    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        return ledger::saveRecurringTable(dir_, rows, text::monthOfDate(text::clock().today()));
-    });
+    const ledger::EditorSave saved =
+        ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
+            return ledger::saveRecurringTable(session_.dir, rows,
+                                              text::monthOfDate(text::clock().today()));
+        });
     finishSave(this, Label1, saved);
 }
 

@@ -2,8 +2,7 @@
 
 #include <QDialog>
 
-#include "ledger/change/undo_history.h"
-#include "store/data_dir.h"
+#include "app/session.h"
 
 class QLabel;
 class QPushButton;
@@ -16,8 +15,8 @@ namespace settings {
 class Teiki : public QDialog {
     Q_OBJECT
 public:
-    // Each save becomes a step of the history.
-    Teiki(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    // Each save becomes a step of the session's history.
+    explicit Teiki(app::Session& session, QWidget* parent = nullptr);
 
     QTableWidget* Table1;
     QPushButton* Command1;
@@ -31,8 +30,7 @@ private:
     void removeRow();
     void save();
 
-    store::DataDir dir_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
 };
 
 }  // namespace settings

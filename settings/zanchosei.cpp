@@ -12,13 +12,13 @@
 #include "text/clock.h"
 #include "text/number.h"
 #include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/combo_selection.h"
 #include "ui/controls.h"
 
 namespace settings {
 
-Zanchosei::Zanchosei(const ledger::Book& book, ledger::UndoHistory& history, QWidget* parent)
-    : QDialog(parent), book_(book), history_(history) {
+Zanchosei::Zanchosei(app::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Zanchosei"));
     setWindowTitle(QStringLiteral("残高の調整"));
     ui::placeWindowTwips(this, 3000, 1800, 5400, 2760);
@@ -31,7 +31,7 @@ Zanchosei::Zanchosei(const ledger::Book& book, ledger::UndoHistory& history, QWi
     Command2 = ui::button(this, "Command2", QStringLiteral("閉じる"), 4020, 1620, 1095, 495);
     Label1 = ui::label(this, "Label1", {}, 240, 2220, 4920, 375);
     Combo1->addItems(
-        store::readAccountBoxEntries(book_.dir).value_or(QStringList{store::cashName()}));
+        store::readAccountBoxEntries(session_.dir).value_or(QStringList{store::cashName()}));
     showBookBalance();
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Zanchosei::showBookBalance);
     connect(Command1, &QPushButton::clicked, this, &Zanchosei::adjust);
@@ -39,7 +39,7 @@ Zanchosei::Zanchosei(const ledger::Book& book, ledger::UndoHistory& history, QWi
 }
 
 void Zanchosei::showBookBalance() {
-    const auto balance = ledger::presentBalance(book_, Combo1->currentIndex(),
+    const auto balance = ledger::presentBalance(session_.book(), Combo1->currentIndex(),
                                                 text::monthOfDate(text::clock().today()));
     Label2->setText(QStringLiteral("帳簿の残高 ") +
                     (balance ? text::plainNumber(*balance) : QStringLiteral("（読めません）")));
@@ -57,9 +57,11 @@ void Zanchosei::adjust() {
         ui::beep();
         return;
     }
-    const ledger::Adjustment done = history_.record(
-        ledger::adjustmentName(Combo1->currentText()),
-        [&] { return ledger::adjustBalance(book_, text::clock().today(), account, *real.value); });
+    const ledger::Adjustment done =
+        ui::runBookCommand(session_.history, ledger::adjustmentName(Combo1->currentText()), [&] {
+            return ledger::adjustBalance(session_.book(), text::clock().today(), account,
+                                         *real.value);
+        });
     if (!done.status) {
         Label1->setText(done.status.message);
         ui::beep();

@@ -2,8 +2,7 @@
 
 #include <QDialog>
 
-#include "ledger/book.h"
-#include "ledger/change/undo_history.h"
+#include "app/session.h"
 
 class QComboBox;
 class QLabel;
@@ -17,8 +16,8 @@ namespace settings {
 class Zanchosei : public QDialog {
     Q_OBJECT
 public:
-    // Each adjustment becomes a step of the history.
-    Zanchosei(const ledger::Book& book, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    // Each adjustment becomes a step of the session's history.
+    explicit Zanchosei(app::Session& session, QWidget* parent = nullptr);
 
     QComboBox* Combo1;
     QLabel* Label2;
@@ -35,8 +34,7 @@ private:
     void showBookBalance();
     void adjust();
 
-    ledger::Book book_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
 };
 
 }  // namespace settings

@@ -11,8 +11,8 @@ namespace ledger {
 
 std::vector<NewAccount> accountsNewBySave(const store::DataDir& dir, const QString& text) {
     const QStringList names = store::splitLines(text);
+    if (!accountListRefusal(text).isEmpty()) return {};
     const int count = text::countLines(text);
-    if (count > kMostAccounts) return {};
     std::vector<NewAccount> added;
     for (int n = 1; n <= count; ++n) {
         const QString path = store::balanceFilePath(dir, store::accountCode(n));

@@ -9,7 +9,7 @@
 namespace ledger {
 
 // An account that a save of the account list gives its files: its number and name; none for
-// a save refused for its length.
+// a save that is refused.
 struct NewAccount {
     int number = 0;
     QString name;

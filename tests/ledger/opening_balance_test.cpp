@@ -62,6 +62,8 @@ TEST_F(OpeningBalance, NoneAskedForExistingAccountsOrARefusedList) {
     EXPECT_TRUE(
         ledger::accountsNewBySave(data.dir, QString::fromLatin1(support::numberedLines(31, "a")))
             .empty());
+    EXPECT_TRUE(
+        ledger::accountsNewBySave(data.dir, QStringLiteral("銀行\r\n\r\n郵便\r\n")).empty());
 }
 
 TEST(TypedBalance, ReadAsThePriceFieldReads) {
