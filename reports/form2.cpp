@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/event_hook.h"
 #include "ui/fonts.h"
+#include "ui/print_destination.h"
 #include "ui/window_growth.h"
 #include "ui/window_print.h"
 #include "ui/window_setup.h"
@@ -20,12 +21,13 @@ namespace {
 
 // Each list line as high as a row of bars, so that the bars stand beside their lines.
 constexpr int kLineTwips = 272;
-const QPoint kNotePosition{3400, 4600};  // below the bars
+const QPoint kNotePosition{3400, 4600};      // below the bars
+const QPoint kUncountedPosition{240, 4860};  // below the category list
 
-QString pdfName(const text::MonthKey& month) {
+QString pdfStem(const text::MonthKey& month) {
     QString digits = month.key();
     digits.removeIf([](QChar c) { return !c.isDigit(); });
-    return QStringLiteral("項目別%1.pdf").arg(digits);
+    return ui::pdfStem(QStringLiteral("項目別"), {}, digits);
 }
 
 }  // namespace
@@ -67,6 +69,11 @@ Form2::Form2(const store::DataDir& dir, std::function<QString()> graphScale, QWi
         if (event->type() == QEvent::FocusIn) showBreakdown(selectedRow());
         return false;
     });
+    // A line chosen with the keyboard shows its breakdown as a press on it does.
+    // Focus alone makes a line current without choosing it: that stays the empty breakdown.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (List1->hasFocus() && selectedRow() >= 0) showBreakdown(selectedRow());
+    });
     // The press on a line selects it before the breakdown is made.
     ui::EventHook::install(List1->viewport(), [this](QEvent* event) {
         if (event->type() != QEvent::MouseButtonPress) return false;
@@ -92,6 +99,9 @@ bool Form2::event(QEvent* event) {
 
 void Form2::showMonth() {
     List1->clear();
+    // The breakdown belongs to the month shown before.
+    List2->clear();
+    List2->hide();
     report_ = ledger::categoryReport(dir_, month_, graphScale_ ? graphScale_() : QString());
     redraw();
     if (!report_.failure.isEmpty()) return;
@@ -109,6 +119,12 @@ void Form2::redraw() {
     for (const ledger::GraphBox& bar : report_.bars)
         box(QRect(QPoint(bar.left, bar.top), QPoint(bar.right, bar.bottom)), ui::bgr(bar.color),
             bar.filled);
+    if (!report_.uncounted.isEmpty()) {
+        setTextPosition(kUncountedPosition);
+        print(report_.uncounted);
+    }
+    setTextPosition(kNotePosition);
+    for (const QString& line : printNote_) print(line);
 }
 
 int Form2::selectedRow() const {
@@ -123,11 +139,12 @@ void Form2::showBreakdown(int row) {
         List2->addItems(*lines);
 }
 
+// The print shows the window without the note of an earlier print.
 void Form2::printPage() {
-    const ui::PrintOutcome outcome = ui::printWindow(*this, pdfName(month_));
+    printNote_.clear();
     redraw();
-    setTextPosition(kNotePosition);
-    print(ui::shortPrintNote(outcome));
+    printNote_ = ui::printWindow(*this, pdfStem(month_)).noteLines();
+    redraw();
 }
 
 }  // namespace reports

@@ -50,6 +50,7 @@ private:
     text::MonthKey handedMonth_;
     text::MonthKey month_;
     ledger::CategoryReport report_;
+    QStringList printNote_;  // what became of the last print, until the next one
 };
 
 }  // namespace reports
