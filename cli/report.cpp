@@ -33,7 +33,7 @@ int report(const Session& session, const ReportOptions& options) {
         dir, ledger::rangeOfMonths(*first, *last),
         options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
         text::clock().today());
-    if (report.reversed) return fail(session, report.message, kFailed);
+    if (report.refused) return fail(session, report.message, kFailed);
     // A warning such as a table too wide for the page; the table is made all the same.
     if (!report.message.isEmpty()) printLine(session.err, report.message);
 
