@@ -8,8 +8,8 @@
 
 #include "ledger/category_choice.h"
 #include "ledger/change/change_names.h"
-#include "ledger/entry.h"
 #include "ledger/editors/item_list.h"
+#include "ledger/entry.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
