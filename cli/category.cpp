@@ -21,7 +21,7 @@ int category(const Session& session, const CategoryOptions& options) {
         ledger::categoryReport(session.book.dir, *month, QStringLiteral("100"));
     if (!report.failure.isEmpty()) return fail(session, report.explanation, kFailed);
     for (const QString& line : report.lines) printLine(session.out, line);
-    if (!report.uncounted.isEmpty()) printLine(session.out, report.uncounted);
+    if (!report.uncounted.isEmpty()) printLine(session.out, report.uncounted.join(u' '));
     return kDone;
 }
 

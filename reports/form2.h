@@ -40,6 +40,7 @@ protected:
 
 private:
     void showMonth();
+    void fitListFont();
     void redraw();
     void showBreakdown(int row);
     int selectedRow() const;

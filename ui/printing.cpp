@@ -17,7 +17,7 @@ bool hasPrinter() {
     return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
-const QString kSavedAsPdf = QStringLiteral("プリンタがないため、PDFに保存しました:");
+const QString kSavedAsPdf = QStringLiteral("PDFに保存しました:");
 
 PrintOutcome failed() {
     return {false, QStringLiteral("印刷できませんでした"), {}};

@@ -62,11 +62,12 @@ QString numberColumn(double value) {
     return u' ' + text::plainNumber(value);
 }
 
-QString uncountedNote(const CategoryTotals& totals) {
+QStringList uncountedNote(const CategoryTotals& totals) {
     if (totals.uncountedEntries == 0) return {};
-    return QStringLiteral("項目番号が1～16でない明細 %1件（計 %2）はどの項目にも入っていません")
-        .arg(totals.uncountedEntries)
-        .arg(text::plainNumber(totals.uncountedSum));
+    return {QStringLiteral("項目番号が1～16でない明細:"),
+            QStringLiteral("%1件 計 %2（集計外）")
+                .arg(totals.uncountedEntries)
+                .arg(text::plainNumber(totals.uncountedSum))};
 }
 
 void addBars(std::vector<GraphBox>& bars, int row, int factor, double budget, double spending) {

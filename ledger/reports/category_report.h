@@ -26,7 +26,9 @@ struct CategoryReport {
     QString explanation;  // the failure in words, naming the file
     QStringList lines;
     std::vector<GraphBox> bars;
-    QString uncounted;  // the entries in no category, their number and sum; empty for none
+    // The entries in no category, their number and sum, in lines narrow enough for the space
+    // below the list; empty for none.
+    QStringList uncounted;
 };
 
 CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& month,

@@ -75,10 +75,9 @@ TEST_F(CategoryReportTest, EntriesOfNoCategoryAreToldBelowTheList) {
            "\"0601繰越\",1,100\r\n\"0602a\",0,1\r\n\"0603b\",abc,20\r\n\"0604c\",3.5,300\r\n"
            "\"0605d\",-1,4000\r\n\"0606e\",17,50000\r\n\"0607f\",16.0,7\r\n");
     const CategoryReport report = categoryReport(dir, kJune96, "100");
-    EXPECT_EQ(
-        report.uncounted,
-        QStringLiteral("項目番号が1～16でない明細 5件（計 54321）はどの項目にも入っていません"));
-    EXPECT_EQ(categoryReport(dir, {"96", "05"}, "100").uncounted, QString()) << "none";
+    EXPECT_EQ(report.uncounted,
+              (QStringList{"項目番号が1～16でない明細:", "5件 計 54321（集計外）"}));
+    EXPECT_EQ(categoryReport(dir, {"96", "05"}, "100").uncounted, QStringList()) << "none";
 }
 
 TEST_F(CategoryReportTest, FailuresListAndDrawNothing) {

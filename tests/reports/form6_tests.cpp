@@ -175,7 +175,7 @@ private slots:
         click("Command1");
         for (const char* name : {"月指定_9511-9602.pdf", "月指定_9511-9602_2.pdf"})
             QVERIFY2(QFileInfo(documents_->filePath(QString::fromUtf8(name))).size() > 0, name);
-        QCOMPARE(label5(), QStringLiteral("プリンタがないため、PDFに保存しました: ") +
+        QCOMPARE(label5(), QStringLiteral("PDFに保存しました: ") +
                                documents_->filePath(QStringLiteral("月指定_9511-9602_2.pdf")));
     }
 

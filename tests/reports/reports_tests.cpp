@@ -19,6 +19,7 @@
 #include "support/golden.h"
 #include "text/clock.h"
 #include "ui/grid.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -78,10 +79,12 @@ private slots:
     void form2PrintsTextIntoAPdfWithoutAPrinter();
     void form2EmptiesTheBreakdownWithTheMonthAndFollowsTheKeyboard();
     void form2SaysWhatNoCategoryCounts();
+    void form2ShowsEveryDigitOfWideTotals();
     void form7ListsOnceRegistersAndCloses();
     void form7KeepsItsWindowWhenTheAppendFails();
     void zengrphDrawsTheHistoryAnewOnEachActivation();
     void zengrphWithoutHistoryShowsTheEmptyFrame();
+    void zengrphPrintsLeaveTheirNoteOutOfTheNext();
 
 private:
     QString path(const QString& name) const { return prefix_ + name; }
@@ -194,7 +197,7 @@ void ReportsTest::form2PrintsTextIntoAPdfWithoutAPrinter() {
     QTest::mouseClick(print, Qt::LeftButton);
     const QString pdf = documents.filePath(QStringLiteral("項目別_9606.pdf"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
-    const QStringList note{QStringLiteral("プリンタがないため、PDFに保存しました:"), pdf};
+    const QStringList note{QStringLiteral("PDFに保存しました:"), pdf};
     QCOMPARE(form2->printedTexts().mid(form2->printedTexts().size() - 2), note);
     QVERIFY(activate(form2.get()));
     QCOMPARE(form2->printedTexts().mid(form2->printedTexts().size() - 2), note);
@@ -245,6 +248,25 @@ void ReportsTest::form2EmptiesTheBreakdownWithTheMonthAndFollowsTheKeyboard() {
              QString());
 }
 
+void ReportsTest::form2ShowsEveryDigitOfWideTotals() {
+    QFile budget(path("yosan.d20"));
+    QVERIFY(budget.open(QIODevice::ReadOnly));
+    QByteArray bytes = budget.readAll().replace("c14,12345678", "c14,200000000");
+    budget.close();
+    QVERIFY(budget.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    budget.write(bytes);
+    budget.close();
+    auto form2 = openForm2({"96", "06"});
+    QVERIFY(form2);
+    auto* list1 = control<QListWidget>(form2.get(), "List1");
+    QCOMPARE(list1->item(14)->text(), QStringLiteral("支出計 200054000 1246655"));
+    const QFontMetrics metrics(list1->font());
+    for (int row = 0; row < list1->count(); ++row) {
+        const QString line = list1->item(row)->text();
+        QVERIFY2(metrics.horizontalAdvance(line) <= list1->viewport()->width(), qPrintable(line));
+    }
+}
+
 void ReportsTest::form2SaysWhatNoCategoryCounts() {
     QFile file(path("G039606.d20"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -252,8 +274,12 @@ void ReportsTest::form2SaysWhatNoCategoryCounts() {
     file.close();
     auto form2 = openForm2({"96", "06"});
     QVERIFY(form2);
-    QVERIFY(form2->printedTexts().contains(
-        QStringLiteral("項目番号が1～16でない明細 2件（計 50001）はどの項目にも入っていません")));
+    const QStringList note{QStringLiteral("項目番号が1～16でない明細:"),
+                           QStringLiteral("2件 計 50001（集計外）")};
+    QCOMPARE(form2->printedTexts().mid(0, 2), note);
+    // Below the list, inside the window.
+    const QPoint at = form2->shapes().back().a;
+    QVERIFY(ui::twipsToPixels(at.y() + 240, form2->logicalDpiY()) <= form2->height());
 }
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
@@ -349,6 +375,27 @@ void ReportsTest::zengrphWithoutHistoryShowsTheEmptyFrame() {
     QCOMPARE(graph.shapes().front(),
              (Shape{Shape::Box, {600, 600}, {7200, 4440}, 0, QColor(6, 0, 0), {}}));
     QCOMPARE(graph.printedTexts().first(), QStringLiteral("登録された合計がありません"));
+}
+
+void ReportsTest::zengrphPrintsLeaveTheirNoteOutOfTheNext() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+    support::DocumentsFolder documents;
+    QFile history(path("全合計.dat"));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    history.write("96/06/15   \\ 1448520.16\r\n");
+    history.close();
+    reports::zengrph graph(data_);
+    QVERIFY(activate(&graph));
+    auto* print = control<QPushButton>(&graph, "Command2");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString second = documents.filePath(QStringLiteral("全合計の推移_2.pdf"));
+    QCOMPARE(graph.printedTexts().last(), second);
+    QVERIFY(activate(&graph));
+    QCOMPARE(graph.printedTexts().last(), second);
+    const QString printed = pdfText(second);
+    QVERIFY2(printed.contains(QStringLiteral("万円")), qPrintable(printed));
+    QVERIFY2(!printed.contains(QStringLiteral("PDFに保存")), qPrintable(printed));
 }
 
 QTEST_MAIN(ReportsTest)
