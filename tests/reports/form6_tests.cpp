@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -177,6 +179,26 @@ private slots:
             QVERIFY2(QFileInfo(documents_->filePath(QString::fromUtf8(name))).size() > 0, name);
         QCOMPARE(label5(), QStringLiteral("PDFに保存しました: ") +
                                documents_->filePath(QStringLiteral("月指定_9511-9602_2.pdf")));
+    }
+
+    // A line four pages wide and more lines than a page holds: all of it is on paper.
+    void aPrintLosesNothingOfLongLines() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+        QString details = QStringLiteral("【食費　      86247】:");
+        for (int n = 1; n <= 120; ++n) details += QStringLiteral("%1ｽｰﾊﾟｰ(%2)").arg(n).arg(n * 7);
+        QStringList lines{details};
+        for (int n = 1; n <= 90; ++n) lines.append(QStringLiteral("行%1").arg(n));
+        box()->setPlainText(lines.join(u'\n'));
+        click("Command1");
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {documents_->filePath(QStringLiteral("月指定.pdf")), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        printed.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(printed.contains(QString(details).remove(u' ').remove(u'　')),
+                 qPrintable(printed.left(300)));
+        QVERIFY(printed.endsWith(QStringLiteral("行89行90")));
     }
 
     void yearsAreFourDigitsAndRangesAtMostAHundredYears_data() {
