@@ -139,24 +139,4 @@ std::vector<QStringList> textPages(const QString& text, double width, int linesP
     return pages;
 }
 
-QString layoutListing(const std::vector<PrintedPage>& pages) {
-    QString out;
-    for (size_t p = 0; p < pages.size(); ++p)
-        for (const PrintedText& placed : pages[p])
-            out += QStringLiteral("%1 %2 %3 %4\r\n")
-                       .arg(p + 1)
-                       .arg(placed.yMm, 3)
-                       .arg(placed.xMm, 3)
-                       .arg(placed.text);
-    return out;
-}
-
-QString layoutListing(const std::vector<QStringList>& pages) {
-    QString out;
-    for (size_t p = 0; p < pages.size(); ++p)
-        for (qsizetype i = 0; i < pages[p].size(); ++i)
-            out += QStringLiteral("%1 %2 %3\r\n").arg(p + 1).arg(i + 1, 3).arg(pages[p][i]);
-    return out;
-}
-
 }  // namespace ledger

@@ -42,8 +42,4 @@ std::vector<PrintedPage> ledgerPages(const QString& year, const QString& month,
 std::vector<QStringList> textPages(const QString& text, double width, int linesPerPage,
                                    const CharacterWidth& widthOf);
 
-// A layout in lines of text, "page y x text", to compare with a golden file.
-QString layoutListing(const std::vector<PrintedPage>& pages);
-QString layoutListing(const std::vector<QStringList>& pages);
-
 }  // namespace ledger

@@ -22,6 +22,27 @@ double characters(QStringView) {
     return 1;
 }
 
+// A layout in lines of text, "page y x text" or "page line text", for a golden file.
+QString layoutListing(const std::vector<PrintedPage>& pages) {
+    QString out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const PrintedText& placed : pages[p])
+            out += QStringLiteral("%1 %2 %3 %4\r\n")
+                       .arg(p + 1)
+                       .arg(placed.yMm, 3)
+                       .arg(placed.xMm, 3)
+                       .arg(placed.text);
+    return out;
+}
+
+QString layoutListing(const std::vector<QStringList>& pages) {
+    QString out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (qsizetype i = 0; i < pages[p].size(); ++i)
+            out += QStringLiteral("%1 %2 %3\r\n").arg(p + 1).arg(i + 1, 3).arg(pages[p][i]);
+    return out;
+}
+
 PrintedPage rowAt(const QStringList& cells, int y) {
     PrintedPage placed;
     const int xs[] = {10, 40, 70, 90, 120};
