@@ -35,8 +35,9 @@ struct BookCheck {
 };
 
 // Every account with a balance file, through each month file from the current month back to
-// the first month of its unbroken chain, or back at most `months` months. A month without a
-// carry-over line starts nothing to check.
+// its oldest month file, or back at most `months` month files. A month without a file between
+// two with files passes the balance through: the later carry-over must hold the earlier
+// closing balance.
 inline constexpr int kWholeChain = std::numeric_limits<int>::max();
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
                     int months = kWholeChain);
