@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "ledger/book.h"
@@ -30,6 +31,17 @@ struct BookCheck {
 inline constexpr int kWholeChain = std::numeric_limits<int>::max();
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
                     int months = kWholeChain);
+
+// The closing balance of each month of an account's unbroken chain of month files ending at
+// `last`, oldest first, as carrying forward from the chain's first month derives them.
+struct MonthClosing {
+    text::MonthKey month;
+    double closing = 0;
+};
+std::optional<std::vector<MonthClosing>> chainClosings(const store::DataDir& dir,
+                                                       const QString& account,
+                                                       const text::MonthKey& last,
+                                                       store::Status& status);
 
 // What start-up checks: the carry-over into the current month and the balance files, which
 // every new month and every entry touches; the whole chain is checked on request.
