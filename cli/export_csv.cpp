@@ -1,7 +1,6 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/reports/csv_text.h"
 #include "ledger/reports/entry_export.h"
 
 namespace cli {
@@ -26,14 +25,12 @@ int exportCsv(const Session& session, const ExportOptions& options) {
         }
         span = ledger::MonthSpan{months[0], months[1]};
     }
-    const ledger::EntryExport exported = ledger::entryCsvLines(session.book.dir, span);
-    if (!exported.status) return fail(session, exported.status.message, kFailed);
     const QString path = QString::fromStdString(options.out);
-    const store::Status written =
-        ledger::writeCsvFile(*session.book.dir.fs, path, exported.lines,
-                             options.encoding == "cp932" ? ledger::CsvEncoding::Cp932
-                                                         : ledger::CsvEncoding::Utf8WithBom);
-    if (!written) return fail(session, written.message, kFailed);
+    const ledger::EntryExport exported =
+        ledger::exportEntryCsv(session.book.dir, span, path,
+                               options.encoding == "cp932" ? ledger::CsvEncoding::Cp932
+                                                           : ledger::CsvEncoding::Utf8WithBom);
+    if (!exported.status) return fail(session, exported.status.message, kFailed);
     printLine(session.out,
               QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(path));
     return kDone;

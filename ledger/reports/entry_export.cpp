@@ -114,4 +114,11 @@ EntryExport entryCsvLines(const store::DataDir& dir, const std::optional<MonthSp
     return out;
 }
 
+EntryExport exportEntryCsv(const store::DataDir& dir, const std::optional<MonthSpan>& span,
+                           const QString& path, CsvEncoding encoding) {
+    EntryExport exported = entryCsvLines(dir, span);
+    if (exported.status) exported.status = writeCsvFile(*dir.fs, path, exported.lines, encoding);
+    return exported;
+}
+
 }  // namespace ledger

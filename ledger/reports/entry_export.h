@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "ledger/reports/csv_text.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 #include "text/month.h"
@@ -28,5 +29,10 @@ struct EntryExport {
 EntryExport entryCsvLines(const store::DataDir& dir, const std::optional<MonthSpan>& span);
 
 QStringList entryCsvHeadings();
+
+// The lines written to the file at `path` (relative to the current directory) in the
+// encoding; `entries` counts the entries written.
+EntryExport exportEntryCsv(const store::DataDir& dir, const std::optional<MonthSpan>& span,
+                           const QString& path, CsvEncoding encoding);
 
 }  // namespace ledger

@@ -44,6 +44,9 @@ HistoryGraph historyGraph(const BalanceHistory& history, const std::vector<int>&
 // The colour of an account's line, by its position in the history; the total is black.
 int seriesColor(int position);
 
+// The circles of the registered grand totals.
+inline constexpr int kRegisteredColor = 0x0000E0;
+
 // Twips a year label takes with the space after it.
 inline constexpr int kYearLabelWidth = 600;
 

@@ -126,8 +126,8 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("komenu opens Form2")
         << "komenu"
         << "Form2"
-        << "項目別"
-        << QStringList{"Text1", "List1", "Command1", "Command2", "List2", "Command3", "Command4"};
+        << "項目別" << QStringList{"Text1", "List1",    "Command1", "Command2",
+                                   "List2", "Command3", "Command4", "Command5"};
     QTest::newRow("zanmenu opens Form7")
         << "zanmenu"
         << "Form7"
@@ -135,6 +135,16 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("suimenu opens zengrph") << "suimenu"
                                            << "zengrph"
                                            << "全合計の推移" << QStringList{"Command1", "Command2"};
+    QTest::newRow("mnuzansuii opens zansuii")
+        << "mnuzansuii"
+        << "zansuii"
+        << "残高の推移（記入から）"
+        << QStringList{"Text1", "Text2", "Command3", "Command2", "List1", "Command1"};
+    QTest::newRow("mnunenkan opens nenkan")
+        << "mnunenkan"
+        << "nenkan"
+        << "年間集計" << QStringList{"Text1",  "Command1", "Command2", "Grid1",
+                                     "Combo1", "Command3", "Command4", "Command5"};
     QTest::newRow("kozahen opens Form3")
         << "kozahen"
         << "Form3"
