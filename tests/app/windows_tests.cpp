@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 
 #include "app/form1.h"
 #include "reports/form2.h"
+#include "reports/nenkan.h"
 #include "support/controls.h"
 #include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
@@ -66,6 +68,8 @@ private slots:
     void menuOpensOneWindowAndClosingReturnsToCash_data();
     void menuOpensOneWindowAndClosingReturnsToCash();
     void komenuHandsOverTheMonthShown();
+    void form2OpensTheYearTableOfItsMonth();
+    void csvMenuWritesEveryEntryIntoTheFileNamed();
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
     void accountEditorAsksBeforeNamesMove();
@@ -201,6 +205,40 @@ void WindowsTest::komenuHandsOverTheMonthShown() {
     QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(choose("komenu", QStringLiteral("Form2")), first);
     QCOMPARE(first->month().key(), QStringLiteral("9605"));
+}
+
+void WindowsTest::form2OpensTheYearTableOfItsMonth() {
+    main_->nen->setText(QStringLiteral("99"));
+    main_->gatu->setText(QStringLiteral("12"));
+    auto* form2 = qobject_cast<reports::Form2*>(choose("komenu", QStringLiteral("Form2")));
+    QVERIFY(form2);
+    QTest::mouseClick(form2->Command5, Qt::LeftButton);
+    QTRY_VERIFY(openWindow(QStringLiteral("nenkan")));
+    auto* table = qobject_cast<reports::nenkan*>(openWindow(QStringLiteral("nenkan")));
+    QVERIFY(table);
+    QCOMPARE(table->year(), 1999);
+    QCOMPARE(windowsNamed(QStringLiteral("nenkan")), 1);
+}
+
+void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
+    write("G002603.d20", "\"0305\x83\x70\x83\x93\",2,300\r\n");  // パン
+    const QString csv = path("entries.csv");
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        proposed = dialog->textValue();
+        dialog->setTextValue(csv);
+        dialog->accept();
+    });
+    main_->findChild<QAction*>(QStringLiteral("mnucsv"))->trigger();
+    QCOMPARE(proposed, QStringLiteral("MOZURA.csv"));
+    QCOMPARE(bytes("entries.csv"), QByteArray("\xEF\xBB\xBF") +
+                                       QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
+                                                      "2026-03-05,現金,c2,パン,300,,\r\n")
+                                           .toUtf8());
+    QCOMPARE(main_->Label12->text(),
+             QStringLiteral("1 件の明細を ") + csv + QStringLiteral(" に書き出しました"));
 }
 
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
