@@ -21,10 +21,10 @@ namespace reports {
 
 namespace {
 
-const QRect kChartArea{QPoint(2880, 5520), QPoint(13200, 7680)};
-constexpr int kNameTwips = 1200;
+const QRect kChartArea{QPoint(2880, 6120), QPoint(13920, 8160)};
+constexpr int kNameTwips = 1140;
 constexpr int kMonthTwips = 720;
-constexpr int kSumTwips = 900;
+constexpr int kSumTwips = 1080;
 
 QList<int> columnWidths() {
     QList<int> widths{kNameTwips};
@@ -43,21 +43,21 @@ QList<int> amountColumns() {
 
 nenkan::nenkan(const store::DataDir& dir, int year, QWidget* parent)
     : ui::Canvas(parent), dir_(dir) {
-    ui::setUpWindow(this, "nenkan", QStringLiteral("年間集計"), 300, 300, 13920, 8160);
+    ui::setUpWindow(this, "nenkan", QStringLiteral("年間集計"), 300, 300, 14640, 8880);
     Command1 = ui::button(this, "Command1", QStringLiteral("-"), 120, 120, 375, 375);
     Text1 = ui::make<QLineEdit>(this, "Text1", 495, 120, 855, 375);
     Command2 = ui::button(this, "Command2", QStringLiteral("+"), 1350, 120, 375, 375);
     Command3 = ui::button(this, "Command3", QStringLiteral("印刷"), 1920, 120, 615, 375);
     Command4 = ui::button(this, "Command4", QStringLiteral("CSVに書き出す…"), 2640, 120, 1695, 375);
-    Command5 = ui::button(this, "Command5", QStringLiteral("EXIT"), 12960, 120, 615, 375);
+    Command5 = ui::button(this, "Command5", QStringLiteral("EXIT"), 13800, 120, 615, 375);
     Label1 = ui::label(this, "Label1", {}, 4440, 180, 8400, 255);
     Grid1 = new ui::Grid(17, this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    ui::placeTwips(Grid1, 120, 600, 13680, 4440);
+    ui::placeTwips(Grid1, 120, 600, 14400, 5040);
     Grid1->setColumnWidthsTwips(columnWidths());
     Grid1->setRightAligned(amountColumns());
-    Label2 = ui::label(this, "Label2", QStringLiteral("グラフの行"), 120, 5280, 1200, 255);
-    Combo1 = ui::make<QComboBox>(this, "Combo1", 120, 5580, 2520, 375);
+    Label2 = ui::label(this, "Label2", QStringLiteral("グラフの行"), 120, 5880, 1200, 255);
+    Combo1 = ui::make<QComboBox>(this, "Combo1", 120, 6180, 2520, 375);
     ui::chainTabOrder({Text1, Command1, Command2, Grid1, Combo1, Command3, Command4, Command5});
 
     connect(Command1, &QPushButton::clicked, this, [this] { showYear(table_.year - 1); });
