@@ -144,17 +144,16 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
     return check;
 }
 
-std::optional<std::vector<MonthClosing>> chainClosings(const store::DataDir& dir,
-                                                       const QString& account,
-                                                       const text::MonthKey& last,
-                                                       store::Status& status) {
-    const auto chain = readChain(dir, account, last, kWholeChain, status);
-    if (!chain) return std::nullopt;
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last) {
+    ChainClosings result;
+    const auto chain = readChain(dir, account, last, kWholeChain, result.status);
+    if (!chain) return result;
     std::vector<Mismatch> mismatches;
     const std::vector<double> closings = checkChain(account, *chain, mismatches);
-    std::vector<MonthClosing> months;
-    for (size_t i = 0; i < closings.size(); ++i) months.push_back({chain->months[i], closings[i]});
-    return months;
+    for (size_t i = 0; i < closings.size(); ++i)
+        result.months.push_back({chain->months[i], closings[i]});
+    return result;
 }
 
 QString checkSummary(const BookCheck& check) {

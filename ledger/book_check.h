@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "ledger/book.h"
@@ -38,10 +37,12 @@ struct MonthClosing {
     text::MonthKey month;
     double closing = 0;
 };
-std::optional<std::vector<MonthClosing>> chainClosings(const store::DataDir& dir,
-                                                       const QString& account,
-                                                       const text::MonthKey& last,
-                                                       store::Status& status);
+struct ChainClosings {
+    store::Status status;  // a file that could not be read
+    std::vector<MonthClosing> months;
+};
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last);
 
 // What start-up checks: the carry-over into the current month and the balance files, which
 // every new month and every entry touches; the whole chain is checked on request.

@@ -33,10 +33,10 @@ TEST_F(BalanceHistoryTest, ClosingsAgreeWithTheCarryOverCheck) {
         for (const text::MonthKey& month : files->at(account)) {
             const auto at = std::find(history.months.begin(), history.months.end(), month);
             ASSERT_NE(at, history.months.end());
-            store::Status status;
-            const auto closings = chainClosings(dir, store::accountCode(account), month, status);
-            ASSERT_TRUE(closings && !closings->empty()) << status.message.toStdString();
-            EXPECT_EQ(history.closings[at - history.months.begin()][a], closings->back().closing)
+            const ChainClosings chain = chainClosings(dir, store::accountCode(account), month);
+            ASSERT_TRUE(chain.status) << chain.status.message.toStdString();
+            ASSERT_FALSE(chain.months.empty());
+            EXPECT_EQ(history.closings[at - history.months.begin()][a], chain.months.back().closing)
                 << account << " " << month.key().toStdString();
             ++compared;
         }
