@@ -19,14 +19,15 @@ std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
         if (account > kHighestAccount) continue;
         const text::MonthKey month{name.sliced(3, 2), name.sliced(5, 2)};
         if (month.month < u"01" || month.month > u"12") continue;
-        std::vector<text::MonthKey>& list = months[account];
-        // ".d20" and ".D20" of one month are one file.
-        if (std::find(list.begin(), list.end(), month) == list.end()) list.push_back(month);
+        months[account].push_back(month);
     }
-    for (auto& [account, list] : months)
+    for (auto& [account, list] : months) {
         std::sort(list.begin(), list.end(), [](const text::MonthKey& a, const text::MonthKey& b) {
             return text::calendarMonth(a) < text::calendarMonth(b);
         });
+        // ".d20" and ".D20" of one month are one file.
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
     return months;
 }
 
