@@ -58,7 +58,7 @@ BalanceHistory balanceHistory(const store::DataDir& dir, const text::MonthKey& f
     }
     const auto files = monthsWithFiles(dir);
     if (!files) {
-        history.status = store::Status::failure(store::unreadableMessage(dir.directory()));
+        history.status = store::Status::failure(unlistedMessage(dir));
         return history;
     }
     history.months = monthsBetween(first, last);

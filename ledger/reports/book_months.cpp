@@ -31,6 +31,12 @@ std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
     return months;
 }
 
+QString unlistedMessage(const store::DataDir& dir) {
+    const QString directory = dir.directory();
+    return QStringLiteral("データディレクトリ（%1）が読めません")
+        .arg(directory.isEmpty() ? QStringLiteral("現在のディレクトリ") : directory);
+}
+
 std::vector<text::MonthKey> monthsBetween(const text::MonthKey& first, const text::MonthKey& last) {
     std::vector<text::MonthKey> months;
     const int end = text::calendarMonth(last);

@@ -13,6 +13,8 @@ namespace ledger {
 // when the data directory cannot be listed.
 using MonthsByAccount = std::map<int, std::vector<text::MonthKey>>;
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir);
+// Why there are none: the data directory could not be listed.
+QString unlistedMessage(const store::DataDir& dir);
 
 // Every month from first to last, both included; empty when first lies after last.
 std::vector<text::MonthKey> monthsBetween(const text::MonthKey& first, const text::MonthKey& last);

@@ -91,7 +91,7 @@ EntryExport entryCsvLines(const store::DataDir& dir, const std::optional<MonthSp
     }
     const auto months = monthsWithFiles(dir);
     if (!months) {
-        out.status = store::Status::failure(store::unreadableMessage(dir.directory()));
+        out.status = store::Status::failure(unlistedMessage(dir));
         return out;
     }
     const Names names{store::categoryNames(*categoryLines), store::readAccountNames(dir)};

@@ -52,6 +52,11 @@ TEST_F(BalanceHistoryTest, AnUnreadableMonthEndsTheHistory) {
         << history.status.message.toStdString();
 }
 
+TEST_F(BalanceHistoryTest, ADirectoryThatCannotBeListedEndsTheHistory) {
+    const BalanceHistory history = balanceHistory({&fs, "missing/"}, {"99", "11"}, {"00", "03"});
+    EXPECT_EQ(history.status.message, QStringLiteral("データディレクトリ（missing/）が読めません"));
+}
+
 TEST_F(BalanceHistoryTest, UpperCaseExtensionIsTheSameMonth) {
     fs.files[QStringLiteral("G010002.d20")] = fs.files.value(QStringLiteral("G010002.D20"));
     const auto files = monthsWithFiles(dir);
