@@ -19,7 +19,7 @@ QString Form1::currentAccount() const {
 }
 
 text::MonthKey Form1::shownMonth() const {
-    return {nen->text(), gatu->text()};
+    return {.year = nen->text(), .month = gatu->text()};
 }
 
 void Form1::ledgerReload() {

@@ -17,7 +17,7 @@
 #include "settings/form5.h"
 #include "settings/form8.h"
 #include "text/month.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/input_dialog.h"
 
 namespace app {
@@ -25,9 +25,7 @@ namespace app {
 WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->komenu, &QAction::triggered, this, &WindowCommands::openForm2);
     connect(main->zanmenu, &QAction::triggered, this, [this] {
-        open(form7_, [this] {
-            return new reports::Form7(main_->session().dir, main_->session().history, main_);
-        });
+        open(form7_, [this] { return new reports::Form7(main_->session(), main_); });
     });
     connect(main->suimenu, &QAction::triggered, this, [this] {
         open(zengrph_, [this] { return new reports::zengrph(main_->session().dir, main_); });
@@ -41,19 +39,13 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
             [this] { openYearTable(text::calendarYear(main_->nen->text())); });
     connect(main->mnucsv, &QAction::triggered, this, &WindowCommands::exportEntries);
     connect(main->kozahen, &QAction::triggered, this, [this] {
-        open(form3_, [this] {
-            return new settings::Form3(main_->session().dir, main_->session().history, main_);
-        });
+        open(form3_, [this] { return new settings::Form3(main_->session(), main_); });
     });
     connect(main->komohen, &QAction::triggered, this, [this] {
-        open(form4_, [this] {
-            return new settings::Form4(main_->session().dir, main_->session().history, main_);
-        });
+        open(form4_, [this] { return new settings::Form4(main_->session(), main_); });
     });
     connect(main->yosans, &QAction::triggered, this, [this] {
-        open(form5_, [this] {
-            return new settings::Form5(main_->session().dir, main_->session().history, main_);
-        });
+        open(form5_, [this] { return new settings::Form5(main_->session(), main_); });
     });
     connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
@@ -92,7 +84,7 @@ void WindowCommands::openForm2() {
     });
     connect(form2, &reports::Form2::yearTableAsked, this, &WindowCommands::openYearTable,
             Qt::UniqueConnection);
-    form2->handOver({main_->nen->text(), main_->gatu->text()});
+    form2->handOver({.year = main_->nen->text(), .month = main_->gatu->text()});
     present(form2);
 }
 
@@ -112,13 +104,12 @@ void WindowCommands::exportEntries() {
     if (path.isEmpty()) return;
     const ledger::EntryExport exported = ledger::exportEntryCsv(
         main_->session().dir, std::nullopt, path, ledger::CsvEncoding::Utf8WithBom);
-    if (!exported.status) {
-        ui::beep();
-        main_->Label12->setText(exported.status.message);
-        return;
-    }
-    main_->Label12->setText(
-        QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(path));
+    ui::showOutcome(
+        main_->Label12,
+        exported.status
+            ? QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(path)
+            : exported.status.message,
+        !exported.status);
 }
 
 // Modal: while the book's files are being put back, no other window writes them.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ledger/change/book_change.h"
+#include "ledger/head_day.h"
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
@@ -32,11 +33,13 @@ struct CarryOverLine {
 struct MonthAmounts {
     std::vector<double> amounts;
     std::vector<CarryOverLine> carryOvers;
+    QStringList badDayHeads;  // heads whose day is not "01" to "31"
 };
 
 MonthAmounts amountsOf(QStringView text) {
     MonthAmounts month;
-    store::scanEntries(text, [&](const store::EntryView& entry, bool) {
+    store::scanEntries(text, [&](const store::EntryView& entry, bool whole) {
+        if (whole && !hasHeadDay(entry.head)) month.badDayHeads.append(entry.head.toString());
         const double value = text::valueOf(entry.amount);
         const bool income = store::category::bringsMoneyIn(text::valueOf(entry.code));
         if (entry.head.endsWith(u"繰越"))
@@ -136,6 +139,9 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
         }
         const auto chain = readChain(dir, account, current, months, check.status);
         if (!chain) return check;
+        for (size_t i = 0; i < chain->months.size(); ++i)
+            for (const QString& head : chain->amounts[i].badDayHeads)
+                check.badDays.push_back({account, chain->months[i], head});
         const std::vector<double> closings = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
         if (!sameAmount(*balance, closings.back()))
@@ -163,6 +169,14 @@ QString checkSummary(const BookCheck& check) {
     if (check.mismatches.size() > 1)
         summary += QStringLiteral("ほか%1件").arg(check.mismatches.size() - 1);
     return summary + QStringLiteral("）。設定の「繰越の修復」で直せます");
+}
+
+QStringList badDayLines(const BookCheck& check) {
+    QStringList lines;
+    for (const BadDay& bad : check.badDays)
+        lines.append(QStringLiteral("口座%1 %2 「%3」: 日が01から31の2桁ではありません")
+                         .arg(bad.account, bad.month.key(), bad.head));
+    return lines;
 }
 
 QString repairQuestion(const BookCheck& check) {

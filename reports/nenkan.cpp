@@ -9,7 +9,7 @@
 #include "ledger/reports/csv_text.h"
 #include "ledger/reports/year_chart.h"
 #include "text/number.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -109,8 +109,7 @@ void nenkan::drawChart() {
 void nenkan::printPage() {
     const ui::PrintOutcome outcome =
         ui::printWindow(*this, QStringLiteral("年間集計%1.pdf").arg(table_.year));
-    Label1->setText(ui::shortPrintNote(outcome));
-    if (!outcome.ok) ui::beep();
+    ui::showOutcome(Label1, ui::shortPrintNote(outcome), !outcome.ok);
 }
 
 void nenkan::exportCsv() {
@@ -122,8 +121,9 @@ void nenkan::exportCsv() {
     const store::Status written = ledger::writeCsvFile(
         *dir_.fs, path, ledger::yearTableLines(table_, ledger::TableFormat::Csv),
         ledger::CsvEncoding::Utf8WithBom);
-    Label1->setText(written ? QStringLiteral("%1 に書き出しました").arg(path) : written.message);
-    if (!written) ui::beep();
+    ui::showOutcome(Label1,
+                    written ? QStringLiteral("%1 に書き出しました").arg(path) : written.message,
+                    !written);
 }
 
 }  // namespace reports

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ledger/reports/history_view.h"
+#include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/window_print.h"
@@ -108,7 +109,7 @@ void zansuii::drawHistory() {
 void zansuii::printPage() {
     const ui::PrintOutcome outcome = ui::printWindow(*this, QStringLiteral("残高の推移.pdf"));
     drawHistory();
-    Label1->setText(ui::shortPrintNote(outcome));
+    ui::showOutcome(Label1, ui::shortPrintNote(outcome), !outcome.ok);
 }
 
 }  // namespace reports

@@ -17,7 +17,7 @@ std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
         if (!store::isMonthFileName(name)) continue;
         const int account = text::valueAsInt(name.sliced(1, 2));
         if (account > kHighestAccount) continue;
-        const text::MonthKey month{name.sliced(3, 2), name.sliced(5, 2)};
+        const text::MonthKey month{.year = name.sliced(3, 2), .month = name.sliced(5, 2)};
         if (month.month < u"01" || month.month > u"12") continue;
         months[account].push_back(month);
     }

@@ -11,7 +11,7 @@ constexpr int kDefaultMonths = 24;
 
 // A month box holds yymm; anything else names no month.
 std::optional<text::MonthKey> boxMonth(const QString& text) {
-    const text::MonthKey month{text.trimmed().left(2), text.trimmed().mid(2)};
+    const text::MonthKey month{.year = text.trimmed().left(2), .month = text.trimmed().mid(2)};
     if (!checkMonth(month)) return std::nullopt;
     return month;
 }

@@ -107,7 +107,7 @@ YearTable yearTable(const store::DataDir& dir, int calendarYear) {
     table.rows[kUnknownCodes].name = QStringLiteral("その他");
     bool unknown = false;
     for (int m = 1; m <= 12; ++m)
-        unknown |= addMonth(dir, {*year, text::twoDigit(m)}, m - 1, table.rows);
+        unknown |= addMonth(dir, {.year = *year, .month = text::twoDigit(m)}, m - 1, table.rows);
     if (!unknown) table.rows.pop_back();
     setBudgets(dir, table.rows);
     return table;

@@ -149,12 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Searched: December 2026 and the eleven months before it.
 INSTANTIATE_TEST_SUITE_P(
     Search, CliGolden,
-    testing::Values(GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
-                    GoldenCase{
-                        "ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
-                    GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
-                    GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
-                    GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
+    testing::Values(
+        GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
+        GoldenCase{"ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
+        GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
+        GoldenCase{"PriceInFullWidthDigits", "search_price", {"search", "price", "５０００"}, 0},
+        GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
+        GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,6 +52,34 @@ TEST(BookCheck, FindsEachStaleCarryOverAndBalance) {
     }
 }
 
+// A day that is not two digits 01 to 31 (a file edited outside the program) sorts and reads
+// as another date: the check names each such entry; 繰越 lines and good days pass.
+TEST(BookCheck, NamesEntriesWhoseDayIsBroken) {
+    const struct {
+        const char* head;
+        bool broken;
+    } cases[] = {{"0301繰越", false}, {"0312パン", false}, {"0331x", false},
+                 {"121給料", true},   {"0300x", true},     {"0332x", true},
+                 {"03", true},        {"03１２x", true},   {"03 1x", true}};
+    for (const auto& c : cases) {
+        support::MemoryDataDir d;
+        consistentBook(d);
+        d.fs.put(
+            "d/G019603.d20",
+            QStringLiteral("\"0301繰越\",1, 7\r\n\"%1\",3,0\r\n").arg(QString::fromUtf8(c.head)));
+        const BookCheck check = checkBook(d.dir, {"96", "03"});
+        EXPECT_TRUE(check.mismatches.empty()) << c.head;
+        ASSERT_EQ(check.badDays.size(), c.broken ? 1u : 0u) << c.head;
+        if (!c.broken) continue;
+        EXPECT_EQ(check.badDays[0].account, "01");
+        EXPECT_EQ(check.badDays[0].month.key(), "9603");
+        EXPECT_EQ(check.badDays[0].head, QString::fromUtf8(c.head));
+        EXPECT_EQ(badDayLines(check),
+                  QStringList{QStringLiteral("口座01 9603 「%1」: 日が01から31の2桁ではありません")
+                                  .arg(QString::fromUtf8(c.head))});
+    }
+}
+
 // Start-up reads two months per account however long the book is; older links are checked
 // on request.
 TEST(BookCheck, StartUpLooksAtTheLinkIntoTheCurrentMonthAndTheBalances) {

@@ -14,6 +14,7 @@
 #include "reports/zengrph.h"
 #include "store/posix_file_system.h"
 #include "store/text_file.h"
+#include "support/controls.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
 #include "text/clock.h"
@@ -23,10 +24,7 @@ namespace {
 
 using ui::Shape;
 
-template <typename T>
-T* control(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
+using support::control;
 
 QByteArray listBytes(const QListWidget* list) {
     QStringList lines;
@@ -197,8 +195,9 @@ void ReportsTest::form2PrintsTextIntoAPdfWithoutAPrinter() {
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
-    ledger::UndoHistory history(fs_);
-    reports::Form7 form7(data_, history);
+    app::Session session(fs_);
+    session.dir.prefix = prefix_;
+    reports::Form7 form7(session);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
     QVERIFY2(grid, "Grid1");
@@ -231,8 +230,9 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
     support::FaultyFileSystem failing(1);
-    ledger::UndoHistory history(failing);
-    reports::Form7 form7({&failing, prefix_}, history);
+    app::Session session(failing);
+    session.dir.prefix = prefix_;
+    reports::Form7 form7(session);
     QVERIFY(activate(&form7));
     const QByteArray before = bytes(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
