@@ -203,7 +203,7 @@ bool Form1::event(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == Combo2 || watched == Combo2->lineEdit()))
-        plainListing();
+        showLedgerWithoutWriting();
     return QMainWindow::eventFilter(watched, event);
 }
 

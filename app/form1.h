@@ -41,7 +41,7 @@ public:
     void ledgerReload();
     void accountSelection();
     void accountListDropDown();
-    void plainListing();
+    void showLedgerWithoutWriting();
     void printMessage(const QString& message);
     // Fills a box as its list opens; prints `missing` and leaves it empty without entries.
     void refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,

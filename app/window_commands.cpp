@@ -18,7 +18,7 @@
 #include "settings/form8.h"
 #include "text/month.h"
 #include "ui/book_command.h"
-#include "ui/input_dialog.h"
+#include "ui/export_file_choice.h"
 
 namespace app {
 
@@ -96,18 +96,18 @@ void WindowCommands::openYearTable(int year) {
     present(window);
 }
 
-// Every entry of the book, into the file the user names (relative to the current directory).
+// Every entry of the book, into the file the user names.
 void WindowCommands::exportEntries() {
-    const QString path =
-        ui::askText(main_, QStringLiteral("書き出すファイルの名前（UTF-8、BOM付きのCSV）"),
-                    QStringLiteral("CSVに書き出す"), QStringLiteral("MOZURA.csv"));
-    if (path.isEmpty()) return;
+    const auto path =
+        ui::chooseExportFile(main_, *main_->session().dir.fs, QStringLiteral("CSVに書き出す"),
+                             QStringLiteral("MOZURA.csv"));
+    if (!path) return;
     const ledger::EntryExport exported = ledger::exportEntryCsv(
-        main_->session().dir, std::nullopt, path, ledger::CsvEncoding::Utf8WithBom);
+        main_->session().dir, std::nullopt, *path, ledger::CsvEncoding::Utf8WithBom);
     ui::showOutcome(
         main_->Label12,
         exported.status
-            ? QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(path)
+            ? QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(*path)
             : exported.status.message,
         !exported.status);
 }

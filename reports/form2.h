@@ -44,6 +44,7 @@ protected:
 
 private:
     void showMonth();
+    void fitListFont();
     void redraw();
     void showBreakdown(int row);
     int selectedRow() const;
@@ -54,6 +55,7 @@ private:
     text::MonthKey handedMonth_;
     text::MonthKey month_;
     ledger::CategoryReport report_;
+    QStringList printNote_;  // what became of the last print, until the next one
 };
 
 }  // namespace reports

@@ -12,8 +12,8 @@
 #include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/export_file_choice.h"
 #include "ui/grid.h"
-#include "ui/input_dialog.h"
 #include "ui/window_print.h"
 #include "ui/window_setup.h"
 
@@ -106,23 +106,24 @@ void nenkan::drawChart() {
     }
 }
 
+// The print shows the table without the note of an earlier print.
 void nenkan::printPage() {
+    Label1->setText(table_.failure);
     const ui::PrintOutcome outcome =
-        ui::printWindow(*this, QStringLiteral("年間集計%1.pdf").arg(table_.year));
-    ui::showOutcome(Label1, ui::shortPrintNote(outcome), !outcome.ok);
+        ui::printWindow(*this, QStringLiteral("年間集計_%1").arg(table_.year));
+    ui::showOutcome(Label1, outcome.message, !outcome.ok);
 }
 
 void nenkan::exportCsv() {
     if (!table_.failure.isEmpty()) return;
-    const QString path = ui::askText(
-        this, QStringLiteral("書き出すファイルの名前（UTF-8、BOM付きのCSV）"),
-        QStringLiteral("CSVに書き出す"), QStringLiteral("年間集計%1.csv").arg(table_.year));
-    if (path.isEmpty()) return;
+    const auto path = ui::chooseExportFile(this, *dir_.fs, QStringLiteral("CSVに書き出す"),
+                                           QStringLiteral("年間集計%1.csv").arg(table_.year));
+    if (!path) return;
     const store::Status written = ledger::writeCsvFile(
-        *dir_.fs, path, ledger::yearTableLines(table_, ledger::TableFormat::Csv),
+        *dir_.fs, *path, ledger::yearTableLines(table_, ledger::TableFormat::Csv),
         ledger::CsvEncoding::Utf8WithBom);
     ui::showOutcome(Label1,
-                    written ? QStringLiteral("%1 に書き出しました").arg(path) : written.message,
+                    written ? QStringLiteral("%1 に書き出しました").arg(*path) : written.message,
                     !written);
 }
 

@@ -106,10 +106,11 @@ void zansuii::drawHistory() {
         circle(point, kCircleRadius, ui::bgr(ledger::kRegisteredColor));
 }
 
+// The print shows the graph without the note of an earlier print.
 void zansuii::printPage() {
-    const ui::PrintOutcome outcome = ui::printWindow(*this, QStringLiteral("残高の推移.pdf"));
     drawHistory();
-    ui::showOutcome(Label1, ui::shortPrintNote(outcome), !outcome.ok);
+    const ui::PrintOutcome outcome = ui::printWindow(*this, QStringLiteral("残高の推移"));
+    ui::showOutcome(Label1, outcome.message, !outcome.ok);
 }
 
 }  // namespace reports

@@ -18,6 +18,7 @@
 #include "reports/form2.h"
 #include "reports/nenkan.h"
 #include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
@@ -223,25 +224,52 @@ void WindowsTest::form2OpensTheYearTableOfItsMonth() {
     QCOMPARE(windowsNamed(QStringLiteral("nenkan")), 1);
 }
 
+// A name without a folder goes into the documents folder; a file there is replaced only when
+// the user agrees.
 void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
+    support::DocumentsFolder documents;
     write("G002603.d20", "\"0305\x83\x70\x83\x93\",2,300\r\n");  // パン
-    const QString csv = path("entries.csv");
+    const QString csv = documents.filePath(QStringLiteral("entries.csv"));
     QString proposed;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        proposed = dialog->textValue();
-        dialog->setTextValue(csv);
-        dialog->accept();
-    });
-    main_->findChild<QAction*>(QStringLiteral("mnucsv"))->trigger();
+    QString question;
+    const auto answer = [&](bool replace) {
+        QTimer::singleShot(0, [&, replace] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("entries.csv"));
+            QTimer::singleShot(0, [&, replace] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->accept();
+        });
+    };
+    auto* mnucsv = main_->findChild<QAction*>(QStringLiteral("mnucsv"));
+    answer(true);
+    mnucsv->trigger();
     QCOMPARE(proposed, QStringLiteral("MOZURA.csv"));
-    QCOMPARE(bytes("entries.csv"), QByteArray("\xEF\xBB\xBF") +
-                                       QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
-                                                      "2026-03-05,現金,c2,パン,300,,\r\n")
-                                           .toUtf8());
+    QVERIFY(question.isEmpty());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") +
+                                 QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
+                                                "2026-03-05,現金,c2,パン,300,,\r\n")
+                                     .toUtf8());
+    file.close();
     QCOMPARE(main_->Label12->text(),
              QStringLiteral("1 件の明細を ") + csv + QStringLiteral(" に書き出しました"));
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("kept");
+    file.close();
+    answer(false);
+    mnucsv->trigger();
+    QCOMPARE(question, csv + QStringLiteral(" はもうあります。置き換えますか？"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "reports/nenkan.h"
 #include "reports/zansuii.h"
 #include "store/posix_file_system.h"
+#include "support/documents_folder.h"
 #include "support/golden.h"
 #include "ui/colors.h"
 #include "ui/grid.h"
@@ -80,7 +80,6 @@ private slots:
     void nenkanWritesTheTableAsCsvAndPrintsItsCells();
 
 private:
-    QString path(const QString& name) const { return prefix_ + name; }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString prefix_;
@@ -144,21 +143,23 @@ void YearsWindowsTest::zansuiiDrawsTheTotalTheChosenAccountsAndTheRegisteredTota
 
 void YearsWindowsTest::zansuiiPrintsIntoAPdfWithoutAPrinter() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    support::DocumentsFolder documents;
     reports::zansuii window(data_, {"00", "03"});
     control<QLineEdit>(&window, "Text1")->setText(QStringLiteral("9911"));
     QVERIFY(activate(&window));
-    QTest::mouseClick(control<QPushButton>(&window, "Command2"), Qt::LeftButton);
-    QDir::setCurrent(previous);
-
-    const QString pdf = path(QStringLiteral("残高の推移.pdf"));
+    auto* print = control<QPushButton>(&window, "Command2");
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString pdf = documents.filePath(QStringLiteral("残高の推移.pdf"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     QCOMPARE(control<QLabel>(&window, "Label1")->text(),
              QStringLiteral("PDFに保存しました: ") + pdf);
-    const QString printed = pdfText(pdf);
+    QTest::mouseClick(print, Qt::LeftButton);
+
+    // The second print, without the note of the first.
+    const QString printed = pdfText(documents.filePath(QStringLiteral("残高の推移_2.pdf")));
     for (const char* expected : {"残高の推移（記入から）", "（万円）", "2000", "現金", "カード"})
         QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY2(!printed.contains(QStringLiteral("PDFに保存")), qPrintable(printed));
 }
 
 void YearsWindowsTest::nenkanShowsTheYearStepsAndDrawsTheChosenRow() {
@@ -214,15 +215,14 @@ void YearsWindowsTest::nenkanWritesTheTableAsCsvAndPrintsItsCells() {
     QCOMPARE(control<QLabel>(&window, "Label1")->text(), csv + QStringLiteral(" に書き出しました"));
 
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    support::DocumentsFolder documents;
     QTest::mouseClick(control<QPushButton>(&window, "Command3"), Qt::LeftButton);
-    QDir::setCurrent(previous);
-    const QString pdf = path(QStringLiteral("年間集計1999.pdf"));
+    const QString pdf = documents.filePath(QStringLiteral("年間集計_1999.pdf"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     const QString printed = pdfText(pdf);
     for (const char* expected : {"年間集計", "食費", "5,300", "200,000", "2,232,000"})
         QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY2(!printed.contains(QStringLiteral("に書き出しました")), qPrintable(printed));
 }
 
 QTEST_MAIN(YearsWindowsTest)
