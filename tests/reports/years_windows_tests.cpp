@@ -80,7 +80,6 @@ private slots:
     void nenkanWritesTheTableAsCsvAndPrintsItsCells();
 
 private:
-
     std::unique_ptr<QTemporaryDir> dir_;
     QString prefix_;
     store::PosixFileSystem fs_;
