@@ -36,6 +36,7 @@ private:
     void present(QWidget* window);
     void openForm2();
     void openForm8();
+    void openForm9();
 
     Form1* main_;
     QPointer<reports::Form2> form2_;

@@ -46,7 +46,9 @@ CleanItem cleanItem(const QString& text) {
     QString item;
     bool replaced = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
         const QString c = text.mid(i, width);
         i += width - 1;
         if (c == u"\r" || c == u"\n" || c == u"\t")
@@ -57,7 +59,9 @@ CleanItem cleanItem(const QString& text) {
             item += u'＜';
         else if (c == u">")
             item += u'＞';
-        else if (!text::firstUnencodable(c).isEmpty()) {
+        // A byte the file's code did not read stands alone (a lone surrogate); written back,
+        // it would join the next character into another one.
+        else if ((width == 1 && text[i].isSurrogate()) || !text::firstUnencodable(c).isEmpty()) {
             item += u'？';
             replaced = true;
         } else {
@@ -83,17 +87,20 @@ class BookLists {
 public:
     explicit BookLists(const store::DataDir& dir) {
         const auto lines = store::readCategoryLines(dir);
-        if (lines) {
-            categoryLines_ = *lines;
-            categoryNames_ = store::categoryNames(*lines);
-        }
-        categoriesRead_ = lines.has_value();
-        accounts_ = store::readAccountBoxEntries(dir).value_or(QStringList{store::cashName()});
+        const auto accounts = store::readAccountBoxEntries(dir);
+        if (!lines)
+            problem_ = store::unreadableMessage(store::categoryFilePath(dir));
+        else if (!accounts)
+            problem_ = store::unreadableMessage(store::accountFilePath(dir));
+        if (!problem_.isEmpty()) return;
+        categoryLines_ = *lines;
+        categoryNames_ = store::categoryNames(*lines);
+        accounts_ = *accounts;
     }
 
-    const std::optional<QStringList> categoryNames() const {
-        return categoriesRead_ ? std::optional(categoryNames_) : std::nullopt;
-    }
+    // Why the lists could not be read; no row is planned without them.
+    const QString& problem() const { return problem_; }
+    const QStringList& categoryNames() const { return categoryNames_; }
 
     // The account of a name as the account boxes list them; -1 when the book has none.
     int account(const QString& name) const { return int(accounts_.indexOf(name.trimmed())); }
@@ -124,9 +131,9 @@ public:
     }
 
 private:
+    QString problem_;
     QStringList categoryLines_;
     QStringList categoryNames_;
-    bool categoriesRead_ = false;
     QStringList accounts_;
 };
 
@@ -144,6 +151,10 @@ public:
         plan.kind = reading_.kind;
         plan.problems = reading_.problems;
         if (!plan.problems.empty()) return plan;
+        if (!lists_.problem().isEmpty()) {
+            plan.problems.push_back({0, lists_.problem()});
+            return plan;
+        }
         if (!request_.category.isEmpty()) {
             const CategoryLookup found = lookUpCategory(request_.category, lists_.categoryNames());
             if (found.code == 0 || category::isTransfer(found.code)) {
@@ -306,6 +317,27 @@ StatementPlan planStatement(const Book& book, const QDate& today, const QString&
     return plan;
 }
 
+StatementPlan planStatementFile(const Book& book, const QDate& today, const QString& path,
+                                const StatementRequest& request) {
+    const auto bytes = book.dir.fs->read(path);
+    if (!bytes) {
+        StatementPlan plan;
+        plan.problems.push_back({0, QStringLiteral("%1 が読めません").arg(path)});
+        return plan;
+    }
+    const auto text = decodeStatement(*bytes, StatementEncoding::Detect);
+    return planStatement(book, today, text.value_or(QString()), request);
+}
+
+bool changeCategory(StatementPlan& plan, size_t row, int code) {
+    if (row >= plan.rows.size() || code < category::kIncome || code >= category::kTransferOut)
+        return false;
+    PlannedRow& planned = plan.rows[row];
+    if (planned.status != Status::Booked || category::isTransfer(planned.code)) return false;
+    planned.code = code;
+    return true;
+}
+
 store::Status importStatement(const Book& book, const text::MonthKey& today,
                               const StatementPlan& plan) {
     if (!plan.problems.empty()) return store::Status::failure(plan.problems.front().reason);
@@ -346,6 +378,10 @@ store::Status importStatement(const Book& book, const text::MonthKey& today,
     change.carries.clear();
     for (const auto& [account, carry] : earliest) change.carries.push_back(carry);
     return applyChange(book, change);
+}
+
+QString importStepName(const StatementPlan& plan) {
+    return QStringLiteral("明細 %1件の取り込み").arg(plan.count(Status::Booked));
 }
 
 QString importReport(const StatementPlan& plan, const QString& account) {

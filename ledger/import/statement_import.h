@@ -49,10 +49,21 @@ struct StatementPlan {
 StatementPlan planStatement(const Book& book, const QDate& today, const QString& text,
                             const StatementRequest& request);
 
+// The same from a file of the file system, its code detected.
+StatementPlan planStatementFile(const Book& book, const QDate& today, const QString& path,
+                                const StatementRequest& request);
+
+// A row's category changed before booking: a code of income or spending, for a row that is
+// booked and no transfer; false, with nothing changed, otherwise.
+bool changeCategory(StatementPlan& plan, size_t row, int code);
+
 // Books the rows to book, oldest first, and records them, as one change of the book: all or
 // nothing, across failures and crashes.
 store::Status importStatement(const Book& book, const text::MonthKey& today,
                               const StatementPlan& plan);
+
+// The undo step's name: 「明細 12件の取り込み」.
+QString importStepName(const StatementPlan& plan);
 
 // The report after booking: how many rows were booked, already there and skipped.
 QString importReport(const StatementPlan& plan, const QString& account);
