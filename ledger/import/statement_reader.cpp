@@ -217,6 +217,25 @@ private:
     bool cancellations_ = false;
 };
 
+// A household app lists a transfer as two rows, one of each account: the row the money left
+// names the other row's account as its other account, and the other row is its half.
+void pairTransfers(std::vector<StatementLine>& lines) {
+    const auto unpaired = [](const StatementLine& line) {
+        return line.kind == Kind::Transfer && line.otherAccount.isEmpty();
+    };
+    for (StatementLine& out : lines) {
+        if (!unpaired(out) || out.moneyIn) continue;
+        for (StatementLine& in : lines)
+            if (unpaired(in) && in.moneyIn && in.date == out.date && in.amount == out.amount &&
+                in.account != out.account) {
+                out.otherAccount = in.account;
+                in.kind = Kind::Skipped;
+                in.reason = QStringLiteral("振替のもう一方（%1行目）").arg(out.line);
+                break;
+            }
+    }
+}
+
 }  // namespace
 
 QString unrecognisedMessage() {
@@ -246,6 +265,7 @@ StatementReading readStatement(const QString& text, const QDate& today,
         else if (line)
             reading.lines.push_back(std::move(*line));
     }
+    pairTransfers(reading.lines);
     return reading;
 }
 

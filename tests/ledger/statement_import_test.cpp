@@ -163,13 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, -2000}},
                       {"01 \"1201ＡＴＭ\",14,3000", "01 \"1202振替\",1,1000"}},
         // Salary is income, spending spending; rows not counted and a transfer without its
-        // other account are skipped; each row to the account it names.
-        StatementCase{"AppFlaggedRowsToTheirAccounts",
-                      "app_flagged_utf8_bom.csv",
-                      std::nullopt,
-                      {{0, -3000}, {1, 250000}},
-                      {"00 \"1214スーパー\",2,3000", "01 \"1215給料\",1,250000"},
-                      2},
+        // other half are skipped; the two rows of a transfer are one transfer; each row to the
+        // account it names.
+        StatementCase{
+            "AppFlaggedRowsToTheirAccounts",
+            "app_flagged_utf8_bom.csv",
+            std::nullopt,
+            {{0, -3000}, {1, 242000}, {2, 8000}},
+            {"00 \"1214スーパー\",2,3000", "01 \"1215給料\",1,250000",
+             "01 \"1216カード引落>カード\",15,8000", "02 \"1216カード引落<銀行\",16,8000"},
+            3},
         StatementCase{"AppMethodTransferBothHalves",
                       "app_method_utf8.csv",
                       std::nullopt,
