@@ -85,6 +85,8 @@ StatementLayout layoutOfHeader(const QStringList& cells) {
             take(layout.fromAccount, column);
         else if (w == u"入金先")
             take(layout.toAccount, column);
+        else if (w.contains(u"相手"))
+            take(layout.otherAccount, column);
         else if (w == u"振替")
             take(layout.transferFlag, column);
         else if (w.contains(u"残高"))

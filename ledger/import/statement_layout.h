@@ -16,7 +16,7 @@ enum class StatementKind {
     AppFlagged,  // a household app's signed amount with flags: counted, transfer
     AppMethod,  // a household app's 収入/支出/振替 with 方法 and the accounts money left and
                 // entered
-    BookExport,  // the book's own export: account, category, item, 支出, 収入
+    BookExport,  // the book's own export: account, category, item, 支出, 収入, 相手口座
     Columns,     // columns named by the options
 };
 
@@ -39,6 +39,7 @@ struct StatementLayout {
     int account = -1;
     int fromAccount = -1;
     int toAccount = -1;
+    int otherAccount = -1;  // a transfer's other account
     int counted = -1;
     int transferFlag = -1;
     int method = -1;

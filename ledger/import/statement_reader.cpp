@@ -60,6 +60,7 @@ public:
                 line.categories.append(name);
         if (line.text.isEmpty() && !line.categories.isEmpty()) line.text = line.categories.back();
         line.account = accountCell(cell(layout_.account));
+        line.otherAccount = cell(layout_.otherAccount);
         if (!readAmount(line, problem)) return std::nullopt;
         if (line.text.isEmpty() && line.kind == Kind::Transfer) line.text = QStringLiteral("振替");
         if (line.kind != Kind::Skipped && line.amount == 0) skip(line, QStringLiteral("金額が0円"));

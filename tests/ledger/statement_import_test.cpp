@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "book_export_utf8_bom.csv",
                       std::nullopt,
                       {{0, -5300}, {1, 205000}},
-                      {"00 \"1201パン\",2,300", "00 \"1203預け入れ>銀行\",15,5000",
+                      {"00 \"1201パン,牛乳\",2,300", "00 \"1203預け入れ>銀行\",15,5000",
                        "01 \"1202給料\",1,200000", "01 \"1203預け入れ<現金\",16,5000"}},
         // 12/10 is this year's; two equal coffees are two entries; 11/30 goes into November.
         StatementCase{"DatesWithoutYear",
