@@ -241,27 +241,27 @@ private:
     // book's own export names it, as that file lists the other half too.
     PlannedRow transfer(const StatementLine& line, int fileCode, PlannedRow row) const {
         QString otherName = line.otherAccount;
+        row.code = line.moneyIn ? category::kTransferIn : category::kTransferOut;
         row.oneHalf = category::isTransfer(fileCode);
         if (row.oneHalf) {
-            row.code = line.moneyIn ? category::kTransferIn : category::kTransferOut;
             if (const auto split = category::splitTransferHead(row.code, line.text)) {
                 otherName = split->otherAccount;
                 row.item = cleanItem(split->item).item;
             }
-        } else {
-            row.code = line.moneyIn ? category::kTransferIn : category::kTransferOut;
+        } else if (request_.account && lists_.account(otherName) == *request_.account) {
             // An account given for every row stands where the file names the money's way in.
-            if (request_.account && lists_.account(otherName) == *request_.account) {
-                otherName = line.account;
-                row.code = category::kTransferIn;
-            }
+            otherName = line.account;
+            row.code = category::kTransferIn;
         }
         row.other = otherName.isEmpty() ? -1 : lists_.account(otherName);
         if (row.other < 0 || row.other == row.account) {
             row.status = Status::Skipped;
-            row.note = otherName.isEmpty()
-                           ? QStringLiteral("振替（相手の口座が明細にありません）")
-                           : QStringLiteral("振替（口座「%1」は帳簿にありません）").arg(otherName);
+            if (otherName.isEmpty())
+                row.note = QStringLiteral("振替（相手の口座が明細にありません）");
+            else if (row.other < 0)
+                row.note = QStringLiteral("振替（口座「%1」は帳簿にありません）").arg(otherName);
+            else
+                row.note = QStringLiteral("振替（同じ口座の間）");
         }
         return row;
     }
