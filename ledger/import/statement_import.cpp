@@ -209,8 +209,10 @@ private:
         }
         const int fileCode = lists_.fileCategory(line.categories);
         if (line.kind == StatementLine::Kind::Transfer || category::isTransfer(fileCode))
-            return transfer(line, fileCode, std::move(row));
-        row.code = categoryOf(line, fileCode, row.item);
+            row = transfer(line, fileCode, std::move(row));
+        else
+            row.code = categoryOf(line, fileCode, row.item);
+        row.readAsMoneyIn = row.moneyIn();
         return row;
     }
 
@@ -273,8 +275,10 @@ private:
     int requestCode_ = 0;
 };
 
+// The record keeps a row as the file has it, so that a category changed before booking does
+// not make it another row the next time.
 QString signedAmountText(const PlannedRow& row) {
-    return text::numberToText(row.moneyIn() ? row.amount : -row.amount).trimmed();
+    return text::numberToText(row.readAsMoneyIn ? row.amount : -row.amount).trimmed();
 }
 
 // Rows are equal when account, date, amount and item are.

@@ -29,7 +29,8 @@ struct PlannedRow {
     int account = -1;
     int other = -1;  // a transfer's other account
     bool oneHalf = false;
-    QString note;  // why it is skipped, or how its text was changed
+    bool readAsMoneyIn = false;  // as planned, whatever category the row is given then
+    QString note;                // why it is skipped, or how its text was changed
 
     bool moneyIn() const;
 };

@@ -259,6 +259,17 @@ TEST(ImportStatement, AnOverlappingStatementBooksOnlyTheNewRows) {
     EXPECT_EQ(book.balances().at(0), 22300 - 400 * 2 - 150 - 2000);
 }
 
+// A category changed before booking leaves the row the same row for the next import.
+TEST(ImportStatement, AChangedCategoryIsStillTheRowBooked) {
+    StatementBook book;
+    ledger::StatementPlan plan = book.plan("bank_signed_utf8.csv", 1);
+    ASSERT_TRUE(ledger::changeCategory(plan, 1, 1));  // ATM taken as income
+    EXPECT_FALSE(ledger::changeCategory(plan, 1, 15));
+    ASSERT_TRUE(book.import(plan));
+    EXPECT_EQ(book.balances().at(1), 105000 + 100 + 40);
+    EXPECT_EQ(book.plan("bank_signed_utf8.csv", 1).count(ledger::PlannedRow::Status::Booked), 0);
+}
+
 // The record is a book file of its own, CP932 with CR LF, one line a row booked.
 TEST(ImportStatement, RecordsWhatItBooked) {
     StatementBook book;
