@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ledger/carry_over_like.h"
 #include "ledger/category_lookup.h"
 #include "ledger/change/book_change.h"
 #include "store/account_file.h"
@@ -74,7 +75,7 @@ CleanItem cleanItem(const QString& text) {
     QString note = replaced ? QStringLiteral("使えない文字を「？」にしました") : QString();
     if (item.isEmpty()) item = QStringLiteral("明細");
     // A head that ends so is taken for the carry-over line of its month.
-    if (store::Entry{item, {}, {}}.isCarryOver()) {
+    if (isCarryOverLike(item)) {
         const QString kept = item + u'分';
         note = QStringLiteral("「%1」を「%2」として記録します").arg(item, kept);
         item = kept;
