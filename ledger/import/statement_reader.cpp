@@ -87,7 +87,10 @@ private:
         } else {
             skip(line, QStringLiteral("日付のない行（合計など）"));
         }
+        // What the row says, for the list of rows skipped.
         line.text = cell(layout_.item);
+        for (const QString& cell : *cells_)
+            if (line.text.isEmpty()) line.text = cell;
         return line;
     }
 
