@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -95,6 +96,27 @@ private slots:
         QCOMPARE(support::control<QLabel>(&form9, "Label1")->text(),
                  QStringLiteral("2行目: 口座「楽天銀行」がありません\nこの明細は取り込めません"));
         QCOMPARE(data_->files(), before);
+    }
+
+    // A long statement fills the table in steps and books every row as one step.
+    void aLongStatementFillsTheTableAndBooksItWhole() {
+        QString statement = QStringLiteral("ご利用日,ご利用店名,ご利用金額\r\n");
+        for (int row = 0; row < 450; ++row)
+            statement +=
+                QStringLiteral("2026/12/%1,店%2,%3\r\n").arg(1 + row % 20).arg(row).arg(10);
+        data_->write("meisai.csv", statement.toUtf8());
+        app::Session session(fs_);
+        session.dir.prefix = data_->path({});
+        session.startMonth = {QStringLiteral("26"), QStringLiteral("12")};
+        settings::Form9 form9(session.book(), session.history, 2,
+                              [this] { return data_->path("meisai.csv"); });
+        form9.show();
+        support::control<QPushButton>(&form9, "Command3")->click();
+        QCOMPARE(support::control<QTableWidget>(&form9, "Grid1")->rowCount(), 450);
+        QVERIFY(!support::control<QProgressBar>(&form9, "ProgressBar1")->isVisible());
+        support::control<QPushButton>(&form9, "Command1")->click();
+        QCOMPARE(data_->readText("Z02"), QStringLiteral("-4500 \r\n"));
+        QVERIFY(!session.history.empty());
     }
 
 private:
