@@ -32,7 +32,7 @@ bool allEmpty(const QStringList& cells) {
 }
 
 // A name cell of an app that writes "-" for none.
-QString accountCell(const QString& cell) {
+QString nameCell(const QString& cell) {
     return cell == u"-" || cell == u"ー" ? QString() : cell;
 }
 
@@ -56,10 +56,10 @@ public:
         line.text = cell(layout_.item);
         if (line.text.isEmpty()) line.text = cell(layout_.shop);
         for (const int column : {layout_.category, layout_.subcategory})
-            if (const QString name = accountCell(cell(column)); !name.isEmpty())
+            if (const QString name = nameCell(cell(column)); !name.isEmpty())
                 line.categories.append(name);
         if (line.text.isEmpty() && !line.categories.isEmpty()) line.text = line.categories.back();
-        line.account = accountCell(cell(layout_.account));
+        line.account = nameCell(cell(layout_.account));
         line.otherAccount = cell(layout_.otherAccount);
         if (!readAmount(line, problem)) return std::nullopt;
         if (line.text.isEmpty() && line.kind == Kind::Transfer) line.text = QStringLiteral("振替");
@@ -188,8 +188,8 @@ private:
 
     bool readMethod(StatementLine& line, QString& problem) {
         const QString method = cell(layout_.method);
-        const QString from = accountCell(cell(layout_.fromAccount));
-        const QString to = accountCell(cell(layout_.toAccount));
+        const QString from = nameCell(cell(layout_.fromAccount));
+        const QString to = nameCell(cell(layout_.toAccount));
         int column = -1;
         if (method == u"payment" || method == u"支出") {
             column = layout_.out;
