@@ -33,6 +33,12 @@ QString problemText(const ledger::StatementProblem& problem) {
                              : QStringLiteral("%1行目: %2").arg(problem.line).arg(problem.reason);
 }
 
+int refuse(const Session& session, const ledger::StatementPlan& plan) {
+    for (const ledger::StatementProblem& problem : plan.problems)
+        printLine(session.err, problemText(problem));
+    return fail(session, QStringLiteral("取り込みを中止しました。帳簿は変わっていません"), kFailed);
+}
+
 void printTable(const Session& session, const ledger::StatementPlan& plan, bool tsv) {
     std::vector<QStringList> rows{ledger::statementTableHeader()};
     for (QStringList& row : ledger::statementTable(session.book.dir, plan))
@@ -65,14 +71,11 @@ int importCsv(const Session& session, const ImportOptions& options) {
     if (!text)
         return fail(session, QStringLiteral("%1 は UTF-8 ではありません").arg(file), kFailed);
 
-    const ledger::StatementPlan plan =
-        ledger::planStatement(session.book, text::clock().today(), *text, request);
-    if (!plan.problems.empty()) {
-        for (const ledger::StatementProblem& problem : plan.problems)
-            printLine(session.err, problemText(problem));
-        return fail(session, QStringLiteral("取り込みを中止しました。帳簿は変わっていません"),
-                    kFailed);
-    }
+    const auto planned = [&] {
+        return ledger::planStatement(session.book, text::clock().today(), *text, request);
+    };
+    ledger::StatementPlan plan = planned();
+    if (!plan.problems.empty()) return refuse(session, plan);
     if (options.dryRun) {
         printTable(session, plan, options.format == "tsv");
         if (options.format != "tsv")
@@ -84,6 +87,9 @@ int importCsv(const Session& session, const ImportOptions& options) {
     }
     const HeldBook held = holdBook(session);
     if (!held.status) return fail(session, held.status.message, kFailed);
+    // Read again now that a command a crash interrupted is rolled back.
+    plan = planned();
+    if (!plan.problems.empty()) return refuse(session, plan);
     if (const store::Status imported = ledger::importStatement(session.book, session.today, plan);
         !imported)
         return fail(
