@@ -14,9 +14,8 @@
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "text/clock.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/controls.h"
-#include "ui/long_command.h"
 #include "ui/twips.h"
 
 namespace settings {
@@ -147,14 +146,12 @@ void Form9::categoryChosen(int row, int code) {
 void Form9::importRows() {
     Command1->setEnabled(false);
     const QString account = Combo1->currentIndex() > 0 ? Combo1->currentText() : QString();
-    const store::Status booked = history_.record(ledger::importStepName(plan_), [&] {
-        const ui::LongChangeWait wait;
+    const store::Status booked = ui::runBookCommand(history_, ledger::importStepName(plan_), [&] {
         return ledger::importStatement(book_, book_.current, plan_);
     });
     if (!booked) {
-        showMessage(
-            booked.message + QStringLiteral("\n取り込みを中止しました。帳簿は元のままです"),
-            true);
+        showMessage(booked.message + QStringLiteral("\n取り込みを中止しました。帳簿は元のままです"),
+                    true);
         return;
     }
     const QString report = ledger::importReport(plan_, account);
@@ -164,8 +161,7 @@ void Form9::importRows() {
 }
 
 void Form9::showMessage(const QString& message, bool beep) {
-    Label1->setText(message);
-    if (beep) ui::beep();
+    ui::showOutcome(Label1, message, beep);
 }
 
 }  // namespace settings
