@@ -7,6 +7,7 @@
 
 #include "ledger/import/statement_format.h"
 #include "ledger/import/statement_table.h"
+#include "ledger/reports/entry_export.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
@@ -268,6 +269,30 @@ TEST(ImportStatement, AChangedCategoryIsStillTheRowBooked) {
     ASSERT_TRUE(book.import(plan));
     EXPECT_EQ(book.balances().at(1), 105000 + 100 + 40);
     EXPECT_EQ(book.plan("bank_signed_utf8.csv", 1).count(ledger::PlannedRow::Status::Booked), 0);
+}
+
+// The book's own export read back into a book without entries gives each account the
+// balance its entries sum to: the golden book's first months carry 10000 (現金) and 100000
+// (銀行) in, which are no entries.
+TEST(ImportStatement, TheBooksOwnExportImportsIntoAnEmptyBook) {
+    for (const auto encoding : {ledger::CsvEncoding::Utf8WithBom, ledger::CsvEncoding::Cp932}) {
+        StatementBook source;
+        const QString exported = source.dir().path(QStringLiteral("entries.csv"));
+        ASSERT_TRUE(
+            ledger::exportEntryCsv(source.book().dir, std::nullopt, exported, encoding).status);
+        support::TempDataDir empty;
+        for (const char* list : {"menuna.dat", "口座名.dat"})
+            empty.write(QString::fromUtf8(list), *source.dir().read(QString::fromUtf8(list)));
+        store::PosixFileSystem fs;
+        const ledger::Book book{empty.dataDir(fs), kMonth};
+        const ledger::StatementPlan plan = ledger::planStatementFile(book, kToday, exported, {});
+        ASSERT_TRUE(plan.problems.empty()) << plan.problems.front().reason.toStdString();
+        EXPECT_EQ(plan.kind, ledger::StatementKind::BookExport);
+        EXPECT_EQ(plan.count(ledger::PlannedRow::Status::Booked), int(plan.rows.size()));
+        ASSERT_TRUE(ledger::importStatement(book, kMonth, plan));
+        EXPECT_EQ(store::readBalance(book.dir, QStringLiteral("00")), 22300 - 10000);
+        EXPECT_EQ(store::readBalance(book.dir, QStringLiteral("01")), 105000 - 100000);
+    }
 }
 
 // The record is a book file of its own, CP932 with CR LF, one line a row booked.
