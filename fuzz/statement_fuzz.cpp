@@ -1,9 +1,10 @@
 // The statement reader: any bytes read as a statement without harm, every row it keeps is a
-// date and an amount that is not negative, and what an import books the next import of the
-// same bytes finds booked already.
+// date and an amount that is not negative, the preview shows every row, and what an import
+// books the next import of the same bytes finds booked already.
 #include "fuzz/fuzz_support.h"
 #include "ledger/import/statement_format.h"
 #include "ledger/import/statement_import.h"
+#include "ledger/import/statement_table.h"
 #include "support/memory_file_system.h"
 
 namespace {
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ledger::Book into{{&fs, QStringLiteral("d/")}, kMonth};
     const ledger::StatementRequest request{{}, 0, {}};
     const ledger::StatementPlan plan = ledger::planStatement(into, kToday, *text, request);
+    FUZZ_REQUIRE(ledger::statementTable(into.dir, plan).size() == plan.rows.size());
     if (!plan.problems.empty() || !ledger::importStatement(into, kMonth, plan)) return 0;
     const ledger::StatementPlan again = ledger::planStatement(into, kToday, *text, request);
     FUZZ_REQUIRE(again.problems.empty());
