@@ -168,7 +168,8 @@ public:
             requestCode_ = found.code;
         }
         if (!request_.account && !reading_.namesAccounts) {
-            plan.problems.push_back({0, QStringLiteral("--account で口座を指定してください")});
+            plan.problems.push_back(
+                {0, QStringLiteral("記録する口座を指定してください（--account）")});
             return plan;
         }
         for (const StatementLine& line : reading_.lines) {
@@ -203,9 +204,11 @@ private:
         if (!problem.isEmpty()) return row;
         row.account = request_.account ? *request_.account : lists_.account(line.account);
         if (row.account < 0) {
-            problem = line.account.isEmpty()
-                          ? QStringLiteral("口座がありません（--account で指定できます）")
-                          : QStringLiteral("口座「%1」がありません").arg(line.account);
+            problem =
+                line.account.isEmpty()
+                    ? QStringLiteral(
+                          "この行には口座がありません。記録する口座を指定してください（--account）")
+                    : QStringLiteral("口座「%1」がありません").arg(line.account);
             return row;
         }
         const int fileCode = lists_.fileCategory(line.categories);

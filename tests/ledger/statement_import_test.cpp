@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AccountTheBookLacks", "unknown_account_utf8.csv", std::nullopt,
                     "2 口座「楽天銀行」がありません"},
         RefusedCase{"NoAccountForACard", "card_header_cp932.csv", std::nullopt,
-                    "0 --account で口座を指定してください"}),
+                    "0 記録する口座を指定してください（--account）"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A statement that overlaps the last one books only its new rows, counting equal rows.
