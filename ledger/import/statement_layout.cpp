@@ -70,7 +70,7 @@ bool isOutWord(const QString& w) {
 // Each header cell in the first role it can take.
 StatementLayout layoutOfHeader(const QStringList& cells) {
     StatementLayout layout;
-    int balance = -1;
+    int balance = -1;  // a running balance: no entry, but it tells a signed amount
     int outWord = -1;
     int signedAmount = -1;
     int amounts = -1;
@@ -113,7 +113,6 @@ StatementLayout layoutOfHeader(const QStringList& cells) {
         else if (containsAny(w, {u"金融機関", u"口座"}))
             take(layout.account, column);
     }
-    (void)balance;  // a running balance is no entry
     if (layout.method >= 0 && layout.in >= 0 && outWord >= 0) {
         layout.kind = StatementKind::AppMethod;
         layout.out = outWord;
