@@ -175,6 +175,8 @@ void Form1::buildMenu() {
     settings->addAction(mnushufuku);
     mnubackup = menuAction(settings, "mnubackup", QStringLiteral("バックアップから戻す…"));
     settings->addAction(mnubackup);
+    mnutorikomi = menuAction(settings, "mnutorikomi", QStringLiteral("明細の取り込み…"));
+    settings->addAction(mnutorikomi);
     settings->addSeparator();
     mnuchosei = menuAction(settings, "mnuchosei", QStringLiteral("残高の調整…"));
     mnuteiki = menuAction(settings, "mnuteiki", QStringLiteral("定期の記入…"));

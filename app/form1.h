@@ -142,9 +142,10 @@ public:
     QAction* bairitu;
     QAction* mnushufuku;
     QAction* mnumodosu;
-    QAction* mnubackup;  // restoring a snapshot of the book
-    QAction* mnuchosei;  // adjusting an account's balance to the real one
-    QAction* mnuteiki;   // the recurring entries
+    QAction* mnubackup;    // restoring a snapshot of the book
+    QAction* mnutorikomi;  // importing a statement
+    QAction* mnuchosei;    // adjusting an account's balance to the real one
+    QAction* mnuteiki;     // the recurring entries
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;

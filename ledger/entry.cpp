@@ -67,11 +67,13 @@ std::optional<std::vector<Line>> linesOf(const Book& book, const Booking& bookin
     if (!own || !other || other->isEmpty()) return std::nullopt;
     const int code = entry.code.toInt();
     const int mirror = category::mirror(code);
-    return std::vector<Line>{
-        {account, {category::transferHead(code, entry.head, *other), entry.code, entry.amount}},
-        {store::accountCode(booking.other),
-         {category::transferHead(mirror, entry.head, *own), QString::number(mirror),
-          entry.amount}}};
+    const Line ownLine{
+        account, {category::transferHead(code, entry.head, *other), entry.code, entry.amount}};
+    if (booking.oneHalf) return std::vector<Line>{ownLine};
+    return std::vector<Line>{ownLine,
+                             {store::accountCode(booking.other),
+                              {category::transferHead(mirror, entry.head, *own),
+                               QString::number(mirror), entry.amount}}};
 }
 
 // A quote or line end inside the head, or a comma, quote or line end inside the code or

@@ -38,6 +38,7 @@ struct Booking {
     text::MonthKey month;
     store::Entry entry;  // its head: month, day and item
     int other = -1;      // the other account of a transfer
+    bool oneHalf = false;
 };
 
 // Appends the entry (and a transfer's mirror line, each head naming the other account as the
@@ -49,8 +50,10 @@ struct Booking {
 // its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
-// What bookEntry writes, after the same checks, added to a larger change (the recurring
-// entries due are booked as one change); a refusal writes nothing into it.
+// What bookEntry writes, after the same checks, added to a larger change (an import, or the
+// recurring entries due, book many entries as one change); a refusal writes nothing into it.
+// A transfer whose `oneHalf` is set gets its own line only: the file gives the other half a
+// row of its own.
 store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
                          BookChange& change);
 
