@@ -7,7 +7,7 @@
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
-#include "store/category_code.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -34,13 +34,12 @@ struct MonthAmounts {
     std::vector<CarryOverLine> carryOvers;
 };
 
-MonthAmounts amountsOf(QStringView text) {
+MonthAmounts amountsOf(QByteArrayView bytes) {
     MonthAmounts month;
-    store::scanEntries(text, [&](const store::EntryView& entry, bool) {
-        const double value = text::valueOf(entry.amount);
-        const bool income = store::category::bringsMoneyIn(text::valueOf(entry.code));
-        if (entry.head.endsWith(u"繰越"))
-            month.carryOvers.push_back({month.amounts.size(), value, income});
+    store::readEntries(bytes, [&](const store::EntryFields& entry, bool) {
+        const double value = entry.amountValue();
+        const bool income = entry.bringsMoneyIn();
+        if (entry.isCarryOver()) month.carryOvers.push_back({month.amounts.size(), value, income});
         month.amounts.push_back(income ? value : -value);
     });
     return month;
@@ -66,7 +65,7 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
             return std::nullopt;
         }
         chain.months.push_back(month);
-        chain.amounts.push_back(amountsOf(read.content));
+        chain.amounts.push_back(amountsOf(read.bytes));
         const text::MonthKey before = text::monthDown(month);
         if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
         month = before;

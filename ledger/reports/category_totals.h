@@ -32,13 +32,18 @@ bool mentionsCarryOver(QStringView head);
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);
 // Defined here so that the readers that look at every entry inline it.
-inline std::optional<int> categoryCodeOf(QStringView code) {
-    const double value = text::valueOf(code);
+inline std::optional<int> categoryCodeOfValue(double value) {
     if (!(value >= 1 && value <= store::category::kCount)) return std::nullopt;
     // Within the range, cutting towards zero is std::floor, without its cost on every entry.
     const int whole = static_cast<int>(value);
     if (whole != value) return std::nullopt;
     return whole;
+}
+inline std::optional<int> categoryCodeOf(QStringView code) {
+    return categoryCodeOfValue(text::valueOf(code));
+}
+inline std::optional<int> categoryCodeOf(QByteArrayView code) {
+    return categoryCodeOfValue(text::valueOf(code));
 }
 
 // A month's amounts summed per category over every account.
@@ -46,7 +51,7 @@ struct CategoryTotals {
     std::array<double, store::category::kCount + 1> byCode{};  // index = category code
     double spending = 0;                                       // the spending codes only
 
-    void add(QStringView code, QStringView amount);
+    void add(std::optional<int> category, double amount);
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 left out.

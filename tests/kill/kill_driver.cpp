@@ -10,12 +10,13 @@
 #include <QFile>
 #include <cstdio>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/balance_file.h"
 #include "store/directory_lock.h"
+#include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/file_system.h"
 #include "store/month_file.h"
@@ -82,7 +83,7 @@ QByteArray digest(const QString& directory) {
 int codeCount(const ledger::Book& book, const char* account, const char* code) {
     const store::MonthRead read = store::readMonthFile(book.dir, account, kFirst);
     int count = 0;
-    for (const store::Entry& e : store::parseEntries(read.content)) count += e.code == code;
+    for (const store::Entry& e : store::decodedEntries(read.bytes)) count += e.code == code;
     return count;
 }
 

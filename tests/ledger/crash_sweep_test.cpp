@@ -6,15 +6,16 @@
 #include <functional>
 #include <map>
 
-#include "ledger/editors/account_editor.h"
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
+#include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/editors/budget_editor.h"
 #include "ledger/editors/category_editor.h"
-#include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
+#include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
@@ -183,7 +184,7 @@ QString brokenAfterRecovery(MemoryFileSystem& disk) {
         for (text::MonthKey m = kFirst; text::calendarMonth(m) <= 199603; m = text::monthUp(m)) {
             const store::MonthRead read = store::readMonthFile(dir, account, m);
             if (!read.exists) continue;
-            const auto entries = store::parseEntries(read.content);
+            const auto entries = store::decodedEntries(read.bytes);
             for (const store::Entry& e : entries)
                 if (closing && e.isCarryOver() && text::valueOf(e.amount) != *closing)
                     return "carry-over of " + account + m.key();
