@@ -44,10 +44,6 @@ bool EntryFields::isCarryOver() const {
     return head.endsWith(carryOverBytes()) && headText().endsWith(kCarryOverWord);
 }
 
-bool EntryFields::mentionsCarryOver() const {
-    return head.contains(carryOverBytes()) && headText().contains(kCarryOverWord);
-}
-
 std::vector<Entry> decodedEntries(QByteArrayView bytes, CutRecord cut) {
     std::vector<Entry> entries;
     readEntries(bytes, [&](const EntryFields& entry, bool whole) {

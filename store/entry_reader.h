@@ -23,9 +23,8 @@ struct EntryFields {
     // By the value of the code: income and a transfer in bring money in.
     bool bringsMoneyIn() const;
     double signedAmount() const;
-    // Whether the head ends in, or holds, the carry-over word, as decoded characters.
+    // Whether the head ends in the carry-over word, as decoded characters.
     bool isCarryOver() const;
-    bool mentionsCarryOver() const;
 };
 
 // The month file reader: visits the records of a month file's bytes in order, three fields

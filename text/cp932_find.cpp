@@ -47,4 +47,23 @@ bool Cp932Finder::occursIn(QByteArrayView field) const {
     }
 }
 
+Cp932FileScan::Cp932FileScan(const Cp932Finder& finder, QByteArrayView file)
+    : finder_(finder), file_(file), next_(finder.nextCandidate(file, 0)) {}
+
+qsizetype Cp932FileScan::offsetOf(QByteArrayView field) {
+    const qsizetype at = field.data() - file_.data();
+    if (next_ >= 0 && next_ < at) next_ = finder_.nextCandidate(file_, at);
+    return at;
+}
+
+bool Cp932FileScan::occursIn(QByteArrayView field) {
+    const qsizetype at = offsetOf(field);
+    return next_ >= 0 && next_ + finder_.size() <= at + field.size() && finder_.occursIn(field);
+}
+
+bool Cp932FileScan::noneFrom(QByteArrayView field) {
+    offsetOf(field);
+    return next_ < 0;
+}
+
 }  // namespace text

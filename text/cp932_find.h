@@ -25,6 +25,26 @@ private:
     bool findable_ = false;  // every character has the one CP932 form it decodes from
 };
 
+// A finder over one file whose fields are asked about in file order: the places of the text's
+// bytes are found a whole file at a time rather than field by field.
+class Cp932FileScan {
+public:
+    // Both must outlive the scan.
+    Cp932FileScan(const Cp932Finder& finder, QByteArrayView file);
+
+    // Whether a field of the file, lying after every field asked about before, holds the text.
+    bool occursIn(QByteArrayView field);
+    // Whether nothing from the start of the field on can hold the text.
+    bool noneFrom(QByteArrayView field);
+
+private:
+    qsizetype offsetOf(QByteArrayView field);
+
+    const Cp932Finder& finder_;
+    QByteArrayView file_;
+    qsizetype next_;
+};
+
 // The bytes of the character starting at p (1 or 2), as decoding reads them.
 int cp932CharacterLength(const unsigned char* p, const unsigned char* end);
 

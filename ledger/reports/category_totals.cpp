@@ -4,6 +4,7 @@
 #include "ledger/reports/month_files.h"
 #include "store/account_file.h"
 #include "store/entry_reader.h"
+#include "text/cp932_find.h"
 #include "text/number.h"
 
 namespace ledger {
@@ -21,6 +22,11 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 
 bool mentionsCarryOver(const store::Entry& entry) {
     return mentionsCarryOver(entry.head);
+}
+
+const text::Cp932Finder& carryOverWord() {
+    static const text::Cp932Finder word(QStringLiteral("繰越"));
+    return word;
 }
 
 bool mentionsCarryOver(QStringView head) {
@@ -50,8 +56,9 @@ CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month) {
     CategoryTotals totals;
     forEachMonthFile(dir, month, [&](QByteArrayView bytes) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
         store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
-            if (whole && !entry.mentionsCarryOver())
+            if (whole && !carryOver.occursIn(entry.head))
                 totals.add(categoryCodeOf(entry.code), entry.amountValue());
         });
     });

@@ -7,6 +7,7 @@
 #include "store/category_code.h"
 #include "store/data_dir.h"
 #include "store/month_file.h"
+#include "text/cp932_find.h"
 #include "text/month.h"
 #include "text/number.h"
 
@@ -28,6 +29,10 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 // the month.
 bool mentionsCarryOver(const store::Entry& entry);
 bool mentionsCarryOver(QStringView head);
+// The word looked for in the bytes of a month file, for the readers that total every entry:
+// found a file at a time, the category report takes 4.3 M instructions where a search in
+// every head took 5.6 M (callgrind, BM_CategoryReport33x200).
+const text::Cp932Finder& carryOverWord();
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);

@@ -47,10 +47,10 @@ constexpr int kNotTotalled = 0;
 
 // The category an entry is totalled under, or kNotTotalled for the carry-over line, transfers
 // and codes the book does not know.
-int totalledCategory(const store::EntryFields& entry) {
+int totalledCategory(const store::EntryFields& entry, text::Cp932FileScan& carryOver) {
     const auto code = categoryCodeOf(entry.code);
     if (!code || store::category::isTransfer(*code)) return kNotTotalled;
-    if (*code == store::category::kIncome && entry.mentionsCarryOver()) return kNotTotalled;
+    if (*code == store::category::kIncome && carryOver.occursIn(entry.head)) return kNotTotalled;
     return *code;
 }
 
@@ -70,8 +70,9 @@ MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
         if (!read.exists || !read.readable) continue;
         // A QByteArray's bytes stay where they are when the array itself moves.
         sums.files.push_back(std::move(read.bytes));
+        text::Cp932FileScan carryOver(carryOverWord(), sums.files.back());
         store::readEntries(sums.files.back(), [&](const store::EntryFields& entry, bool whole) {
-            const int c = whole ? totalledCategory(entry) : kNotTotalled;
+            const int c = whole ? totalledCategory(entry, carryOver) : kNotTotalled;
             if (c == kNotTotalled) return;
             sums.totals[c] += entry.amountValue();
             sums.details[c].push_back({withoutDay(entry.head), entry.amount});

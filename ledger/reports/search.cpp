@@ -35,14 +35,10 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
     QStringList lines;
     double sum = 0;
     forEachSearchedFile(dir, newest, [&](QByteArrayView bytes) {
-        qsizetype candidate = finder.nextCandidate(bytes, 0);
+        text::Cp932FileScan scan(finder, bytes);
         store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
-            const qsizetype head = entry.head.data() - bytes.data();
-            if (candidate >= 0 && candidate < head) candidate = finder.nextCandidate(bytes, head);
-            if (candidate < 0) return false;
-            if (!whole || candidate + finder.size() > head + entry.head.size() ||
-                !finder.occursIn(entry.head))
-                return true;
+            if (scan.noneFrom(entry.head)) return false;
+            if (!whole || !scan.occursIn(entry.head)) return true;
             const double amount = entry.amountValue();
             sum += amount;
             lines.append(resultLine(entry.headText(), amount));

@@ -119,10 +119,11 @@ TEST(MonthEntry, CarryOverWordIsReadAsCharacters) {
     const struct {
         const char16_t* head;
         bool carryOver;
-        bool mentioned;
     } cases[] = {
-        {u"0301繰越", true, true},     {u"0301繰越金", false, true}, {u"0301′J越", false, false},
-        {u"0301′J越繰越", true, true}, {u"0301本", false, false},
+        {u"0301繰越", true},
+        {u"0301繰越金", false},
+        {u"0301′J越", false},
+        {u"0301′J越繰越", true},
     };
     for (const auto& c : cases) {
         const QString head = QString::fromUtf16(c.head);
@@ -130,7 +131,6 @@ TEST(MonthEntry, CarryOverWordIsReadAsCharacters) {
         readEntries(bytes, [&](const EntryFields& entry, bool) {
             EXPECT_EQ(entry.headText(), head);
             EXPECT_EQ(entry.isCarryOver(), c.carryOver) << head.toStdString();
-            EXPECT_EQ(entry.mentionsCarryOver(), c.mentioned) << head.toStdString();
         });
     }
 }

@@ -43,6 +43,16 @@ TEST(Cp932Finder, AgreesWithTheDecodedText) {
             if (decoded.contains(text)) {
                 ASSERT_GE(finder.nextCandidate(bytes, 0), 0);
             }
+            // The same answers a file at a time, the bytes cut into fields before each "J".
+            text::Cp932FileScan scan(finder, bytes);
+            for (qsizetype from = 0; from < bytes.size();) {
+                const qsizetype cut = bytes.indexOf('J', from + 1);
+                const QByteArrayView field =
+                    QByteArrayView(bytes).sliced(from, (cut < 0 ? bytes.size() : cut) - from);
+                ASSERT_EQ(scan.occursIn(field), text::decodeCp932(field).contains(text))
+                    << bytes.toHex().toStdString() << " from " << from;
+                from += field.size();
+            }
         }
     }
 }
