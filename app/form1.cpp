@@ -16,6 +16,7 @@
 #include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
+#include "ui/first_paint.h"
 #include "ui/beep.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
@@ -44,7 +45,8 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(ui::appIcon());
+    // The first frame shows no icon: reading the SVG waits until after it.
+    ui::afterFirstFrame(this, [this] { setWindowIcon(ui::appIcon()); });
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();
