@@ -16,16 +16,15 @@
 #include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
-#include "ui/first_paint.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
-#include "ui/long_command.h"
 #include "ui/twips.h"
 #include "ui/window_growth.h"
 #include "ui/yes_no.h"
@@ -142,7 +141,9 @@ void Form1::buildMenu() {
     mnupr->setObjectName(QStringLiteral("mnupr"));
     mnukongetu = menuAction(print, "mnukongetu", QStringLiteral("現表示の印刷"));
     mnutukigoto = menuAction(print, "mnutukigoto", QStringLiteral("月指定印刷"));
-    print->addActions({mnukongetu, mnutukigoto});
+    mnunenkan = menuAction(print, "mnunenkan", QStringLiteral("年間集計…"));
+    mnucsv = menuAction(print, "mnucsv", QStringLiteral("CSVに書き出す…"));
+    print->addActions({mnukongetu, mnutukigoto, mnunenkan, mnucsv});
 
     komenu = menuAction(this, "komenu", QStringLiteral("項目別"));
     bar->addAction(komenu);
@@ -152,7 +153,8 @@ void Form1::buildMenu() {
     mnuzan->setObjectName(QStringLiteral("mnuzan"));
     zanmenu = menuAction(balances, "zanmenu", QStringLiteral("残高表示、合計登録"));
     suimenu = menuAction(balances, "suimenu", QStringLiteral("合計の推移"));
-    balances->addActions({zanmenu, suimenu});
+    mnuzansuii = menuAction(balances, "mnuzansuii", QStringLiteral("残高の推移（記入から）"));
+    balances->addActions({zanmenu, suimenu, mnuzansuii});
 
     QMenu* search = bar->addMenu(QStringLiteral("検索"));
     kensaku = search->menuAction();
@@ -203,7 +205,7 @@ bool Form1::event(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == Combo2 || watched == Combo2->lineEdit()))
-        plainListing();
+        showLedgerWithoutWriting();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -225,9 +227,7 @@ void Form1::printMessage(const QString& message) {
 }
 
 void Form1::showStatus(const store::Status& status) {
-    if (status) return;
-    Label12->setText(status.message);
-    ui::beep();
+    if (!status) ui::showOutcome(Label12, status);
 }
 
 void Form1::askGraphScale() {
@@ -236,7 +236,7 @@ void Form1::askGraphScale() {
                     QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale));
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
-    showStatus(written);
+    ui::showOutcome(Label12, written);
     if (!written) return;
     session_.graphScale = typed;
     session_.graphScalePercent = text::valueOf(typed);
@@ -252,12 +252,11 @@ void Form1::repairCarryOvers() {
         return;
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
-    const store::Status repaired = session_.history.record(ledger::carryOverRepairName(), [&] {
-        const ui::LongChangeWait wait;
-        return ledger::repairBook(session_.book(), check);
-    });
-    Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());
-    showStatus(repaired);
+    const store::Status repaired =
+        ui::runBookCommand(session_.history, ledger::carryOverRepairName(),
+                           [&] { return ledger::repairBook(session_.book(), check); });
+    ui::showOutcome(Label12, repaired ? QStringLiteral("繰越と残高を直しました") : repaired.message,
+                    !repaired);
     ledgerReload();
 }
 

@@ -36,7 +36,8 @@ void splitPlainHelp(HelpFile& help, const QString& text);
 HelpFile readHelpFile(FileSystem& fs, const QString& path,
                       const std::function<HelpFile(const QByteArray&)>& parse);
 
-// Positions of the sections whose heading or text holds `word`, ignoring case.
+// Positions of the sections whose heading or text holds `word`, ignoring case, width and
+// hiragana/katakana.
 std::vector<int> sectionsContaining(const HelpFile& help, const QString& word);
 
 }  // namespace store

@@ -38,7 +38,11 @@ std::optional<int> categoryCodeOf(const store::Entry& entry) {
 }
 
 void CategoryTotals::add(std::optional<int> category, double amount) {
-    if (!category) return;
+    if (!category) {
+        ++uncountedEntries;
+        uncountedSum += amount;
+        return;
+    }
     byCode[*category] += amount;
     if (store::category::isSpending(*category)) spending += amount;
 }

@@ -6,6 +6,7 @@
 #include "store/entry_reader.h"
 #include "text/cp932_find.h"
 #include "text/number.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -52,7 +53,8 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
 QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                           const QString& price) {
     QStringList lines;
-    const double wanted = text::valueOf(price);
+    // Read as registering reads a price: a full-width "１５００" is 1500.
+    const double wanted = text::valueOf(text::foldWidth(price));
     forEachSearchedFile(dir, newest, [&](QByteArrayView bytes) {
         store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
             const double amount = entry.amountValue();

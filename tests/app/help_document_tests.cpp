@@ -23,6 +23,15 @@ private slots:
         QTest::newRow("an h4 begins no section")
             << QByteArray("<h1>a</h1><h4>b</h4><p>c</p><h3>d</h3>") << true << QStringList{"a", "d"}
             << QStringLiteral("c") << QList<int>{0};
+        QTest::newRow("a keyword of any width or kana")
+            << QByteArray("<h1>日付ｿｰﾄ</h1><p>並べます</p><h1>けんさく</h1><p>ＡＢＣ</p>") << true
+            << QStringList{"日付ｿｰﾄ", "けんさく"} << QStringLiteral("ソート") << QList<int>{0};
+        QTest::newRow("a katakana keyword finds hiragana, not full-width letters")
+            << QByteArray("<h1>ケンサク</h1><p>abc</p><h1>x</h1><p>ａｂｃ</p>") << true
+            << QStringList{"ケンサク", "x"} << QStringLiteral("けんさく") << QList<int>{0};
+        QTest::newRow("a full-width keyword finds ASCII")
+            << QByteArray("<h1>a</h1><p>abc</p><h1>x</h1><p>ＡＢＣ</p>") << true
+            << QStringList{"a", "x"} << QStringLiteral("ａｂｃ") << QList<int>{0, 1};
         QTest::newRow("a tag in the text of a plain file")
             << QByteArray("# a\nx < y\n# b <c>\n") << false << QStringList{"a", "b <c>"}
             << QStringLiteral("<c>") << QList<int>{1};

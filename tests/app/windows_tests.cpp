@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,10 +16,13 @@
 
 #include "app/form1.h"
 #include "reports/form2.h"
+#include "reports/nenkan.h"
 #include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
+#include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/qt_translation.h"
 
@@ -66,9 +70,13 @@ private slots:
     void menuOpensOneWindowAndClosingReturnsToCash_data();
     void menuOpensOneWindowAndClosingReturnsToCash();
     void komenuHandsOverTheMonthShown();
+    void form2OpensTheYearTableOfItsMonth();
+    void csvMenuWritesEveryEntryIntoTheFileNamed();
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
     void accountEditorAsksBeforeNamesMove();
+    void accountEditorRefusesALineWithoutAName_data();
+    void accountEditorRefusesALineWithoutAName();
     void accountEditorWaitsWhileItWritesManyFiles();
     void budgetEditorSavesOneLinePerCategory();
     void reportBoxUsesAFixedPitchFont();
@@ -126,8 +134,8 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("komenu opens Form2")
         << "komenu"
         << "Form2"
-        << "項目別"
-        << QStringList{"Text1", "List1", "Command1", "Command2", "List2", "Command3", "Command4"};
+        << "項目別" << QStringList{"Text1", "List1",    "Command1", "Command2",
+                                   "List2", "Command3", "Command4", "Command5"};
     QTest::newRow("zanmenu opens Form7")
         << "zanmenu"
         << "Form7"
@@ -135,6 +143,16 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("suimenu opens zengrph") << "suimenu"
                                            << "zengrph"
                                            << "全合計の推移" << QStringList{"Command1", "Command2"};
+    QTest::newRow("mnuzansuii opens zansuii")
+        << "mnuzansuii"
+        << "zansuii"
+        << "残高の推移（記入から）"
+        << QStringList{"Text1", "Text2", "Command3", "Command2", "List1", "Command1"};
+    QTest::newRow("mnunenkan opens nenkan")
+        << "mnunenkan"
+        << "nenkan"
+        << "年間集計" << QStringList{"Text1",  "Command1", "Command2", "Grid1",
+                                     "Combo1", "Command3", "Command4", "Command5"};
     QTest::newRow("kozahen opens Form3")
         << "kozahen"
         << "Form3"
@@ -191,6 +209,67 @@ void WindowsTest::komenuHandsOverTheMonthShown() {
     QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(choose("komenu", QStringLiteral("Form2")), first);
     QCOMPARE(first->month().key(), QStringLiteral("9605"));
+}
+
+void WindowsTest::form2OpensTheYearTableOfItsMonth() {
+    main_->nen->setText(QStringLiteral("99"));
+    main_->gatu->setText(QStringLiteral("12"));
+    auto* form2 = qobject_cast<reports::Form2*>(choose("komenu", QStringLiteral("Form2")));
+    QVERIFY(form2);
+    QTest::mouseClick(form2->Command5, Qt::LeftButton);
+    QTRY_VERIFY(openWindow(QStringLiteral("nenkan")));
+    auto* table = qobject_cast<reports::nenkan*>(openWindow(QStringLiteral("nenkan")));
+    QVERIFY(table);
+    QCOMPARE(table->year(), 1999);
+    QCOMPARE(windowsNamed(QStringLiteral("nenkan")), 1);
+}
+
+// A name without a folder goes into the documents folder; a file there is replaced only when
+// the user agrees.
+void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
+    support::DocumentsFolder documents;
+    write("G002603.d20", "\"0305\x83\x70\x83\x93\",2,300\r\n");  // パン
+    const QString csv = documents.filePath(QStringLiteral("entries.csv"));
+    QString proposed;
+    QString question;
+    const auto answer = [&](bool replace) {
+        QTimer::singleShot(0, [&, replace] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("entries.csv"));
+            QTimer::singleShot(0, [&, replace] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->accept();
+        });
+    };
+    auto* mnucsv = main_->findChild<QAction*>(QStringLiteral("mnucsv"));
+    answer(true);
+    mnucsv->trigger();
+    QCOMPARE(proposed, QStringLiteral("MOZURA.csv"));
+    QVERIFY(question.isEmpty());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") +
+                                 QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
+                                                "2026-03-05,現金,c2,パン,300,,\r\n")
+                                     .toUtf8());
+    file.close();
+    QCOMPARE(main_->Label12->text(),
+             QStringLiteral("1 件の明細を ") + csv + QStringLiteral(" に書き出しました"));
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("kept");
+    file.close();
+    answer(false);
+    mnucsv->trigger();
+    QCOMPARE(question, csv + QStringLiteral(" はもうあります。置き換えますか？"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {
@@ -297,6 +376,41 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
         QCOMPARE(bytes("Z02"), QByteArray(" 1200 \r\n"));
     }
+}
+
+void WindowsTest::accountEditorRefusesALineWithoutAName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty line") << "銀行\n\n郵便\n"
+                                << "2行目が空です。口座名を書くか、その行を消してください";
+    QTest::newRow("blank line") << "銀行\n郵便\n　\n"
+                                << "3行目が空です。口座名を書くか、その行を消してください";
+    QTest::newRow("name ending in carry-over")
+        << "銀行\n前月繰越\n"
+        << "2行目: 「前月繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+           "別の名前にしてください";
+}
+
+// A line without a name would become an account with files and a blank row in the account
+// list: the save is refused, naming the line, and the editor stays open.
+void WindowsTest::accountEditorRefusesALineWithoutAName() {
+    QFETCH(QString, typed);
+    QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
+    QVERIFY(form3);
+    auto* message = support::control<QLabel>(form3, "Label1");
+    support::control<QPlainTextEdit>(form3, "Text1")->setPlainText(typed);
+    const QByteArray before = bytes("口座名.dat");
+    const int beeps = ui::beepCount();
+    QTest::mouseClick(support::control<QPushButton>(form3, "Command2"), Qt::LeftButton);
+    QVERIFY(form3->isVisible());
+    QVERIFY(message->isVisible());
+    QTEST(message->text(), "message");
+    QCOMPARE(ui::beepCount(), beeps + 1);
+    QCOMPARE(bytes("口座名.dat"), before);
+    QVERIFY(!QFile::exists(path("Z02")));
+    QVERIFY(!QFile::exists(path("G022604.d20")));
+    form3->close();
+    QTRY_VERIFY(form3.isNull());
 }
 
 // Two files for each new account: a save of two accounts writes a few and shows no wait, one of
