@@ -32,7 +32,8 @@ Goal goalOf(const std::string& name) {
                "BM_ReplaceAfterTheDaysSnapshot"}))
         return {Goal::ratio, 1.2};
     if (named({"BM_SearchByItem", "BM_RangeReport12", "BM_CategoryReport33x200", "BM_CheckBook120",
-               "BM_CliSearchItem40Years", "BM_CliReportTenYears", "BM_ListThirtySnapshots"}))
+               "BM_CliSearchItem40Years", "BM_CliReportTenYears", "BM_ListThirtySnapshots",
+               "BM_CliHistoryTwoYears", "BM_CliAnnualYear"}))
         return {Goal::ratio, 1.3};
     if (named({"BM_MonthChange/2000"})) return {Goal::difference, 3};
     return {};
