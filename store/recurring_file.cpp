@@ -50,7 +50,7 @@ bool usable(const RecurringEntry& e) {
 std::optional<RecurringEntry> parseLine(const QString& line) {
     QStringList fields;
     FieldReader reader(line);
-    while (!reader.atEnd(false)) fields.append(reader.next());
+    while (!reader.atEnd(false)) fields.append(reader.nextView().toString());
     // The reader gives no field after a last comma.
     if (line.endsWith(u',')) fields.append(QString());
     if (fields.size() != kFields) return std::nullopt;
