@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <algorithm>
 #include <utility>
 
 #include "ui/twips.h"
@@ -12,8 +13,7 @@ namespace ui {
 // when it is drawn.
 class GridCells : public QAbstractTableModel {
 public:
-    GridCells(int columns, QObject* parent)
-        : QAbstractTableModel(parent), columns_(columns) {}
+    GridCells(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(body_.size()) + 1;
@@ -103,6 +103,11 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 void Grid::setColumnWidthsTwips(const QList<int>& twips) {
     for (int c = 0; c < twips.size() && c < columnCount(); ++c)
         setColumnWidth(c, twipsToPixels(twips[c], logicalDpiX()));
+}
+
+void Grid::widenToContents() {
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, std::max(columnWidth(c), sizeHintForColumn(c)));
 }
 
 void Grid::setRightAligned(const QList<int>& columns) {
