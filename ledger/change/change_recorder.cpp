@@ -83,9 +83,16 @@ ChangeRecorder::Recorded* ChangeRecorder::keep(const QString& path) {
     return &written_.back();
 }
 
-bool ChangeRecorder::wrote(Recorded* file, bool done, State now) {
+store::Written ChangeRecorder::wrote(Recorded* file, store::Written done, State now) {
     if (file) file->now = done ? std::move(now) : State();
     return done;
+}
+
+store::Written ChangeRecorder::returnKept(const QString& path, const QString& tag) {
+    Recorded* file = keep(path);
+    // What comes back is read again when the recording stops.
+    if (file) file->now.reset();
+    return real_.returnKept(path, tag);
 }
 
 store::Existence ChangeRecorder::exists(const QString& path) {
@@ -106,7 +113,7 @@ std::optional<QByteArray> ChangeRecorder::read(const QString& path) {
     return bytes;
 }
 
-bool ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
     // An append adds the bytes at the end of what the file held, or makes it of them.
     State now;
@@ -114,38 +121,38 @@ bool ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
     return wrote(file, real_.append(path, bytes), std::move(now));
 }
 
-bool ChangeRecorder::replace(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::replace(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
     return wrote(file, real_.replace(path, bytes), std::optional(bytes));
 }
 
-bool ChangeRecorder::create(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::create(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
     return wrote(file, real_.create(path, bytes), std::optional(bytes));
 }
 
-bool ChangeRecorder::remove(const QString& path) {
+store::Written ChangeRecorder::remove(const QString& path) {
     Recorded* file = keep(path);
     return wrote(file, real_.remove(path), std::optional<QByteArray>());
 }
 
 // A directory call may touch files read before; their bytes are read again when written.
-bool ChangeRecorder::makeDirectory(const QString& directory) {
+store::Written ChangeRecorder::makeDirectory(const QString& directory) {
     forgetSeen();
     return real_.makeDirectory(directory);
 }
 
-bool ChangeRecorder::link(const QString& from, const QString& to) {
+store::Written ChangeRecorder::link(const QString& from, const QString& to) {
     forgetSeen();
     return real_.link(from, to);
 }
 
-bool ChangeRecorder::renameDirectory(const QString& from, const QString& to) {
+store::Written ChangeRecorder::renameDirectory(const QString& from, const QString& to) {
     forgetSeen();
     return real_.renameDirectory(from, to);
 }
 
-bool ChangeRecorder::removeDirectory(const QString& directory) {
+store::Written ChangeRecorder::removeDirectory(const QString& directory) {
     forgetSeen();
     return real_.removeDirectory(directory);
 }

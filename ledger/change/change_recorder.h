@@ -33,14 +33,15 @@ public:
 
     store::Existence exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
-    bool append(const QString& path, const QByteArray& bytes) override;
-    bool replace(const QString& path, const QByteArray& bytes) override;
-    bool create(const QString& path, const QByteArray& bytes) override;
-    bool remove(const QString& path) override;
-    bool makeDirectory(const QString& directory) override;
-    bool link(const QString& from, const QString& to) override;
-    bool renameDirectory(const QString& from, const QString& to) override;
-    bool removeDirectory(const QString& directory) override;
+    store::Written append(const QString& path, const QByteArray& bytes) override;
+    store::Written replace(const QString& path, const QByteArray& bytes) override;
+    store::Written create(const QString& path, const QByteArray& bytes) override;
+    store::Written remove(const QString& path) override;
+    store::Written returnKept(const QString& path, const QString& tag) override;
+    store::Written makeDirectory(const QString& directory) override;
+    store::Written link(const QString& from, const QString& to) override;
+    store::Written renameDirectory(const QString& from, const QString& to) override;
+    store::Written removeDirectory(const QString& directory) override;
 
 private:
     // A file's bytes: nothing inside when it does not exist, nothing at all when unknown.
@@ -56,7 +57,7 @@ private:
     void seen(const QString& path, State state);
     void forgetSeen();
     Recorded* keep(const QString& path);
-    bool wrote(Recorded* file, bool done, State now);
+    store::Written wrote(Recorded* file, store::Written done, State now);
 
     bool recording_ = false;
     std::vector<Recorded> written_;

@@ -57,35 +57,39 @@ public:
         const auto found = files_.find(path);
         return found == files_.end() ? real_.read(path) : found->second;
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
+    store::Written append(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    store::Written create(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override {
+    store::Written remove(const QString& path) override {
         files_.erase(path);
         return real_.remove(path);
     }
-    bool makeDirectory(const QString& directory) override {
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        files_.erase(path);
+        return real_.returnKept(path, tag);
+    }
+    store::Written makeDirectory(const QString& directory) override {
         files_.clear();
         return real_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
+    store::Written link(const QString& from, const QString& to) override {
         files_.clear();
         return real_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
+    store::Written renameDirectory(const QString& from, const QString& to) override {
         files_.clear();
         return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
+    store::Written removeDirectory(const QString& directory) override {
         files_.clear();
         return real_.removeDirectory(directory);
     }

@@ -138,7 +138,7 @@ store::Status putBack(store::FileSystem& fs, const std::vector<FileBefore>& file
                       const QString& failure) {
     QString message = failure;
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
-        const bool restored = file->bytes ? fs.replace(file->path, *file->bytes)
+        const bool restored = file->bytes ? bool(fs.replace(file->path, *file->bytes))
                                           : fs.exists(file->path) == store::Existence::absent ||
                                                 fs.remove(file->path);
         if (!restored) message += u'\n' + store::writeFailedMessage(file->path);

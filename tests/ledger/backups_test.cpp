@@ -5,11 +5,11 @@
 #include <QDir>
 #include <map>
 
-#include "ledger/reports/balances.h"
 #include "ledger/change/book_change.h"
 #include "ledger/change/daily_snapshots.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
+#include "ledger/reports/balances.h"
 #include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
@@ -148,35 +148,64 @@ public:
 
     store::Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.append(path, bytes);
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.replace(path, bytes);
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.create(path, bytes);
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return goes() && real_.remove(path); }
+    store::Written remove(const QString& path) override {
+        if (!goes()) return false;
+        return real_.remove(path);
+    }
     void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
-    bool syncDirectories() override { return goes() && real_.syncDirectories(); }
+    store::Written syncDirectories() override {
+        if (!goes()) return false;
+        return real_.syncDirectories();
+    }
     bool removeTemporaries(const QString& directory) override {
-        return goes() && real_.removeTemporaries(directory);
+        if (!goes()) return false;
+        return real_.removeTemporaries(directory);
+    }
+    store::Written keep(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.keep(path, tag);
+    }
+    store::Existence kept(const QString& path, const QString& tag) override {
+        return real_.kept(path, tag);
+    }
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.returnKept(path, tag);
+    }
+    store::Written dropKept(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.dropKept(path, tag);
     }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }
-    bool makeDirectory(const QString& directory) override {
-        return goes() && real_.makeDirectory(directory);
+    store::Written makeDirectory(const QString& directory) override {
+        if (!goes()) return false;
+        return real_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
-        return goes() && real_.link(from, to);
+    store::Written link(const QString& from, const QString& to) override {
+        if (!goes()) return false;
+        return real_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return goes() && real_.renameDirectory(from, to);
+    store::Written renameDirectory(const QString& from, const QString& to) override {
+        if (!goes()) return false;
+        return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
-        return goes() && real_.removeDirectory(directory);
+    store::Written removeDirectory(const QString& directory) override {
+        if (!goes()) return false;
+        return real_.removeDirectory(directory);
     }
 
 private:
@@ -254,7 +283,7 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
-    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(store::writeGenerations(dir, 1));  // the restored snapshot outlives pruning
 
@@ -276,7 +305,7 @@ TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
-    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
 

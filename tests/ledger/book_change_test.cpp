@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ledger/editors/account_editor.h"
 #include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/entry.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
@@ -83,20 +83,20 @@ class LoggingFileSystem final : public store::ForwardingFileSystem {
 public:
     using ForwardingFileSystem::ForwardingFileSystem;
 
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
         return logged("replace " + path) && real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    store::Written create(const QString& path, const QByteArray& bytes) override {
         return logged("create " + path) && real_.create(path, bytes);
     }
-    bool remove(const QString& path) override {
+    store::Written remove(const QString& path) override {
         return logged("remove " + path) && real_.remove(path);
     }
     void deferDirectorySyncs() override {
         logged("defer");
         real_.deferDirectorySyncs();
     }
-    bool syncDirectories() override { return logged("sync") && real_.syncDirectories(); }
+    store::Written syncDirectories() override { return logged("sync") && real_.syncDirectories(); }
 
     QStringList log;
 
@@ -111,7 +111,7 @@ private:
 // synced once for all the files, and only then does the journal go. One file alone is
 // replaced whole with its own sync.
 TEST_F(BookChangeTest, TheFilesOfAJournalledChangeShareOneDirectorySync) {
-    const auto plusX = [](const auto& old) { return *old + "x"; };
+    const auto plusX = [](const auto& old) { return *old + "\"0211c\",3,5\r\n"; };
     const struct {
         const char* name;
         bool carries;
