@@ -87,7 +87,7 @@ void WindowCommands::openForm8() {
             return settings::confirmWithMessageBox(main_, question);
         },
         main_);
-    connect(&form8, &settings::Form8::restored, main_, &Form1::ledgerReload);
+    connect(&form8, &settings::Form8::restored, main_, &Form1::bookReplaced);
     form8.exec();
 }
 

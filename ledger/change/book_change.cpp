@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ledger/carry_forward.h"
+#include "ledger/change/backups.h"
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
 #include "store/forwarding_file_system.h"
@@ -329,6 +330,35 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
     return applyChange({dir, {}}, change);
 }
 
+namespace {
+
+// A name recovery may write: a plain file name of the data directory, never one that leads
+// out of it.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && store::isUsablePath(name);
+}
+
+// The tag becomes part of file names: letters and digits only.
+bool isPlainTag(const QString& tag) {
+    for (const QChar c : tag)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80)) return false;
+    return tag.size() <= 16;
+}
+
+// What in a journal recovery refuses to follow; empty when every name is plain.
+QString foreignName(const store::Journal& journal) {
+    for (const store::Journal::File& file : journal.files)
+        if (!isPlainName(file.name)) return file.name;
+    for (const store::Journal::Carry& carry : journal.carries)
+        if (!isPlainName(carry.account) || carry.account.size() != 2 ||
+            !carry.account[0].isDigit() || !carry.account[1].isDigit())
+            return carry.account;
+    return isPlainTag(journal.tag) ? QString() : journal.tag;
+}
+
+}  // namespace
+
 store::Status rollBackInterrupted(const store::DataDir& dir) {
     if (!store::isUsablePath(dir.prefix))
         return store::Status::failure(
@@ -346,16 +376,26 @@ store::Status rollBackInterrupted(const store::DataDir& dir) {
     if (!bytes) return unreadable(path);
     const auto journal = store::parseJournal(*bytes);
     if (!journal) return unreadable(path);
+    if (const QString foreign = foreignName(*journal); !foreign.isEmpty())
+        return store::Status::failure(
+            QStringLiteral("mozura.jnlがデータフォルダの外のファイル（%1）を指しているため、"
+                           "戻しませんでした。mozura.jnlを確かめてください")
+                .arg(foreign));
     return rollBack(dir, *journal);
 }
 
 void removeLeftovers(const store::DataDir& dir) {
-    if (store::isUsablePath(dir.prefix)) dir.fs->removeTemporaries(dir.directory());
+    if (!store::isUsablePath(dir.prefix)) return;
+    // Kept versions are what a pending journal rolls back from.
+    if (dir.fs->exists(store::journalPath(dir)) != store::Existence::absent) return;
+    dir.fs->removeTemporaries(dir.directory());
+    removeUnfinishedSnapshots(dir);
 }
 
 store::Status recoverBook(const store::DataDir& dir) {
+    const store::Status rolledBack = rollBackInterrupted(dir);
     removeLeftovers(dir);
-    return rollBackInterrupted(dir);
+    return rolledBack;
 }
 
 }  // namespace ledger

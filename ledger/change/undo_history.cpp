@@ -120,6 +120,11 @@ void UndoHistory::finish(const QString& name) {
     if (listener_) listener_();
 }
 
+void UndoHistory::clear() {
+    steps_.clear();
+    if (listener_) listener_();
+}
+
 UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
     if (steps_.empty()) return {};
     const Step& step = steps_.back();
