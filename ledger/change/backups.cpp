@@ -219,14 +219,14 @@ store::Written build(const store::DataDir& dir, const QString& name) {
         return {made.error(), building.chopped(1)};
     QStringList skipped;
     for (const QString& file : *names) {
+        const store::Written linked = dir.fs->link(dir.path(file), building + file);
+        if (linked) continue;
         if (dir.fs->exists(dir.path(file)) != store::Existence::present) {
             skipped.append(file);
             continue;
         }
-        if (const store::Written linked = dir.fs->link(dir.path(file), building + file); !linked) {
-            dir.fs->removeDirectory(building);
-            return {linked.error(), dir.path(file)};
-        }
+        dir.fs->removeDirectory(building);
+        return {linked.error(), dir.path(file)};
     }
     if (!skipped.isEmpty())
         if (const store::Written noted = dir.fs->create(

@@ -82,7 +82,13 @@ public:
         if (!proceed()) return false;
         return disk_.renameDirectory(from, to);
     }
+    // File by file, as the real one removes them, so that a stop leaves part of them.
     store::Written removeDirectory(const QString& directory) override {
+        for (const QString& path : disk_.files.keys()) {
+            if (!path.startsWith(directory)) continue;
+            if (!proceed()) return false;
+            disk_.remove(path);
+        }
         if (!proceed()) return false;
         return disk_.removeDirectory(directory);
     }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 #include "ledger/book.h"
@@ -143,6 +144,7 @@ public:
     QSet<QString> failingWrites;
     QSet<QString> directories;           // each ending with '/'
     std::optional<qsizetype> freeBytes;  // unlimited when not set
+    std::optional<qsizetype> leastFree;  // the fewest free bytes there were
     QSet<QString> shared;                // names whose bytes another name holds too
     int deferrals = 0;
     int directorySyncs = 0;
@@ -157,6 +159,7 @@ private:
         if (failingWrites.contains(path)) return false;
         if (freeBytes && bytes.size() > *freeBytes) return store::WriteError::noSpace;
         if (freeBytes) *freeBytes -= bytes.size();
+        if (freeBytes) leastFree = std::min(leastFree.value_or(*freeBytes), *freeBytes);
         if (files.contains(path)) release(path);
         files[path] = bytes;
         return true;
