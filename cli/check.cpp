@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/output.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 
 namespace cli {
 
@@ -15,12 +16,16 @@ QString agreesMessage() {
 int check(const Session& session) {
     const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
     if (!check.status) return fail(session, check.status.message, kFailed);
+    // A crash's half change is no disagreement to repair: the next start rolls it back.
+    const QString interrupted = ledger::interruptedChangeNote(session.book.dir);
+    if (!interrupted.isEmpty()) printLine(session.out, interrupted);
     if (check.mismatches.empty()) {
         printLine(session.out, agreesMessage());
         return kDone;
     }
     printLine(session.out, ledger::checkSummary(check));
-    printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
+    if (interrupted.isEmpty())
+        printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
     return kFailed;
 }
 

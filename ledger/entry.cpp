@@ -1,7 +1,9 @@
 #include "ledger/entry.h"
 
-#include "ledger/change/book_change.h"
+#include <cmath>
+
 #include "ledger/carry_forward.h"
+#include "ledger/change/book_change.h"
 #include "ledger/month_range.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
@@ -155,7 +157,10 @@ Registration registerEntry(const Book& book, const text::MonthKey& today, const 
     if (!complete(form)) return refused(missingFieldMessage(), true);
     const QString typedPrice = form.typedPrice.value_or(typed.price);
     if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
-    if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
+    const PriceReading price = readPrice(typedPrice);
+    if (readsAsZeroByMistake(price)) return refused(zeroPriceMessage(typedPrice));
+    // Beyond every number: booked as "inf", which every reader takes for 0.
+    if (!std::isfinite(price.value)) return refused(tooLargePriceMessage(typedPrice));
     if (category::isTransferText(form.code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
     return bookEntry(book, today,

@@ -280,6 +280,8 @@ std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
         Snapshot snapshot = summary({dir.fs, snapshotDirectory(dir, name)}, counter);
         snapshot.name = name;
         snapshot.day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+        snapshot.skipped = store::readLines(*dir.fs, snapshotDirectory(dir, name) + kSkippedNote)
+                               .value_or(QStringList());
         snapshots.push_back(snapshot);
     }
     return snapshots;
@@ -304,7 +306,11 @@ QString takenAt(const QString& name) {
 }
 
 QString snapshotCaption(const Snapshot& snapshot) {
-    return takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+    QString caption = takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+    if (!snapshot.skipped.isEmpty())
+        caption += QStringLiteral("（写せなかったファイル: %1）")
+                       .arg(snapshot.skipped.join(QStringLiteral("、")));
+    return caption;
 }
 
 QString restoreQuestion(const Snapshot& present, const Snapshot& chosen) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "ledger/book.h"
@@ -21,6 +22,7 @@ struct Snapshot {
     int entries = 0;        // of all month files, carry-over lines not counted
     double grandTotal = 0;  // of the balance files
     bool readable = true;
+    QStringList skipped;  // names of the book that were no regular file, left out
 };
 
 // The directory of one snapshot, ending with '/'.

@@ -384,6 +384,13 @@ store::Status rollBackInterrupted(const store::DataDir& dir) {
     return rollBack(dir, *journal);
 }
 
+QString interruptedChangeNote(const store::DataDir& dir) {
+    if (dir.fs->exists(store::journalPath(dir)) == store::Existence::absent) return {};
+    return QStringLiteral(
+        "途中で止まった変更が残っています（mozura.jnl）。次にＭＯＺＵＲＡか書き込むコマンドを"
+        "起動すると、その変更は元に戻されます");
+}
+
 void removeLeftovers(const store::DataDir& dir) {
     if (!store::isUsablePath(dir.prefix)) return;
     // Kept versions are what a pending journal rolls back from.

@@ -76,6 +76,10 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
 // directory is reported and left. Running it again changes nothing.
 store::Status recoverBook(const store::DataDir& dir);
 
+// When a crash interrupted a command whose journal is still there: what a check says of it
+// (the next start rolls it back); empty otherwise.
+QString interruptedChangeNote(const store::DataDir& dir);
+
 // The two halves of recoverBook, for a program that removes the leftovers later: they are no
 // part of the book, and listing a data directory of many years takes long. While a journal
 // is still there, nothing is removed.

@@ -76,3 +76,23 @@ TEST(CliBackups, ARestoreTakesTheLockAndRecoversFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a crash the check tells of the change the next start rolls back, instead of advising
+// a repair of what that roll-back puts right.
+TEST(CliCheck, SaysAJournalIsPendingRatherThanAdvisingARepair) {
+    CliBook book;
+    const QByteArray z00 = *book.fs.read(book.dir.path("Z00"));
+    ASSERT_TRUE(book.fs.replace(book.dir.path("Z00"), " 1 \r\n"));
+    ASSERT_TRUE(
+        book.fs.create(book.dir.path("mozura.jnl"),
+                       store::journalBytes({{"26", "12"}, {}, {{QStringLiteral("Z00"), z00}}})));
+    const support::CliRun checked = book.run({"check"});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_NE(checked.out.find("途中で止まった変更が残っています（mozura.jnl）"), std::string::npos)
+        << checked.out;
+    EXPECT_EQ(checked.out.find("repair"), std::string::npos) << checked.out;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "ledger/change/backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <map>
@@ -136,7 +137,7 @@ TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
     layer.watch(prefix);
     data.write("backup", "a file where the snapshots go");
     const Files before = book();
-    EXPECT_NE(spend({&layer, prefix}, "パン", "300").message, "");
+    EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "backupに書き込めませんでした");
     EXPECT_EQ(book(), before);
 }
 
@@ -366,6 +367,45 @@ TEST_F(Backups, TheSearchesDoNotLookIntoSnapshots) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     ASSERT_TRUE(QFile::remove(data.path("G009603.d20")));
     EXPECT_EQ(searchByItem(dir, kMarch96, "パン"), QStringList({"計＝\\0"}));
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// A name of the book that is no regular file blocks no change: the day's snapshot leaves it
+// out and names it.
+TEST_F(Backups, TheDaysSnapshotLeavesOutWhatIsNoRegularFileAndNamesIt) {
+    const struct {
+        const char* name;
+        void (*make)(const QString& path);
+    } cases[] = {
+        {"named pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(path.toUtf8(), 0600), 0); }},
+        {"link leading nowhere",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+        {"link leading to itself",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path, path)); }},
+    };
+    text::clock().set(kDay1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(data.path("backup")).removeRecursively();
+        QFile::remove(data.path("G019512.d20"));
+        c.make(data.path("G019512.d20"));
+        DailySnapshots layer(fs);
+        const QString prefix = data.prefix();
+        layer.watch(prefix);
+        EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "");
+        const std::vector<Snapshot> snapshots = listSnapshots(dir);
+        ASSERT_EQ(snapshots.size(), size_t(1));
+        EXPECT_EQ(snapshots.front().skipped, QStringList{"G019512.d20"});
+        EXPECT_TRUE(
+            snapshotCaption(snapshots.front()).endsWith("（写せなかったファイル: G019512.d20）"))
+            << snapshotCaption(snapshots.front()).toStdString();
+    }
+    text::clock().set(QDateTime());
 }
 
 }  // namespace
