@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 #include "app/session.h"
 #include "store/status.h"
@@ -11,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace ledger {
+struct CategoryChoice;
+}  // namespace ledger
 
 namespace ui {
 class Canvas;
@@ -39,7 +44,7 @@ public:
     void bookReplaced();
     void accountSelection();
     void accountListDropDown();
-    void plainListing();
+    void showLedgerWithoutWriting();
     void printMessage(const QString& message);
     // Fills a box as its list opens; prints `missing` and leaves it empty without entries.
     void refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,
@@ -50,6 +55,7 @@ public:
     // The entry form.
     void categoryNamesDropDown();
     void categoryChosen(int position);
+    void codeTyped();
     void otherAccountsDropDown();
     void addItemName();
     void evaluatePrice(bool leavingForRegistering);
@@ -152,6 +158,8 @@ private:
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();
+    // A failure's message and a beep; nothing when the status is a success, so that what a
+    // reload finds never hides the message of the command before it.
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();
@@ -162,6 +170,9 @@ private:
     void showSearchResult(const QStringList& lines);
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
+    // The items and transfer controls of the category at `position` (-1: none).
+    ledger::CategoryChoice showCategory(int position);
+    std::vector<QWidget*> transferControls() const;
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
     bool holdsRegistering();
     bool monthKey(QEvent* event);

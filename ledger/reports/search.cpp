@@ -6,6 +6,7 @@
 #include "store/month_file.h"
 #include "text/number.h"
 #include "text/substring.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -52,7 +53,8 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
 QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                           const QString& price) {
     QStringList lines;
-    const double wanted = text::valueOf(price);
+    // Read as registering reads a price: a full-width "１５００" is 1500.
+    const double wanted = text::valueOf(text::foldWidth(price));
     forEachSearchedEntry(dir, newest, [&](const store::EntryView& entry) {
         const double amount = text::valueOf(entry.amount);
         if (amount == wanted) lines.append(resultLine(entry, amount));
