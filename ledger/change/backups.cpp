@@ -153,9 +153,6 @@ store::Status putBack(const Book& book, const QString& snapshot) {
     const store::DataDir kept{dir.fs, snapshot};
     const auto keptNames = store::bookFileNames(kept);
     if (!keptNames) return store::Status::failure(store::unreadableMessage(snapshot));
-    if (const QString missing = missingBookFile(kept, *keptNames); !missing.isEmpty())
-        return store::Status::failure(
-            QStringLiteral("このバックアップには%1がないため、戻せません").arg(missing));
     const auto presentNames = store::bookFileNames(dir);
     if (!presentNames) return store::Status::failure(store::unreadableMessage(dir.prefix));
     BookChange change;
@@ -326,6 +323,13 @@ store::Status restoreSnapshot(const Book& book, const QString& name, const QDate
     const store::DataDir& dir = book.dir;
     if (!isSnapshotName(name) || !dir.fs->list(snapshotDirectory(dir, name)))
         return store::Status::failure(QStringLiteral("%1のバックアップはありません").arg(name));
+    const store::DataDir chosen{dir.fs, snapshotDirectory(dir, name)};
+    const auto chosenNames = store::bookFileNames(chosen);
+    if (!chosenNames) return store::Status::failure(store::unreadableMessage(chosen.prefix));
+    // Refused before the snapshot of the present, which would otherwise push a whole one out.
+    if (const QString missing = missingBookFile(chosen, *chosenNames); !missing.isEmpty())
+        return store::Status::failure(
+            QStringLiteral("このバックアップには%1がないため、戻せません").arg(missing));
     // Pruned only afterwards, so that the snapshot restored is still there to read.
     const QString present = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (const store::Written taken = build(dir, present); !taken) return builtStatus(taken);

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <cstdio>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/balance_file.h"
@@ -93,7 +93,8 @@ QString wrongness(const ledger::Book& book, const QString& directory) {
     if (!ledger::recoverBook(book.dir) || digest(directory) != once)
         return QStringLiteral("a second recovery changed the book");
     for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden)) {
-        if (store::isTemporaryName(name) || name == u"mozura.jnl") return "left over: " + name;
+        if (store::isTemporaryName(name) || store::isKeptName(name) || name == u"mozura.jnl")
+            return "left over: " + name;
         if (!name.startsWith(u'G')) continue;
         const auto lines = store::readLines(*book.dir.fs, book.dir.path(name));
         if (!lines) return "unreadable: " + name;

@@ -329,6 +329,23 @@ TEST_F(Backups, RestoringWhatIsNoSnapshotChangesNothing) {
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
 }
 
+// What a crash left of pruning a snapshot is no book: restoring it would leave the book
+// without its lists or balances, so it is refused and the book stays.
+TEST_F(Backups, ASnapshotWithoutTheListsOrBalancesIsNotRestored) {
+    for (const char* missing : {"menuna.dat", "口座名.dat", "Z00", "Z01"}) {
+        SCOPED_TRACE(missing);
+        QDir(data.path("backup")).removeRecursively();
+        ASSERT_TRUE(takeSnapshot(dir, "20261219"));
+        ASSERT_TRUE(QFile::remove(snapshotDirectory(dir, "20261219") + QString::fromUtf8(missing)));
+        const Files before = book();
+        const store::Status restored =
+            restoreSnapshot({dir, kMarch96}, "20261219", QDateTime(kDay1, QTime(9, 0)));
+        EXPECT_EQ(restored.message, QStringLiteral("このバックアップには%1がないため、戻せません")
+                                        .arg(QString::fromUtf8(missing)));
+        EXPECT_EQ(book(), before);
+    }
+}
+
 TEST_F(Backups, TheListCountsEntriesAndTotalsBalances) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     const std::vector<Snapshot> snapshots = listSnapshots(dir);
