@@ -10,6 +10,7 @@
 #include "ledger/change/backups.h"
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
@@ -30,28 +31,11 @@ store::Status unreadable(const QString& path) {
     return store::Status::failure(store::unreadableMessage(path));
 }
 
-// The bytes of a file now; fails when it exists but cannot be read, or cannot be examined.
-store::Status readNow(store::FileSystem& fs, const QString& path,
-                      std::optional<QByteArray>& bytes) {
-    switch (fs.exists(path)) {
-        case store::Existence::absent:
-            bytes.reset();
-            return store::Status::success();
-        case store::Existence::present:
-            bytes = fs.read(path);
-            if (bytes) return store::Status::success();
-            break;
-        case store::Existence::unknown:
-            break;
-    }
-    return unreadable(path);
-}
-
 // Puts the bytes back, writing only where the file differs from them.
 store::Status restore(store::FileSystem& fs, const Before& before) {
-    std::optional<QByteArray> now;
-    const bool known = bool(readNow(fs, before.path, now));
-    if (known && now == before.bytes) return store::Status::success();
+    const store::FileState now = store::readState(fs, before.path);
+    const bool known = now.known();
+    if (known && now.content() == before.bytes) return store::Status::success();
     const store::Written restored = before.bytes
                                         ? fs.replace(before.path, *before.bytes)
                                         : (known ? fs.remove(before.path) : store::Written(false));
@@ -65,8 +49,7 @@ store::Status putBackFile(store::FileSystem& fs, const Before& before, const QSt
         tag.isEmpty() ? store::Existence::absent : fs.kept(before.path, tag);
     if (kept == store::Existence::unknown) return unreadable(before.path);
     if (kept == store::Existence::absent) return restore(fs, before);
-    std::optional<QByteArray> now;
-    if (before.bytes && readNow(fs, before.path, now) && now == before.bytes) {
+    if (before.bytes && store::readState(fs, before.path).content() == before.bytes) {
         fs.dropKept(before.path, tag);
         return store::Status::success();
     }
@@ -137,7 +120,9 @@ private:
         Before before{path, {}};
         if (const auto found = known_.find(path); found != known_.end())
             before.bytes = found->second;
-        else if (!readNow(real_, path, before.bytes))
+        else if (const store::FileState state = store::readState(real_, path); state.known())
+            before.bytes = state.content();
+        else
             return false;
         if (before.bytes)
             if (const store::Written kept = real_.keep(path, tag_); !kept) return kept;
@@ -217,8 +202,12 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
         auto [at, added] = indexOf.try_emplace(edit.path, read.size());
         if (added) {
             read.push_back({edit.path, {}});
-            planned.status = readNow(fs, edit.path, read.back().bytes);
-            if (!planned.status) return planned;
+            const store::FileState state = store::readState(fs, edit.path);
+            if (!state.known()) {
+                planned.status = unreadable(edit.path);
+                return planned;
+            }
+            read.back().bytes = state.content();
             edited.push_back(read.back().bytes);
             changed.push_back(false);
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 
 namespace ledger {
@@ -44,8 +45,7 @@ public:
     store::Written removeDirectory(const QString& directory) override;
 
 private:
-    // A file's bytes: nothing inside when it does not exist, nothing at all when unknown.
-    using State = std::optional<std::optional<QByteArray>>;
+    using State = store::FileState;
     struct Recorded {
         QString path;
         State before;
@@ -65,9 +65,5 @@ private:
     std::map<QString, State> seen_;      // of files not written yet
     qsizetype seenBytes_ = 0;
 };
-
-// The bytes of a file now: nothing inside when it does not exist, nothing at all when it
-// exists but cannot be read or examined.
-std::optional<std::optional<QByteArray>> bytesNow(store::FileSystem& fs, const QString& path);
 
 }  // namespace ledger

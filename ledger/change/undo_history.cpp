@@ -6,6 +6,7 @@
 #include "ledger/change/book_change.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -130,10 +131,11 @@ UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
     const Step& step = steps_.back();
     FilesLookedAt lookedAt(*dir.fs);
     for (const WrittenFile& file : step.files) {
-        const auto now = bytesNow(*dir.fs, file.path);
-        if (!now) return {false, store::unreadableMessage(file.path)};
-        if (!holdsWhatWasWritten(dir, file, *now)) return {false, changedSinceMessage(file.path)};
-        lookedAt.add(file.path, *now);
+        const store::FileState now = store::readState(*dir.fs, file.path);
+        if (!now.known()) return {false, store::unreadableMessage(file.path)};
+        if (!holdsWhatWasWritten(dir, file, now.content()))
+            return {false, changedSinceMessage(file.path)};
+        lookedAt.add(file.path, now.content());
     }
     const Book putBack{{&lookedAt, dir.prefix}, {}};
     if (const store::Status restored = applyChange(putBack, restoring(step.files)); !restored)
