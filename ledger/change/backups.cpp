@@ -212,8 +212,9 @@ store::Written build(const store::DataDir& dir, const QString& name) {
     if (!names) return {store::WriteError::failed, dir.directory()};
     announceFiles(int(names->size()));
     const QString building = backups + u'.' + name + u'/';
+    // The folder being built has a leftover's name: a failure names "backup".
     if (const store::Written made = dir.fs->makeDirectory(building); !made)
-        return {made.error(), building.chopped(1)};
+        return {made.error(), backups.chopped(1)};
     QStringList skipped;
     for (const QString& file : *names) {
         const store::Written linked = dir.fs->link(dir.path(file), building + file);

@@ -15,6 +15,7 @@
 #include "ledger/sort.h"
 #include "store/generations_file.h"
 #include "support/entry_forms.h"
+#include "support/memory_file_system.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
 
@@ -418,6 +419,35 @@ TEST_F(Backups, TheDaysSnapshotLeavesOutWhatIsNoRegularFileAndNamesIt) {
             << snapshotCaption(snapshots.front()).toStdString();
     }
     text::clock().set(QDateTime());
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// On a read-only folder or medium every command says so and names the file it could not
+// write, one the user knows.
+TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
+    support::MemoryDataDir book;
+    book.fs.directories.insert("d/");
+    book.fs.directories.insert("d/backup/");
+    book.file("menuna.dat") = "a\r\n";
+    book.file("口座名.dat") = "";
+    book.file("Z00") = " 0 \r\n";
+    book.file("G009603.d20") = "\"0301\x8c\x4a\x89\x7a\",1, 0\r\n";
+    ASSERT_TRUE(takeSnapshot(book.dir, "20261219"));
+    book.file("Z00") = " 5 \r\n";
+    book.fs.readOnly = true;
+    const auto before = book.fs.files;
+    EXPECT_EQ(restoreSnapshot({book.dir, {"96", "03"}}, "20261219",
+                              QDateTime(QDate(2026, 12, 20), QTime(9, 0)))
+                  .message,
+              "読み取り専用のためbackupに書き込めませんでした");
+    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").message,
+              "読み取り専用のためyosan.d20に書き込めませんでした");
+    EXPECT_EQ(book.fs.files, before);
 }
 
 }  // namespace

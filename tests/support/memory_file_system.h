@@ -95,6 +95,7 @@ public:
         return entries;
     }
     store::Written makeDirectory(const QString& directory) override {
+        if (readOnly) return store::WriteError::readOnly;
         if (failingWrites.contains(directory) || directories.contains(directory)) return false;
         directories.insert(directory);
         return true;
@@ -143,6 +144,7 @@ public:
     QSet<QString> unexaminable;
     QSet<QString> failingWrites;
     QSet<QString> directories;           // each ending with '/'
+    bool readOnly = false;               // every write refused, as on a read-only medium
     std::optional<qsizetype> freeBytes;  // unlimited when not set
     std::optional<qsizetype> leastFree;  // the fewest free bytes there were
     QSet<QString> shared;                // names whose bytes another name holds too
@@ -156,6 +158,7 @@ private:
     }
     // The new bytes are written beside the old ones, which are then freed.
     store::Written write(const QString& path, const QByteArray& bytes) {
+        if (readOnly) return store::WriteError::readOnly;
         if (failingWrites.contains(path)) return false;
         if (freeBytes && bytes.size() > *freeBytes) return store::WriteError::noSpace;
         if (freeBytes) *freeBytes -= bytes.size();
