@@ -1,8 +1,8 @@
 // The process that the kill test stops with SIGKILL at random moments, and the check that
 // follows each stop. Usage:
-//   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months
+//   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months, and a snapshot
 //   mozura_kill_driver work DIR    books transfers and expenses 120 months back, deletes some,
-//                                  until killed
+//                                  restores the snapshot now and then, until killed
 //   mozura_kill_driver check DIR   recovers as a start would, then checks the book; prints
 //                                  what is wrong and exits 1 when it is not whole
 #include <QCryptographicHash>
@@ -11,13 +11,16 @@
 #include <cstdio>
 
 #include "ledger/book_check.h"
+#include "ledger/change/backups.h"
 #include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/directory_lock.h"
 #include "store/fields.h"
 #include "store/file_system.h"
+#include "store/generations_file.h"
 #include "store/month_file.h"
 #include "store/posix_file_system.h"
 #include "store/text_file.h"
@@ -27,6 +30,7 @@ namespace {
 
 const text::MonthKey kCurrent{"26", "12"};
 const text::MonthKey kFirst{"16", "12"};
+const QString kSnapshot = QStringLiteral("20261219");
 
 ledger::Book bookIn(store::PosixFileSystem& fs, const QString& directory) {
     return {{&fs, directory + u'/'}, kCurrent};
@@ -41,7 +45,9 @@ int setup(const ledger::Book& book) {
                                store::entryLine(store::carryOverEntry(month.month, 0)));
         store::writeBalance(book.dir, account, 0);
     }
-    return 0;
+    book.dir.fs->replace(book.dir.path("menuna.dat"), "a\r\n");
+    store::writeGenerations(book.dir, store::kMostGenerations);
+    return ledger::takeSnapshot(book.dir, kSnapshot) ? 0 : 1;
 }
 
 ledger::EntryForm entry(const QString& code, int n) {
@@ -60,7 +66,9 @@ ledger::EntryForm entry(const QString& code, int n) {
 
 int work(const ledger::Book& book) {
     for (int n = 0;; ++n) {
-        if (n % 5 == 4)
+        if (n % 4 == 1)
+            ledger::restoreSnapshot(book, kSnapshot, QDateTime::currentDateTime());
+        else if (n % 5 == 4)
             ledger::deleteEntry(book, 0, kFirst, 0);
         else
             ledger::registerEntry(book, kCurrent, entry(n % 2 ? "3" : "15", n));
@@ -101,6 +109,18 @@ QString wrongness(const ledger::Book& book, const QString& directory) {
         for (const QString& line : *lines)
             if (store::splitFields(line).size() != 3) return "torn line in " + name;
     }
+    for (const QString& name :
+         QDir(directory + "/backup")
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (name.startsWith(u'.')) return "left over: backup/" + name;
+    // Every snapshot listed holds the files the first one does.
+    const auto namesIn = [&book](const QString& name) {
+        return store::bookFileNames({book.dir.fs, ledger::snapshotDirectory(book.dir, name)});
+    };
+    const auto whole = namesIn(kSnapshot);
+    for (const ledger::Snapshot& snapshot : ledger::listSnapshots(book.dir))
+        if (!whole || namesIn(snapshot.name) != whole)
+            return QStringLiteral("half snapshot ") + snapshot.name;
     const ledger::BookCheck check = ledger::checkBook(book.dir, kCurrent);
     if (!check.status) return check.status.message;
     if (!check.mismatches.empty()) return ledger::checkSummary(check);
