@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -97,6 +98,12 @@ private slots:
             return session.fs->replace(data_->path("menuna.dat"), "\x8e\xfb\x93\xfc\r\n");
         });
         QVERIFY(!session.history.empty());
+        // An editor open with the list it read before would save it over the restored one.
+        support::control<QAction>(main.get(), "kozahen")->trigger();
+        QPointer<QWidget> editor;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "Form3" && window->isVisible()) editor = window;
+        QVERIFY(editor);
 
         QTimer::singleShot(0, [&] {
             auto* form8 = qobject_cast<settings::Form8*>(QApplication::activeModalWidget());
@@ -112,8 +119,10 @@ private slots:
         });
         support::control<QAction>(main.get(), "mnubackup")->trigger();
 
+        QTRY_VERIFY(!editor);
         QVERIFY(!QFile::exists(data_->path("G002612.d20")));
-        QCOMPARE(data_->read("Z00"), QByteArray(" 4800 \r\n"));
+        // The snapshot's balance; the main window, active again, writes it in its own form.
+        QCOMPARE(data_->read("Z00").trimmed(), QByteArray("4800"));
         QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
                  QStringLiteral("4800"));
         QVERIFY(session.history.empty());
