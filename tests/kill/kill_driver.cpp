@@ -21,6 +21,7 @@
 #include "store/balance_file.h"
 #include "store/book_files.h"
 #include "store/directory_lock.h"
+#include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/file_system.h"
 #include "store/generations_file.h"
@@ -121,7 +122,7 @@ QByteArray digest(const QString& directory) {
 int codeCount(const ledger::Book& book, const char* account, const char* code) {
     const store::MonthRead read = store::readMonthFile(book.dir, account, kFirst);
     int count = 0;
-    for (const store::Entry& e : store::parseEntries(read.content)) count += e.code == code;
+    for (const store::Entry& e : store::decodedEntries(read.bytes)) count += e.code == code;
     return count;
 }
 
@@ -133,7 +134,7 @@ QString partlyImported(const ledger::Book& book) {
     for (int batch = 0; batch < kStatements; ++batch) {
         int booked = 0;
         int recorded = 0;
-        for (const store::Entry& e : store::parseEntries(read.content))
+        for (const store::Entry& e : store::decodedEntries(read.bytes))
             booked += e.head.mid(4).startsWith(batchItem(batch, 0).chopped(1));
         for (const store::ImportedRow& row : *record)
             recorded += row.item.startsWith(batchItem(batch, 0).chopped(1));
