@@ -42,7 +42,7 @@ bench: build
 	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
 
-# Start-up to first paint against a bare Qt window, under Xvfb (not part of make test).
+# Start-up to first paint against a bare and a Japanese Qt window, under Xvfb (not part of make test).
 bench-startup: build
 	@bash scripts/bench-startup.sh $(BUILD)
 

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Start-up to first paint of the program against a bare window of the same toolkit, under
-# Xvfb, interleaved: prints both medians, their ratio and the peak memory of each.
+# Start-up to first paint of the program, on the demo book and on a 40-year book, against two
+# floors of the same toolkit: a bare window and a Japanese window (a menu and a label in
+# Japanese). Under Xvfb, interleaved: prints the medians, the ratios and the peak memory of
+# each, and the machine's load before and after.
 # Usage: bench-startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(realpath "$1"); runs=${2:-9}
-book=$build/startup-book
-if [ ! -e "$book/mozu.env" ]; then
-  rm -rf "$book"; mkdir -p "$book/data"
-  cp "$(dirname "$0")/../demo-data/menuna.dat" "$book/data/"
-  echo "writing a book of 33 accounts x 40 years x 200 lines to $book ..."
-  "$build/bench/make_book" "$book/data/" 33 40 200
-  printf '"data/"\r\n' > "$book/mozu.env"
+scripts=$(dirname "$(realpath "$0")")
+big=$build/startup-book demo=$build/startup-demo
+if [ ! -e "$big/mozu.env" ]; then
+  rm -rf "$big"; mkdir -p "$big/data"
+  cp "$scripts/../demo-data/menuna.dat" "$big/data/"
+  echo "writing a book of 33 accounts x 40 years x 200 lines to $big ..."
+  "$build/bench/make_book" "$big/data/" 33 40 200
+  printf '"data/"\r\n' > "$big/mozu.env"
 fi
-export MOZURA_FIRST_PAINT=1 book build runs
+bash "$scripts/demo-run-dir.sh" "$build/demo/mozura-demo" "$demo"
+echo "load before: $(uptime)"
+export MOZURA_FIRST_PAINT=1 big demo build runs
 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
-  cd "$book"
   # Prints "microseconds kilobytes" for one start of the program given: the time from launch
   # until its "first-paint" line arrives (what follows, the teardown, is not start-up), and
   # its peak memory as /usr/bin/time reports it once the process has ended.
@@ -32,11 +36,14 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     echo " $(tail -n 1 "$memory")"
     rm -f "$memory"
   }
-  "$build/mozura" >/dev/null 2>&1 || true   # warm the caches once
+  (cd "$demo" && "$build/mozura" >/dev/null 2>&1) || true   # warm the caches once
+  (cd "$big" && "$build/mozura" >/dev/null 2>&1) || true
   for i in $(seq "$runs"); do
-    echo "program $(measure "$build/mozura")"
+    echo "demo $(cd "$demo" && measure "$build/mozura")"
     echo "bare $(measure "$build/bench/bare_window")"
-  done' | awk '
+    echo "40-year $(cd "$big" && measure "$build/mozura")"
+    echo "japanese $(measure "$build/bench/japanese_window")"
+  done' | awk -v runs="$runs" '
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
   function sorted(list, a,   n, i, j, x) {
     n = split(list, a, " ")
@@ -51,15 +58,22 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     n = sorted(list, a)
     return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / scale, a[n - int(n / 4)] / scale)
   }
+  function time(name) { return median(t[name]) / 1000 }
+  function memory(name) { return median(m[name]) / 1024 }
   END {
-    if (t["program"] t["bare"] ~ /none/ || !length(t["program"]) || !length(t["bare"])) {
-      print "a start wrote no first-paint line"; exit 1
-    }
-    p = median(t["program"]) / 1000; b = median(t["bare"]) / 1000
-    pm = median(m["program"]) / 1024; bm = median(m["bare"]) / 1024
-    printf "first paint: program %.1f ms (%s), bare window %.1f ms (%s), ratio %.2f\n",
-      p, quartiles(t["program"], 1000), b, quartiles(t["bare"], 1000), p / b
-    printf "peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB\n", pm, bm, pm - bm
-    printf "(medians of %d interleaved runs each; in brackets the middle half of the runs)\n",
-      sorted(t["program"], unused)
+    split("bare japanese demo 40-year", names, " ")
+    for (i = 1; i <= 4; i++)
+      if (t[names[i]] ~ /none/ || !length(t[names[i]])) { print "a start wrote no first-paint line"; exit 1 }
+    printf "%-22s %9s %13s %9s %13s\n", "", "paint ms", "(middle half)", "peak MiB", "(middle half)"
+    label["bare"] = "bare window"; label["japanese"] = "Japanese floor"
+    label["demo"] = "program, demo book"; label["40-year"] = "program, 40-year book"
+    for (i = 1; i <= 4; i++)
+      printf "%-22s %9.1f %13s %9.1f %13s\n", label[names[i]], time(names[i]),
+        quartiles(t[names[i]], 1000), memory(names[i]), quartiles(m[names[i]], 1024)
+    for (i = 3; i <= 4; i++)
+      printf "%s: %.2fx the bare window, %.2fx the Japanese floor (goal 1.15x); memory %+.1f MiB, %+.1f MiB (goal +2.5)\n",
+        label[names[i]], time(names[i]) / time("bare"), time(names[i]) / time("japanese"),
+        memory(names[i]) - memory("bare"), memory(names[i]) - memory("japanese")
+    printf "(medians of %d interleaved runs each; in brackets the middle half of the runs)\n", runs
   }'
+echo "load after: $(uptime)"
