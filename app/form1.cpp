@@ -21,6 +21,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
@@ -43,7 +44,9 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(ui::appIcon());
+    // No first frame shows the icon; drawing its glyph at four sizes would cost the first frame
+    // 3 M instructions, about 1 ms.
+    ui::afterFirstFrame(this, [this] { setWindowIcon(ui::appIcon()); });
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();
