@@ -157,7 +157,9 @@ void Form1::buildMenu() {
     mnupr->setObjectName(QStringLiteral("mnupr"));
     mnukongetu = menuAction(print, "mnukongetu", QStringLiteral("現表示の印刷"));
     mnutukigoto = menuAction(print, "mnutukigoto", QStringLiteral("月指定印刷"));
-    print->addActions({mnukongetu, mnutukigoto});
+    mnunenkan = menuAction(print, "mnunenkan", QStringLiteral("年間集計…"));
+    mnucsv = menuAction(print, "mnucsv", QStringLiteral("CSVに書き出す…"));
+    print->addActions({mnukongetu, mnutukigoto, mnunenkan, mnucsv});
 
     komenu = menuAction(this, "komenu", QStringLiteral("項目別"));
     bar->addAction(komenu);
@@ -167,7 +169,8 @@ void Form1::buildMenu() {
     mnuzan->setObjectName(QStringLiteral("mnuzan"));
     zanmenu = menuAction(balances, "zanmenu", QStringLiteral("残高表示、合計登録"));
     suimenu = menuAction(balances, "suimenu", QStringLiteral("合計の推移"));
-    balances->addActions({zanmenu, suimenu});
+    mnuzansuii = menuAction(balances, "mnuzansuii", QStringLiteral("残高の推移（記入から）"));
+    balances->addActions({zanmenu, suimenu, mnuzansuii});
 
     QMenu* search = bar->addMenu(QStringLiteral("検索"));
     kensaku = search->menuAction();
@@ -189,6 +192,8 @@ void Form1::buildMenu() {
     settings->addAction(mnushufuku);
     mnubackup = menuAction(settings, "mnubackup", QStringLiteral("バックアップから戻す…"));
     settings->addAction(mnubackup);
+    mnutorikomi = menuAction(settings, "mnutorikomi", QStringLiteral("明細の取り込み…"));
+    settings->addAction(mnutorikomi);
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
     connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
 
@@ -219,7 +224,7 @@ bool Form1::event(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == Combo2 || watched == Combo2->lineEdit()))
-        plainListing();
+        showLedgerWithoutWriting();
     return QMainWindow::eventFilter(watched, event);
 }
 

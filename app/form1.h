@@ -42,7 +42,7 @@ public:
     void ledgerReload();
     void accountSelection();
     void accountListDropDown();
-    void plainListing();
+    void showLedgerWithoutWriting();
     void printMessage(const QString& message);
     // Fills a box as its list opens; prints `missing` and leaves it empty without entries.
     void refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,
@@ -122,10 +122,13 @@ public:
     QAction* mnupr;
     QAction* mnukongetu;
     QAction* mnutukigoto;
+    QAction* mnunenkan;  // a year's table
+    QAction* mnucsv;     // every entry as CSV
     QAction* komenu;
     QAction* mnuzan;
     QAction* zanmenu;
     QAction* suimenu;
+    QAction* mnuzansuii;  // the balance history computed from the entries
     QAction* kensaku;
     QAction* mnuhinken;
     QAction* mnukensaku;
@@ -136,7 +139,8 @@ public:
     QAction* bairitu;
     QAction* mnushufuku;
     QAction* mnumodosu;
-    QAction* mnubackup;  // restoring a snapshot of the book
+    QAction* mnubackup;    // restoring a snapshot of the book
+    QAction* mnutorikomi;  // importing a statement
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
 #include "store/env_file.h"

@@ -19,8 +19,9 @@ int category(const Session& session, const CategoryOptions& options) {
     // The graph scale only sizes the bars, which a terminal does not draw.
     const ledger::CategoryReport report =
         ledger::categoryReport(session.book.dir, *month, QStringLiteral("100"));
-    if (!report.failure.isEmpty()) return fail(session, report.failure, kFailed);
+    if (!report.failure.isEmpty()) return fail(session, report.explanation, kFailed);
     for (const QString& line : report.lines) printLine(session.out, line);
+    if (!report.uncounted.isEmpty()) printLine(session.out, report.uncounted.join(u' '));
     return kDone;
 }
 

@@ -33,14 +33,16 @@ int report(const Session& session, const ReportOptions& options) {
         dir, ledger::rangeOfMonths(*first, *last),
         options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
         text::clock().today());
-    if (report.reversed) return fail(session, report.message, kFailed);
+    if (report.refused) return fail(session, report.message, kFailed);
     // A warning such as a table too wide for the page; the table is made all the same.
     if (!report.message.isEmpty()) printLine(session.err, report.message);
 
     if (options.out.empty()) {
-        // The bytes of the export file, in UTF-8.
-        const QByteArray utf8 = report.text.toUtf8();
-        session.out.write(utf8.constData(), utf8.size()) << "\r\n";
+        // The export file's text as a terminal or a pipe takes it: UTF-8 and LF line ends.
+        QString lines = report.text + QStringLiteral("\r\n");
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QByteArray utf8 = lines.toUtf8();
+        session.out.write(utf8.constData(), utf8.size());
         return kDone;
     }
     const QString path = QString::fromStdString(options.out);
@@ -60,8 +62,9 @@ void addReport(CLI::App& app, Commands& commands) {
     report->add_option("TO", options->last, "最後の年月（YYMM）")->required();
     report->add_flag("--summary", options->summary, "月ごとの小計の表にします（「小計」）");
     report
-        ->add_option("--out", options->out,
-                     "表示せずにファイルに書き出します（ﾌｧｲﾙ出力、例: MOZURA.TXT）")
+        ->add_option(
+            "--out", options->out,
+            "表示せずにファイルに書き出します（ﾌｧｲﾙ出力と同じ CP932 と CR LF、例: MOZURA.TXT）")
         ->type_name("FILE");
     commands.push_back({report, [options](const Session& s) { return cli::report(s, *options); }});
 }

@@ -8,6 +8,7 @@
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/category_code.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
@@ -54,15 +55,39 @@ struct Chain {
     std::vector<MonthAmounts> amounts;
 };
 
-// The month files of the account from the current month back to the first missing one, or
-// back `months` months.
+// The calendar month of each account's oldest month file; an account without one is absent.
+using OldestMonths = std::map<QString, int>;
+
+OldestMonths oldestMonths(const store::DataDir& dir) {
+    OldestMonths oldest;
+    const auto names = store::bookFileNames(dir);
+    if (!names) return oldest;
+    for (const QString& name : *names) {
+        if (!store::isMonthFileName(name)) continue;
+        const int month = text::calendarMonth({name.mid(3, 2), name.mid(5, 2)});
+        auto [at, added] = oldest.try_emplace(name.mid(1, 2), month);
+        if (!added) at->second = std::min(at->second, month);
+    }
+    return oldest;
+}
+
+// The month files of the account from the current month back to its oldest month file, a
+// month without a file passed over (its carry-forward passes the balance through), or back
+// `months` month files. Without a known oldest file the chain ends at the first missing month.
 std::optional<Chain> readChain(const store::DataDir& dir, const QString& account,
-                               const text::MonthKey& current, int months, store::Status& status) {
+                               const text::MonthKey& current, int months,
+                               const std::optional<int>& oldest, store::Status& status) {
     Chain chain;
     text::MonthKey month = current;
-    for (int taken = 0; taken < months; ++taken) {
+    for (int taken = 0; taken < months;) {
         const store::MonthRead read = store::readMonthFile(dir, account, month);
-        if (!read.exists) break;
+        const text::MonthKey before = text::monthDown(month);
+        const bool wraps = text::calendarMonth(before) >= text::calendarMonth(month);
+        if (!read.exists) {
+            if (!oldest || text::calendarMonth(before) < *oldest || wraps) break;
+            month = before;
+            continue;
+        }
         if (!read.readable) {
             status = store::Status::failure(
                 store::unreadableMessage(store::monthFilePath(dir, account, month)));
@@ -70,13 +95,18 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
         }
         chain.months.push_back(month);
         chain.amounts.push_back(amountsOf(read.content));
-        const text::MonthKey before = text::monthDown(month);
-        if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
+        ++taken;
+        if (wraps) break;
         month = before;
     }
     std::reverse(chain.months.begin(), chain.months.end());
     std::reverse(chain.amounts.begin(), chain.amounts.end());
     return chain;
+}
+
+std::optional<int> oldestOf(const OldestMonths& oldest, const QString& account) {
+    const auto found = oldest.find(account);
+    return found == oldest.end() ? std::nullopt : std::optional(found->second);
 }
 
 double sum(const std::vector<double>& amounts) {
@@ -86,10 +116,14 @@ double sum(const std::vector<double>& amounts) {
 }
 
 // Compares each carry-over line with the balance that carrying forward from the first month
-// would write, and returns the closing balance of the last month so derived. The sums run in
+// would write, and returns the closing balance of each month so derived. The sums run in
 // file order, as the carry-forward adds them.
-double checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
-    double closing = chain.amounts.empty() ? 0 : sum(chain.amounts.front().amounts);
+std::vector<double> checkChain(const QString& account, const Chain& chain,
+                               std::vector<Mismatch>& out) {
+    std::vector<double> closings;
+    if (chain.amounts.empty()) return closings;
+    double closing = sum(chain.amounts.front().amounts);
+    closings.push_back(closing);
     for (size_t i = 1; i < chain.months.size(); ++i) {
         const MonthAmounts& month = chain.amounts[i];
         // The balance as the carry-over line holds it once written.
@@ -107,8 +141,9 @@ double checkChain(const QString& account, const Chain& chain, std::vector<Mismat
             derived += line.income ? carried : -carried;
         }
         closing = derived;
+        closings.push_back(closing);
     }
-    return closing;
+    return closings;
 }
 
 QString accountMonth(const Mismatch& m) {
@@ -120,6 +155,7 @@ QString accountMonth(const Mismatch& m) {
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, int months) {
     BookCheck check;
     if (!checkMonth(current)) return check;
+    const OldestMonths oldest = oldestMonths(dir);
     for (int n = 0; n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);
@@ -132,17 +168,31 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
             check.status = store::Status::failure(store::unreadableMessage(balancePath));
             return check;
         }
-        const auto chain = readChain(dir, account, current, months, check.status);
+        const auto chain =
+            readChain(dir, account, current, months, oldestOf(oldest, account), check.status);
         if (!chain) return check;
         for (size_t i = 0; i < chain->months.size(); ++i)
             for (const QString& head : chain->amounts[i].badDayHeads)
                 check.badDays.push_back({account, chain->months[i], head});
-        const double closing = checkChain(account, *chain, check.mismatches);
+        const std::vector<double> closings = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
-        if (!sameAmount(*balance, closing))
-            check.mismatches.push_back({account, current, true, *balance, closing});
+        if (!sameAmount(*balance, closings.back()))
+            check.mismatches.push_back({account, current, true, *balance, closings.back()});
     }
     return check;
+}
+
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last) {
+    ChainClosings result;
+    const auto chain = readChain(dir, account, last, kWholeChain,
+                                 oldestOf(oldestMonths(dir), account), result.status);
+    if (!chain) return result;
+    std::vector<Mismatch> mismatches;
+    const std::vector<double> closings = checkChain(account, *chain, mismatches);
+    for (size_t i = 0; i < closings.size(); ++i)
+        result.months.push_back({chain->months[i], closings[i]});
+    return result;
 }
 
 QString checkSummary(const BookCheck& check) {
@@ -177,10 +227,12 @@ store::Status repairBook(const Book& book, const BookCheck& check) {
     if (!check.status) return check.status;
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
+    const OldestMonths oldest = oldestMonths(book.dir);
     BookChange change;
     for (const auto& [account, _] : accounts) {
         store::Status status;
-        const auto chain = readChain(book.dir, account, book.current, kWholeChain, status);
+        const auto chain = readChain(book.dir, account, book.current, kWholeChain,
+                                     oldestOf(oldest, account), status);
         if (!chain) return status;
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }

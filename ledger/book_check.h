@@ -35,11 +35,25 @@ struct BookCheck {
 };
 
 // Every account with a balance file, through each month file from the current month back to
-// the first month of its unbroken chain, or back at most `months` months. A month without a
-// carry-over line starts nothing to check.
+// its oldest month file, or back at most `months` month files. A month without a file between
+// two with files passes the balance through: the later carry-over must hold the earlier
+// closing balance.
 inline constexpr int kWholeChain = std::numeric_limits<int>::max();
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
                     int months = kWholeChain);
+
+// The closing balance of each month file of an account's chain ending at `last`, oldest
+// first, as carrying forward from the chain's first month derives them.
+struct MonthClosing {
+    text::MonthKey month;
+    double closing = 0;
+};
+struct ChainClosings {
+    store::Status status;  // a file that could not be read
+    std::vector<MonthClosing> months;
+};
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last);
 
 // What start-up checks: the carry-over into the current month and the balance files, which
 // every new month and every entry touches; the whole chain is checked on request.

@@ -32,14 +32,19 @@ public:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* Command4;
+    QPushButton* Command5;  // the year's table of the month shown
     QListWidget* List1;
     QListWidget* List2;
+
+signals:
+    void yearTableAsked(int year);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void showMonth();
+    void fitListFont();
     void redraw();
     void showBreakdown(int row);
     int selectedRow() const;
@@ -50,6 +55,7 @@ private:
     text::MonthKey handedMonth_;
     text::MonthKey month_;
     ledger::CategoryReport report_;
+    QStringList printNote_;  // what became of the last print, until the next one
 };
 
 }  // namespace reports

@@ -179,17 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ImportCsv, CliGolden,
     testing::Values(
-        GoldenCase{
-            "CardUtf8WithBom",
-            "import_card",
-            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category", "雑費", "--skip-header"},
-            0},
+        // The layout is known by its header: no column options.
+        GoldenCase{"CardUtf8WithBom",
+                   "import_card",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード"},
+                   0},
         GoldenCase{"DryRunChangesNothing",
                    "import_dry_run",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "2", "--date-col", "1",
-                    "--item-col", "2", "--amount-col", "3", "--category", "14", "--skip-header",
-                    "--dry-run"},
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "2", "--dry-run"},
+                   0},
+        GoldenCase{"DryRunForScripts",
+                   "import_dry_run_tsv",
+                   {"import", "csv", "@/../statements/app_method_utf8.csv", "--dry-run", "--format",
+                    "tsv"},
+                   0},
+        // A household app's export names each row's account.
+        GoldenCase{"AppExportWithoutAccount",
+                   "import_app",
+                   {"import", "csv", "@/../statements/app_method_utf8.csv"},
                    0},
         GoldenCase{"BankCp932CategoryPerRow",
                    "import_bank",
@@ -199,38 +206,53 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         GoldenCase{"EveryBadRowAllOrNothing",
                    "",
-                   {"import", "csv", "@/bad_rows_cp932.csv", "--account", "現金", "--date-col", "1",
-                    "--item-col", "2", "--amount-col", "3", "--category", "食費", "--skip-header"},
+                   {"import", "csv", "@/bad_rows_cp932.csv", "--account", "現金"},
                    1,
                    "4行目: 金額が読めません「二百」\n7行目: 日付が読めません「2026/11/31」\n"
                    "取り込みを中止しました"},
         GoldenCase{
             "Cp932DemandedAsUtf8",
             "",
-            {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--encoding", "utf-8"},
+            {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--encoding", "utf-8"},
             1,
             "は UTF-8 ではありません"},
-        GoldenCase{"HeaderNotSkipped",
+        GoldenCase{"UnknownLayoutNamesTheOptions",
                    "",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
-                    "1", "--item-col", "2", "--amount-col", "3", "--category", "雑費"},
+                   {"import", "csv", "@/../statements/unknown_layout.csv", "--account", "現金"},
                    1,
-                   "1行目: 日付が読めません「ご利用日」"},
-        GoldenCase{
-            "TransferCategoryRefused",
-            "",
-            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category", "口座へ移動", "--skip-header"},
-            1,
-            "振替（項目15）は取り込めません"},
-        GoldenCase{"NoCategory",
+                   "--date-col、--item-col、--amount-col"},
+        GoldenCase{"AccountTheRowNamesIsMissing",
                    "",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
-                    "1", "--item-col", "2", "--amount-col", "3", "--skip-header"},
-                   2,
-                   "--category か --category-col"}),
+                   {"import", "csv", "@/../statements/unknown_account_utf8.csv"},
+                   1,
+                   "2行目: 口座「楽天銀行」がありません"},
+        GoldenCase{"FutureRowRefused",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード"},
+                   1,
+                   "入力は、今月か前の月の分のみです",
+                   {2026, 11, 30}},
+        GoldenCase{"TransferCategoryRefused",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--category",
+                    "口座へ移動"},
+                   1,
+                   "振替（項目15）は取り込めません"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The same statement again books nothing and says so.
+TEST(CliImport, TheSameStatementTwiceBooksOnce) {
+    CliBook book;
+    const std::string file = statementFolder() + "/card_utf8_bom.csv";
+    ASSERT_EQ(book.run({"import", "csv", file, "--account", "カード"}).status, 0);
+    const auto once = book.files();
+    const support::CliRun again = book.run({"import", "csv", file, "--account", "カード"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("0件を カード に取り込みました（取り込み済みのため飛ばした行 3件"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(book.files(), once);
+}
 
 TEST(CliReport, ExportsAsTheFileOutputDoes) {
     CliBook book;
@@ -240,6 +262,63 @@ TEST(CliReport, ExportsAsTheFileOutputDoes) {
     EXPECT_EQ(run.out, (file + QStringLiteral(" に書き出しました\n")).toStdString());
     EXPECT_GOLDEN(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or("(none)"),
                   "cli_report_export", "MOZURA.TXT");
+}
+
+TEST(CliReport, PrintsUtf8WithLineFeedsAndWritesCp932WithCrLfOnlyToAFile) {
+    CliBook book;
+    const support::CliRun shown = book.run({"report", "2611", "2612"});
+    EXPECT_EQ(shown.out.find('\r'), std::string::npos);
+    const QString file = book.dir.path(QStringLiteral("MOZURA.TXT"));
+    book.run({"report", "2611", "2612", "--out", file.toStdString()});
+    QString exported = text::decodeCp932(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or(""));
+    EXPECT_EQ(exported.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString(),
+              shown.out);
+}
+
+// Which file is missing or malformed, in words.
+TEST(CliCategory, SaysWhichFileFailed) {
+    const struct {
+        const char* file;
+        const char* content;  // nullptr: removed
+        const char* error;
+    } cases[] = {
+        {"menuna.dat", nullptr, "menuna.datがありません"},
+        {"yosan.d20", nullptr, "yosan.d20がありません"},
+        {"menuna.dat", "収入,給料\r\n食費\r\n", "menuna.datの2行目にカンマがありません"},
+    };
+    for (const auto& c : cases) {
+        CliBook book;
+        const QString path = book.dir.path(QString::fromUtf8(c.file));
+        if (c.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*text::encodeCp932(QString::fromUtf8(c.content)));
+        } else {
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        const support::CliRun run = book.run({"category", "2612"});
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("err="), std::string::npos) << run.err;
+    }
+}
+
+// October and December with no November file between them: December carries October over.
+TEST(CliCheck, WalksAcrossAMonthWithoutAFile) {
+    CliBook book;
+    const QString november = book.dir.path(QStringLiteral("G002611.d20"));
+    const QString october = book.dir.path(QStringLiteral("G002610.d20"));
+    ASSERT_TRUE(QFile::rename(november, october));
+    EXPECT_EQ(book.run({"check"}).status, 0) << "29700 carried across";
+
+    QFile file(october);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        *text::encodeCp932(QStringLiteral("\"1001繰越\",1, 10000\r\n\"1003パン\",2,300\r\n")));
+    file.close();
+    const support::CliRun run = book.run({"check"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("口座00 2612"), std::string::npos) << run.out;
 }
 
 TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {

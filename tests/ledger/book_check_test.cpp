@@ -131,6 +131,50 @@ TEST(BookCheck, RepairDerivesTheChainAfterNamingEachChange) {
     EXPECT_EQ(d.fs.files, good);
 }
 
+// Cash in January and March, no file for February: March carries January's closing over.
+TEST(BookCheck, TheChainRunsAcrossAMonthWithoutAFile) {
+    const struct {
+        const char* name;
+        QByteArray march;
+        std::vector<std::pair<double, double>> found;  // found and expected carry-overs
+    } cases[] = {
+        {"carried across", carryLine("03", " 100") + "\"0310b\",3,50\r\n", {}},
+        {"broken across",  // and so the balance file
+         carryLine("03", " 90") + "\"0310b\",3,40\r\n",
+         {{90, 100}, {50, 60}}},
+    };
+    for (const auto& c : cases) {
+        support::MemoryDataDir d;
+        d.fs.directories.insert("d/");
+        d.file("G009601.d20") = carryLine("01", " 0") + "\"0110a\",1,100\r\n";
+        d.file("G009603.d20") = c.march;
+        d.file("Z00") = " 50 \r\n";
+        for (const int months : {kWholeChain, kStartupCheckMonths}) {
+            const BookCheck check = checkBook(d.dir, {"96", "03"}, months);
+            std::vector<std::pair<double, double>> found;
+            for (const Mismatch& m : check.mismatches) {
+                EXPECT_EQ(m.month, (text::MonthKey{"96", "03"})) << c.name;
+                found.push_back({m.found, m.expected});
+            }
+            EXPECT_EQ(found, c.found) << c.name << " " << months;
+        }
+    }
+}
+
+TEST(BookCheck, RepairAcrossAMissingMonthCarriesThroughIt) {
+    support::MemoryDataDir d;
+    d.fs.directories.insert("d/");
+    d.file("G009512.d20") = carryLine("12", " 0") + "\"1210a\",1,100\r\n";
+    d.file("G009603.d20") = carryLine("03", " 90") + "\"0310b\",3,40\r\n";
+    d.file("Z00") = " 50 \r\n";
+    const BookCheck check = checkBook(d.dir, {"96", "03"});
+    ASSERT_EQ(check.mismatches.size(), 2u) << "the carry-over and the balance";
+    ASSERT_TRUE(repairBook({d.dir, {"96", "03"}}, check));
+    EXPECT_EQ(d.file("G009603.d20"), carryLine("03", " 100") + "\"0310b\",3,40\r\n");
+    EXPECT_EQ(d.file("G009602.d20"), carryLine("02", " 100"));
+    EXPECT_TRUE(checkBook(d.dir, {"96", "03"}).mismatches.empty());
+}
+
 TEST(BookCheck, AnUnreadableMonthIsReportedNotSkipped) {
     support::MemoryDataDir d;
     consistentBook(d);
