@@ -126,7 +126,7 @@ void Form1::buildControls() {
 }
 
 // Built on first use, in the place, order and colours that buildControls would give it: the
-// start-up saves 2 M instructions, about 1 ms, and 40 KiB.
+// start-up saves 1.7 M instructions, about 0.6 ms, and 30 KiB.
 ui::DropDownCombo* Form1::buildOtherAccountBox() {
     auto* box = ui::make<ui::DropDownCombo>(canvas_, "Combo3", 5400, 1200, 1935, 390);
     box->hide();
@@ -137,7 +137,7 @@ ui::DropDownCombo* Form1::buildOtherAccountBox() {
     return box;
 }
 
-// Built on first use: the start-up saves 0.5 M instructions and 20 KiB.
+// Built on first use: the start-up saves 0.5 M instructions, about 0.2 ms, and 20 KiB.
 QListWidget* Form1::buildSearchResultList() {
     auto* list = ui::make<QListWidget>(canvas_, "List2", 5280, 480, 3015, 4080);
     list->hide();
