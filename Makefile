@@ -41,8 +41,10 @@ bench: build
 	@$(BUILD)/bench/mozura_bench --benchmark_enable_random_interleaving=true \
 	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
+	@bash scripts/bench-cli.sh $(BUILD) $(BENCH_REPETITIONS)
 
-# Start-up to first paint against a bare and a Japanese Qt window, under Xvfb (not part of make test).
+# Start-up to first paint on the demo and the 40-year book against the Japanese floor and a
+# bare Qt window, under Xvfb (not part of make test).
 bench-startup: build
 	@bash scripts/bench-startup.sh $(BUILD)
 

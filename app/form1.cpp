@@ -44,8 +44,7 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
-    // No first frame shows the icon; drawing its glyph at four sizes would cost the first frame
-    // 3 M instructions, about 1 ms.
+    // The first frame shows no icon: reading the SVG waits until after it.
     ui::afterFirstFrame(this, [this] { setWindowIcon(ui::appIcon()); });
     setCentralWidget(canvas_);
     buildControls();

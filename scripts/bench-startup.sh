@@ -1,23 +1,17 @@
 #!/usr/bin/env bash
-# Start-up to first paint of the program, on the demo book and on a 40-year book, against two
-# floors of the same toolkit: a bare window and a Japanese window (a menu and a label in
-# Japanese). Under Xvfb, interleaved: prints the medians, the ratios and the peak memory of
-# each, and the machine's load before and after.
+# Start-up to first paint of the program, on the demo book and on a book of 33 accounts x 40
+# years x 200 lines, against a bare window and the Japanese floor (a main window with a menu
+# and a Japanese label), all under Xvfb and interleaved: prints the medians, the ratios to
+# the Japanese floor with their goals and to the bare window, and the peak memory of each.
 # Usage: bench-startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(realpath "$1"); runs=${2:-9}
-scripts=$(dirname "$(realpath "$0")")
-big=$build/startup-book demo=$build/startup-demo
-if [ ! -e "$big/mozu.env" ]; then
-  rm -rf "$big"; mkdir -p "$big/data"
-  cp "$scripts/../demo-data/menuna.dat" "$big/data/"
-  echo "writing a book of 33 accounts x 40 years x 200 lines to $big ..."
-  "$build/bench/make_book" "$big/data/" 33 40 200
-  printf '"data/"\r\n' > "$big/mozu.env"
-fi
-bash "$scripts/demo-run-dir.sh" "$build/demo/mozura-demo" "$demo"
-echo "load before: $(uptime)"
-export MOZURA_FIRST_PAINT=1 big demo build runs
+large=$build/startup-book
+bash "$(dirname "$0")/large-book.sh" "$build"
+demo=$build/startup-demo-book
+bash "$(dirname "$0")/demo-run-dir.sh" "$build/demo/mozura-demo" "$demo"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+export MOZURA_FIRST_PAINT=1 large demo build runs
 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
   # Prints "microseconds kilobytes" for one start of the program given: the time from launch
   # until its "first-paint" line arrives (what follows, the teardown, is not start-up), and
@@ -37,13 +31,12 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     rm -f "$memory"
   }
   (cd "$demo" && "$build/mozura" >/dev/null 2>&1) || true   # warm the caches once
-  (cd "$big" && "$build/mozura" >/dev/null 2>&1) || true
   for i in $(seq "$runs"); do
     echo "demo $(cd "$demo" && measure "$build/mozura")"
-    echo "bare $(measure "$build/bench/bare_window")"
-    echo "40-year $(cd "$big" && measure "$build/mozura")"
+    echo "large $(cd "$large" && measure "$build/mozura")"
     echo "japanese $(measure "$build/bench/japanese_window")"
-  done' | awk -v runs="$runs" '
+    echo "bare $(measure "$build/bench/bare_window")"
+  done' | awk '
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
   function sorted(list, a,   n, i, j, x) {
     n = split(list, a, " ")
@@ -58,22 +51,26 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     n = sorted(list, a)
     return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / scale, a[n - int(n / 4)] / scale)
   }
-  function time(name) { return median(t[name]) / 1000 }
-  function memory(name) { return median(m[name]) / 1024 }
   END {
-    split("bare japanese demo 40-year", names, " ")
-    for (i = 1; i <= 4; i++)
-      if (t[names[i]] ~ /none/ || !length(t[names[i]])) { print "a start wrote no first-paint line"; exit 1 }
-    printf "%-22s %9s %13s %9s %13s\n", "", "paint ms", "(middle half)", "peak MiB", "(middle half)"
-    label["bare"] = "bare window"; label["japanese"] = "Japanese floor"
-    label["demo"] = "program, demo book"; label["40-year"] = "program, 40-year book"
-    for (i = 1; i <= 4; i++)
-      printf "%-22s %9.1f %13s %9.1f %13s\n", label[names[i]], time(names[i]),
-        quartiles(t[names[i]], 1000), memory(names[i]), quartiles(m[names[i]], 1024)
-    for (i = 3; i <= 4; i++)
-      printf "%s: %.2fx the bare window, %.2fx the Japanese floor (goal 1.15x); memory %+.1f MiB, %+.1f MiB (goal +2.5)\n",
-        label[names[i]], time(names[i]) / time("bare"), time(names[i]) / time("japanese"),
-        memory(names[i]) - memory("bare"), memory(names[i]) - memory("japanese")
-    printf "(medians of %d interleaved runs each; in brackets the middle half of the runs)\n", runs
+    split("demo large japanese bare", names, " ")
+    for (k = 1; k <= 4; k++) if (t[names[k]] ~ /none/ || !length(t[names[k]])) {
+      print "a start wrote no first-paint line"; exit 1
+    }
+    jt = median(t["japanese"]) / 1000; jm = median(m["japanese"]) / 1024
+    bt = median(t["bare"]) / 1000; bm = median(m["bare"]) / 1024
+    printf "%-36s %9s %13s %9s %7s %11s %7s %11s  %s\n", "first paint (median)", "ms", "middle half",
+      "MiB", "ratio", "memory", "to bare", "memory", "goal"
+    for (k = 1; k <= 4; k++) {
+      n = names[k]; ms = median(t[n]) / 1000; mib = median(m[n]) / 1024
+      label = n == "demo" ? "program, demo book" : n == "large" ? "program, 40-year book" : \
+              n == "japanese" ? "Japanese floor" : "bare window"
+      goal = n == "demo" || n == "large" ? sprintf("%s %s", ms / jt <= 1.15 ? "met" : "NOT MET",
+                                                  mib - jm <= 2.5 ? "met" : "NOT MET") : ""
+      printf "%-36s %9.1f %13s %9.1f %6.2fx %+7.1f MiB %6.2fx %+7.1f MiB  %s\n", label, ms,
+        quartiles(t[n], 1000), mib, ms / jt, mib - jm, ms / bt, mib - bm, goal
+    }
+    printf "(ratio and memory against the Japanese floor, then the bare window; goals: within 1.15x and\n"
+    printf " +2.5 MiB of the Japanese floor)\n"
+    printf "(medians of %d interleaved runs each)\n", sorted(t["demo"], unused)
   }'
-echo "load after: $(uptime)"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
