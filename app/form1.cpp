@@ -54,6 +54,7 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     ui::growWithWindow(this, {{Grid1, ui::Follow::RightAndBottomEdges},
                               {List2, ui::Follow::RightAndBottomEdges},
+                              {Label11, ui::Follow::RightEdge},
                               {Command2, ui::Follow::RightEdge},
                               {Command4, ui::Follow::RightEdge}});
     load(envPath);
