@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "store/status.h"
+#include "ui/on_first_use.h"
 
 class QAction;
 class QLabel;
@@ -39,6 +40,9 @@ public:
 
     // The shared procedures of the window.
     void ledgerReload();
+    // After the book's files were replaced as a whole: nothing shown or kept from before is
+    // written back, and no change from before can be taken back.
+    void bookReplaced();
     void accountSelection();
     void accountListDropDown();
     void showLedgerWithoutWriting();
@@ -111,9 +115,10 @@ public:
     QLineEdit* zandaka;
     ui::DropDownCombo* Combo1;
     ui::DropDownCombo* Combo2;
-    ui::DropDownCombo* Combo3;
+    // The other account of a transfer and the search result: built on first use.
+    ui::OnFirstUse<ui::DropDownCombo> Combo3{[this] { return buildOtherAccountBox(); }};
     QListWidget* List1;
-    QListWidget* List2;
+    ui::OnFirstUse<QListWidget> List2{[this] { return buildSearchResultList(); }};
     ui::Grid* Grid1;
 
     QAction* enmenu;
@@ -149,7 +154,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The reload; the balance file receives the balance shown when the month is that one.
+    void showLedger(const text::MonthKey& balanceWrittenIn);
     void buildControls();
+    ui::DropDownCombo* buildOtherAccountBox();
+    QListWidget* buildSearchResultList();
     void buildMenu();
     void buildUndoMenu();
     void orderTabs();
