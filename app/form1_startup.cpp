@@ -72,6 +72,7 @@ void Form1::load(const QString& envPath) {
             ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
         if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
     });
+    bookOpen_ = true;
 }
 
 }  // namespace app
