@@ -10,6 +10,7 @@
 #include "store/generations_file.h"
 #include "text/clock.h"
 #include "ui/beep.h"
+#include "ui/close_keys.h"
 #include "ui/controls.h"
 #include "ui/long_command.h"
 #include "ui/twips.h"
@@ -20,6 +21,7 @@ Form8::Form8(const ledger::Book& book, Confirm confirm, QWidget* parent)
     : QDialog(parent), book_(book), confirm_(std::move(confirm)) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("バックアップから戻す"));
+    ui::closeWithKeys(this);
     ui::placeWindowTwips(this, 1095, 810, 7200, 4680);
     List1 = ui::make<QListWidget>(this, "List1", 120, 120, 6840, 2895);
     Label2 = ui::label(this, "Label2", QStringLiteral("残す世代数"), 120, 3240, 1215, 255);

@@ -15,6 +15,7 @@
 #include "store/category_file.h"
 #include "text/clock.h"
 #include "ui/book_command.h"
+#include "ui/close_keys.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -34,6 +35,7 @@ Form9::Form9(const ledger::Book& book, ledger::UndoHistory& history, int account
     : QDialog(parent), book_(book), history_(history), chooseFile_(std::move(chooseFile)) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("明細の取り込み"));
+    ui::closeWithKeys(this);
     ui::placeWindowTwips(this, 600, 600, 10800, 6600);
     Label2 = ui::label(this, "Label2", QStringLiteral("明細ファイル"), 120, 180, 1215, 255);
     Text1 = ui::make<QLineEdit>(this, "Text1", 1440, 120, 6960, 375);

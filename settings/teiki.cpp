@@ -11,6 +11,7 @@
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/book_command.h"
+#include "ui/close_keys.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -58,6 +59,7 @@ std::optional<text::MonthKey> bookedOf(const QTableWidget* table, int row) {
 Teiki::Teiki(app::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Teiki"));
     setWindowTitle(QStringLiteral("定期の記入"));
+    ui::closeWithKeys(this);
     ui::placeWindowTwips(this, 600, 1200, 10200, 5400);
     Table1 = ui::make<QTableWidget>(this, "Table1", 120, 120, 9840, 3960);
     Table1->setColumnCount(kColumns);

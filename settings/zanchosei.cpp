@@ -13,6 +13,7 @@
 #include "text/number.h"
 #include "ui/beep.h"
 #include "ui/book_command.h"
+#include "ui/close_keys.h"
 #include "ui/combo_selection.h"
 #include "ui/controls.h"
 
@@ -21,6 +22,7 @@ namespace settings {
 Zanchosei::Zanchosei(app::Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Zanchosei"));
     setWindowTitle(QStringLiteral("残高の調整"));
+    ui::closeWithKeys(this);
     ui::placeWindowTwips(this, 3000, 1800, 5400, 2760);
     ui::label(this, "Label3", QStringLiteral("口座"), 240, 240, 1200, 255);
     Combo1 = ui::make<QComboBox>(this, "Combo1", 1560, 180, 2400, 375);

@@ -13,7 +13,9 @@ void closeWithKeys(QWidget* window) {
     EventHook::install(window, [window](QEvent* event) {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        // A modal dialog's own shortcut map does not see Ctrl+W, so its key press closes it here.
+        if (!escape && !key->matches(QKeySequence::Close)) return false;
         window->close();
         return true;
     });

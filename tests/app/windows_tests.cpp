@@ -74,6 +74,7 @@ private slots:
     void escapeAndCtrlWCloseTheWindow_data();
     void escapeAndCtrlWCloseTheWindow();
     void escapeClosesAnOpenListFirst();
+    void ctrlWClosesTheModalWindows();
     void komenuHandsOverTheMonthShown();
     void form2OpensTheYearTableOfItsMonth();
     void csvMenuWritesEveryEntryIntoTheFileNamed();
@@ -253,6 +254,31 @@ void WindowsTest::escapeAndCtrlWCloseTheWindow() {
         QVERIFY2(!openWindow(window), k.name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // before reopening
         QCOMPARE(data_->files(), before);
+    }
+}
+
+// The windows that run modally close with Ctrl+W as well as with Escape.
+void WindowsTest::ctrlWClosesTheModalWindows() {
+    for (const char* action : {"mnubackup", "mnutorikomi", "mnuchosei", "mnuteiki"}) {
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            pressed = QTest::qWaitForWindowActive(modal);
+            QWidget* focused = modal->focusWidget();
+            QTest::keyClick(focused ? focused : modal, Qt::Key_W, Qt::ControlModifier);
+        });
+        // Should the key not close it, the window is closed here so that the test goes on.
+        bool stillOpen = false;
+        QTimer::singleShot(2000, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                stillOpen = true;
+                modal->close();
+            }
+        });
+        support::control<QAction>(main_.get(), action)->trigger();
+        QVERIFY2(pressed, action);
+        QVERIFY2(!stillOpen, action);
     }
 }
 
