@@ -78,8 +78,8 @@ int add(const Session& session, const AddOptions& options) {
                                  .account = account.number,
                                  .other = other.number,
                                  .otherName = other.name};
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::Registration done = ledger::registerEntry(session.book, session.today, form);
     if (done.beep || !done.message.isEmpty()) return fail(session, done.message, kFailed);
     printLine(session.out, QStringLiteral("登録しました: %1 %2/%3/%4 %5 %6")

@@ -27,8 +27,8 @@ int balances(const Session& session, const BalancesOptions& options) {
     if (balances.total <= 0)
         return fail(session, QStringLiteral("合計が0以下なので、全合計.datに登録しませんでした"),
                     kFailed);
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const store::Status registered =
         ledger::registerGrandTotal(session.book.dir, balances.total, text::clock().today());
     if (!registered) return fail(session, registered.message, kFailed);

@@ -79,8 +79,8 @@ int importCsv(const Session& session, const ImportOptions& options) {
                                    .arg(account.name));
         return kDone;
     }
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     if (const store::Status imported =
             ledger::importStatement(session.book, session.today, plan.rows);
         !imported)

@@ -41,8 +41,8 @@ private slots:
 
     // Through the menu: the list, the question, the restore and the ledger read again.
     void restoringFromTheMenuPutsTheBookBackAndShowsIt() {
-        app::Session session(fs_);
-        auto main = support::startForm1(session, data_->envPath());
+        support::WindowBook opened(fs_, data_->prefix());
+        auto main = support::startForm1(opened.session);
         QVERIFY(main);
         QAction* mnubackup = support::control<QAction>(main.get(), "mnubackup");
         QCOMPARE(mnubackup->text(), QStringLiteral("バックアップから戻す…"));
@@ -54,6 +54,7 @@ private slots:
             if (!form8) return;
             auto* list = support::control<QListWidget>(form8, "List1");
             for (int k = 0; k < list->count(); ++k) listed.append(list->item(k)->text());
+            list->setCurrentRow(1);
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
@@ -65,7 +66,9 @@ private slots:
         });
         mnubackup->trigger();
 
-        QCOMPARE(listed, QStringList({"2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
+        // The start-up's first write of the day took the day's snapshot, as in the program.
+        QCOMPARE(listed, QStringList({"2026年12月20日　記帳 2件、残高の総合計 4,300円",
+                                      "2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
         QVERIFY2(
             question.startsWith("いまの帳簿（記帳 2件、残高の総合計 4,300円）を、2026年12月19日の"
                                 "バックアップ（記帳 1件、残高の総合計 4,500円）に置き換えます。"),

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "store/posix_file_system.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "text/cp932.h"
 #include "ui/grid.h"
@@ -45,7 +46,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     store::PosixFileSystem files;
-    std::unique_ptr<app::Session> session;
+    std::unique_ptr<support::WindowBook> book;
     std::unique_ptr<app::Form1> form;
 
 private slots:
@@ -57,15 +58,15 @@ private slots:
         put("menuna.dat", "収入,給料\r\n食費,パン\r\n");
         put("G009612.d20", "\"1201繰越\",1, 5000\r\n\"1205米\",2,2000\r\n");
         put("Z00", " 3000 \r\n");
-        session = std::make_unique<app::Session>(files);
-        form = std::make_unique<app::Form1>(*session, path("mozu.env"));
+        book = std::make_unique<support::WindowBook>(files, dir->path() + u'/');
+        form = std::make_unique<app::Form1>(book->session);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() {
         form.reset();
-        session.reset();
+        book.reset();
         dir.reset();
     }
 

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <map>
 
-#include "ledger/reports/balances.h"
 #include "ledger/change/book_change.h"
 #include "ledger/change/daily_snapshots.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
+#include "ledger/reports/balances.h"
 #include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
@@ -81,9 +81,8 @@ protected:
 
 // Commands run on the program's file layer, over two days.
 TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverReachIt) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     const store::DataDir guarded{&layer, prefix};
     const Book ledgerBook{guarded, kMarch96};
     text::clock().set(kDay1);
@@ -114,9 +113,8 @@ TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverRe
 // The day's snapshot links every file of the book: a watch hears them, so that a big book
 // shows the wait while they are linked.
 TEST_F(Backups, AWatchHearsTheFilesOfTheDaysSnapshot) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     text::clock().set(kDay1);
     const int bookFiles = int(book().size());
     QList<int> heard;
@@ -131,9 +129,8 @@ TEST_F(Backups, AWatchHearsTheFilesOfTheDaysSnapshot) {
 }
 
 TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     data.write("backup", "a file where the snapshots go");
     const Files before = book();
     EXPECT_NE(spend({&layer, prefix}, "パン", "300").message, "");
