@@ -241,13 +241,24 @@ TEST(CliReport, ExportsAsTheFileOutputDoes) {
                   "cli_report_export", "MOZURA.TXT");
 }
 
-TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {
+// Reading commands as well as writing ones: no report of a healthy empty book.
+TEST(CliBookCheck, EveryCommandRefusesAFolderWithoutABookAndWritesNothing) {
     support::TempDataDir empty;
     store::PosixFileSystem fs;
-    const support::CliRun run = support::runCli(
-        {"--data", empty.prefix().toStdString(), "add", "5", "2", "パン", "100"}, fs);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("家計簿がありません"), std::string::npos) << run.err;
+    const std::string missing = empty.prefix().toStdString() + "missing/";
+    const std::vector<std::vector<std::string>> commands{
+        {"add", "5", "2", "パン", "100"}, {"check"}, {"show"}, {"search", "item", "パン"},
+        {"category"}, {"balances"}, {"report", "2601", "2612"}, {"backups"}};
+    for (const std::string& folder : {empty.prefix().toStdString(), missing})
+        for (std::vector<std::string> arguments : commands) {
+            arguments.insert(arguments.begin(), {"--data", folder});
+            const support::CliRun run = support::runCli(arguments, fs);
+            EXPECT_EQ(run.status, 1) << arguments[2] << " on " << folder;
+            EXPECT_EQ(run.err, folder +
+                                   " に家計簿がありません（menuna.dat がありません）。mozu.env か "
+                                   "--data でデータディレクトリを指定してください\n");
+            EXPECT_EQ(run.out, "");
+        }
     EXPECT_TRUE(empty.entries().isEmpty());
 }
 
