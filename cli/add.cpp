@@ -97,7 +97,8 @@ void addAdd(CLI::App& app, Commands& commands) {
     add->add_option("--account", options->account, "口座の番号または名前（既定: 現金）");
     auto* to = add->add_option("--to", options->to, "振替の移動先口座（項目15）");
     add->add_option("--from", options->from, "振替の移動元口座（項目16）")->excludes(to);
-    add->add_option("YYMMDD", options->day, "日付: DD、MMDD または YYMMDD（省いた年月は今月）")
+    add->add_option("YYMMDD", options->day,
+                    "日付: DD、MMDD、YYMMDD または YYYY-MM-DD（省いた年月は今月）")
         ->required();
     add->add_option("CATEGORY", options->category, "項目の番号（1〜16）または名前")->required();
     add->add_option("ITEM", options->item, "品目")->required();

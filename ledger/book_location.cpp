@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "store/category_file.h"
@@ -93,7 +94,9 @@ QString userBookFolder(const QString& xdgDataHome, const QString& home) {
 
 QString installedTemplateDir() {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(program).absolutePath() + QStringLiteral("/../share/mozura/data/");
+    return QDir::cleanPath(QFileInfo(program).absolutePath() +
+                           QStringLiteral("/../share/mozura/data")) +
+           u'/';
 }
 
 }  // namespace ledger

@@ -105,11 +105,11 @@ QString monthCaption(const text::MonthKey& month) {
 CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& month,
                               const QString& graphScale) {
     const Names names = categoryNames(dir);
-    if (!names.failure.isEmpty()) return {names.failure, {}, {}};
+    if (!names.failure.isEmpty()) return {names.failure, {}, {}, {}};
     const auto budgetTexts = store::readBudgetRecords(dir);
-    if (!budgetTexts) return {stepFailure(kBudgetFileStep), {}, {}};
+    if (!budgetTexts) return {stepFailure(kBudgetFileStep), {}, {}, {}};
     if (budgetTexts->size() != names.names.size()) {
-        return {QStringLiteral("yosan.d20とmenu.datの項目数がちがいます"), {}, {}};
+        return {QStringLiteral("yosan.d20とmenu.datの項目数がちがいます"), {}, {}, {}};
     }
 
     const CategoryTotals totals = totalsByCategory(dir, month);
@@ -123,8 +123,10 @@ CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& m
             addBars(report.bars, code, factor, budget, totals.byCode[code]);
         }
         report.lines.append(categoryLine(names.names.value(code - 1), budget, totals.byCode[code]));
+        report.rows.push_back({names.names.value(code - 1), budget, totals.byCode[code]});
     }
     report.lines.append(spendingTotalLine(budgetTotal, totals.spending));
+    report.rows.push_back({QStringLiteral("支出計"), budgetTotal, totals.spending});
     addBars(report.bars, kTotalRow, factor, budgetTotal, totals.spending);
     return report;
 }

@@ -113,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "--from は項目16"},
         GoldenCase{
             "BadDay", "", {"add", "1232", "2", "パン", "100"}, 2, "日付「1232」が読めません"},
+        GoldenCase{"IsoDate", "add_food", {"add", "2026-12-18", "食費", "パン", "100*3+200"}, 0},
+        GoldenCase{"IsoDateNoSuchDay",
+                   "",
+                   {"add", "2026-02-29", "2", "パン", "100"},
+                   2,
+                   "日付「2026-02-29」が読めません"},
+        GoldenCase{"IsoYearBeyondTwoDigits",
+                   "",
+                   {"add", "2100-12-18", "2", "パン", "100"},
+                   2,
+                   "日付「2100-12-18」が読めません"},
         GoldenCase{"QuoteInItem",
                    "",
                    {"add", "1218", "2", "\"パン\"", "100"},
@@ -170,6 +181,37 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"ReportReversed", "", {"report", "2612", "2611"}, 1, "範囲指定が間違っています"},
         GoldenCase{
             "ReportBadMonth", "", {"report", "2611", "2600"}, 2, "年月「2600」が読めません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Every listing command in each machine format; the table is the default above.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CliGolden,
+    testing::Values(
+        GoldenCase{"ShowAsJson", "format_show_json", {"show", "--format", "json"}, 0},
+        GoldenCase{"SearchAsTsv",
+                   "format_search_tsv",
+                   {"search", "item", "預け入れ", "--format", "tsv"},
+                   0},
+        GoldenCase{"PriceNowhereAsJson",
+                   "format_search_none_json",
+                   {"search", "price", "123", "--format", "json"},
+                   0},
+        GoldenCase{"BalancesAsCsv", "format_balances_csv", {"balances", "--format", "csv"}, 0},
+        GoldenCase{
+            "CategoryAsJson", "format_category_json", {"category", "2612", "--format", "json"}, 0},
+        GoldenCase{"CategoryAsCsv", "format_category_csv", {"category", "--format", "csv"}, 0},
+        GoldenCase{
+            "ReportAsTsv", "format_report_tsv", {"report", "2611", "2612", "--format", "tsv"}, 0},
+        GoldenCase{"ReportAsJson",
+                   "format_report_json",
+                   {"report", "2611", "2612", "--summary", "--format", "json"},
+                   0},
+        GoldenCase{"UnknownFormat", "", {"show", "--format", "xml"}, 2, "--format"},
+        GoldenCase{"FormatOfAnExport",
+                   "",
+                   {"report", "2611", "2612", "--out", "x.txt", "--format", "csv"},
+                   2,
+                   "同時に使えません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Real-looking statements: a card's UTF-8 file with a byte order mark, a bank's CP932 file
@@ -247,8 +289,9 @@ TEST(CliBookCheck, EveryCommandRefusesAFolderWithoutABookAndWritesNothing) {
     store::PosixFileSystem fs;
     const std::string missing = empty.prefix().toStdString() + "missing/";
     const std::vector<std::vector<std::string>> commands{
-        {"add", "5", "2", "パン", "100"}, {"check"}, {"show"}, {"search", "item", "パン"},
-        {"category"}, {"balances"}, {"report", "2601", "2612"}, {"backups"}};
+        {"add", "5", "2", "パン", "100"}, {"check"},    {"show"},
+        {"search", "item", "パン"},       {"category"}, {"balances"},
+        {"report", "2601", "2612"},       {"backups"}};
     for (const std::string& folder : {empty.prefix().toStdString(), missing})
         for (std::vector<std::string> arguments : commands) {
             arguments.insert(arguments.begin(), {"--data", folder});

@@ -1,10 +1,10 @@
 #include "cli_support.h"
-#include "ledger/reports/balances.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
 #include "ledger/price.h"
+#include "ledger/reports/balances.h"
 #include "ledger/sort.h"
 #include "text/number.h"
 
