@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   poppler-utils
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils lintian appstream
 )
 # Pictures of the running program: make screenshot.
 [ "${1:-}" = "--screenshot" ] && packages+=(x11-apps imagemagick xdotool)

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include "text/cp932.h"
+#include "text/loose_match.h"
 
 namespace store {
 
@@ -117,12 +118,12 @@ HelpFile readHelpFile(FileSystem& fs, const QString& path) {
 
 std::vector<int> sectionsContaining(const HelpFile& help, const QString& word) {
     std::vector<int> found;
-    const QString wanted = word.trimmed();
+    const QString wanted = text::looseForm(word.trimmed());
     if (wanted.isEmpty()) return found;
     for (int i = 0; i < static_cast<int>(help.sections.size()); ++i) {
         const HelpSection& section = help.sections[static_cast<std::size_t>(i)];
-        if (section.title.contains(wanted, Qt::CaseInsensitive) ||
-            section.words.contains(wanted, Qt::CaseInsensitive))
+        if (text::looseForm(section.title).contains(wanted) ||
+            text::looseForm(section.words).contains(wanted))
             found.push_back(i);
     }
     return found;

@@ -27,7 +27,8 @@ struct HelpFile {
 HelpFile parseHelp(const QByteArray& bytes);
 HelpFile readHelpFile(FileSystem& fs, const QString& path);
 
-// Positions of the sections whose heading or text holds `word`, ignoring case.
+// Positions of the sections whose heading or text holds `word`, ignoring case, width and
+// hiragana/katakana.
 std::vector<int> sectionsContaining(const HelpFile& help, const QString& word);
 
 }  // namespace store

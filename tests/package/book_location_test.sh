@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Which book the program and the command line open, on the built programs laid out as the
 # package installs them (bin/ beside share/mozura/data) and on a scratch HOME.
-# Usage: book_location_test.sh MOZURA MOZURA-CLI TEMPLATE
+# Usage: book_location_test.sh MOZURA MOZURA-CLI TEMPLATE VERSION
 set -euo pipefail
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-template=$3
+template=$3 version=$4
 mkdir -p "$work/usr/bin" "$work/usr/share/mozura"
 cp "$1" "$2" "$work/usr/bin/"
 cp -R "$template" "$work/usr/share/mozura/data"
@@ -116,6 +116,6 @@ for program in mozura mozura-cli; do
       fail "$program $option failed"
     [ -n "$out" ] || fail "$program $option said nothing"
   done
-  [ "$("$work/usr/bin/$program" --version)" = "$program 1.1.0" ] || fail "$program version"
+  [ "$("$work/usr/bin/$program" --version)" = "$program $version" ] || fail "$program version"
 done
 echo "book location ok"

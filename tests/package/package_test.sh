@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from the built tree, unpacks it into a scratch root and checks what a
-# desktop needs of it: a valid desktop entry whose program and icons are in the package, the
-# data directory template, and the declared dependencies.
+# desktop needs of it: a package lintian accepts, a valid desktop entry whose program and icons
+# are in the package, valid AppStream data, manual pages, completion, the data directory
+# template, and the declared dependencies.
 set -euo pipefail
 config=$1 template=$2
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -13,6 +14,19 @@ deb=$(echo "$work"/out/*.deb)
 [ -f "$deb" ] || fail "no package in $work/out"
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
+
+lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'root privileges' || true
+lintian --fail-on error,warning "$deb" > /dev/null 2>&1 || fail "lintian"
+appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml || fail "AppStream data"
+for page in mozura mozura-cli mozura-launcher; do
+  [ -f "$root/share/man/man1/$page.1.gz" ] || fail "no manual page of $page"
+done
+zcat "$root/share/man/man1/mozura-cli.1.gz" | grep -q '^\.B search$' ||
+  fail "the manual page of mozura-cli lacks its commands"
+[ -f "$root/share/bash-completion/completions/mozura-cli" ] || fail "no bash completion"
+for doc in copyright changelog.gz README.md; do
+  [ -f "$root/share/doc/mozura/$doc" ] || fail "no /usr/share/doc/mozura/$doc"
+done
 
 entry=$root/share/applications/mozura.desktop
 desktop-file-validate "$entry" || fail "desktop entry does not validate"

@@ -1,0 +1,125 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/form1.h"
+#include "demo/demo_book.h"
+#include "store/posix_file_system.h"
+#include "support/window_data_dir.h"
+#include "text/clock.h"
+
+namespace {
+
+const QDate kToday(2026, 4, 20);
+
+// The menu items that open a window of their own; the help names the captions of each.
+const char* const kWindowActions[] = {"komenu",  "zanmenu", "suimenu",     "kozahen",
+                                      "komohen", "yosans",  "mnutukigoto", "mnubackup"};
+
+// A caption as the help writes it: without the "&" that marks the access key, and also
+// without a trailing "(&X)" ("OK(&R)" is 「OK(R)」 or 「OK」).
+QStringList spellings(const QString& caption) {
+    QString plain = caption;
+    plain.remove(u'&');
+    plain = plain.trimmed();
+    if (plain.isEmpty()) return {};
+    QStringList forms{plain};
+    static const QRegularExpression accessKey(QStringLiteral("\\([A-Z]\\)$"));
+    if (plain.contains(accessKey)) forms << plain.remove(accessKey);
+    return forms;
+}
+
+// Every window title, button caption, label and menu item of the program's open windows.
+void gatherCaptions(QSet<QString>& captions) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() && !qobject_cast<QMenu*>(window)) continue;
+        for (const QString& form : spellings(window->windowTitle())) captions.insert(form);
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            for (const QString& form : spellings(button->text())) captions.insert(form);
+        for (auto* label : window->findChildren<QLabel*>())
+            for (const QString& form : spellings(label->text())) captions.insert(form);
+        for (auto* box : window->findChildren<QGroupBox*>())
+            for (const QString& form : spellings(box->title())) captions.insert(form);
+        for (auto* action : window->findChildren<QAction*>())
+            for (const QString& form : spellings(action->text())) captions.insert(form);
+    }
+}
+
+}  // namespace
+
+class HelpCaptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyCaptionTheHelpNamesIsOneOfTheProgram();
+
+private:
+    QTemporaryDir settings_;
+    QTemporaryDir book_;
+};
+
+void HelpCaptionsTest::initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    text::clock().set(kToday);
+    QVERIFY(book_.isValid());
+    for (const char* name : {"menuna.dat", "口座名.dat"})
+        QVERIFY(QFile::copy(QDir(MOZURA_DEMO_DATA).filePath(QString::fromUtf8(name)),
+                            book_.filePath(QString::fromUtf8(name))));
+    store::PosixFileSystem files;
+    QVERIFY(demo::writeDemoBook({&files, book_.path() + u'/'}, kToday));
+    QFile env(book_.filePath("mozu.env"));
+    QVERIFY(env.open(QIODevice::WriteOnly));
+    env.write('"' + book_.path().toUtf8() + "/\"\r\n");
+}
+
+void HelpCaptionsTest::everyCaptionTheHelpNamesIsOneOfTheProgram() {
+    QFile helpFile(QDir(MOZURA_DEMO_DATA).filePath("MOZURA.HLP"));
+    QVERIFY(helpFile.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(helpFile.readAll());
+
+    store::PosixFileSystem fs;
+    support::WindowBook opened(fs, book_.path() + u'/');
+    app::Form1 main(opened.session);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QSet<QString> captions;
+    gatherCaptions(captions);
+    for (const char* name : kWindowActions) {
+        auto* action = main.findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        // A window that runs modally is read and closed from inside its own event loop.
+        QTimer::singleShot(0, [&] {
+            gatherCaptions(captions);
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        action->trigger();
+        QTest::qWait(0);
+        gatherCaptions(captions);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &main && widget->isVisible()) widget->close();
+    }
+
+    QStringList unknown;
+    static const QRegularExpression quoted(QStringLiteral("「([^」]+)」"));
+    for (const auto& match : quoted.globalMatch(help))
+        if (!captions.contains(match.captured(1))) unknown << match.captured(1);
+    unknown.removeDuplicates();
+    QVERIFY2(unknown.isEmpty(), qPrintable("not in the program: " + unknown.join(u' ')));
+}
+
+QTEST_MAIN(HelpCaptionsTest)
+#include "help_captions_tests.moc"
