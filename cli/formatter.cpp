@@ -105,7 +105,7 @@ CLI::Option* addFormatOption(CLI::App* command, Format& format, const std::strin
                                               {"json", Format::json}};
     return command->add_option("--format", format, description)
         ->type_name("table|tsv|csv|json")
-        ->transform(CLI::CheckedTransformer(names));
+        ->transform(CLI::CheckedTransformer(names).description(""));
 }
 
 QStringList formatted(const Listing& bookTexts, Format format) {
