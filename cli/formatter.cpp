@@ -1,5 +1,6 @@
 #include "cli/formatter.h"
 
+#include <algorithm>
 #include <map>
 
 #include "cli/output.h"
@@ -15,11 +16,15 @@ QStringList header(const Listing& listing) {
     return captions;
 }
 
+bool breaksLine(QChar c) {
+    return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 // A tab or line break inside a cell would start another cell or row.
 QString oneLine(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), breaksLine)) return text;
     QString cell = text;
-    for (QChar& c : cell)
-        if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+    std::replace_if(cell.begin(), cell.end(), breaksLine, u' ');
     return cell;
 }
 
@@ -112,8 +117,11 @@ QStringList formatted(const Listing& bookTexts, Format format) {
     Listing listing = bookTexts;
     // Blanks that pad a cell for the window are no part of the data.
     for (QStringList& row : listing.rows)
-        for (QString& cell : row)
-            cell = withYenSigns(format == Format::table ? cell : cell.trimmed());
+        for (qsizetype k = 0; k < row.size(); ++k) {
+            const QString& cell = std::as_const(row)[k];
+            const QString text = withYenSigns(format == Format::table ? cell : cell.trimmed());
+            if (!text.isSharedWith(cell)) row[k] = text;
+        }
     for (QString& line : listing.before) line = withYenSigns(line);
     for (QString& line : listing.after) line = withYenSigns(line);
     if (format == Format::tsv) return separatedLines(listing, u'\t', &oneLine);

@@ -5,6 +5,7 @@
 namespace cli {
 
 QString withYenSigns(QString text) {
+    if (!text.contains(u'\\')) return text;
     return text.replace(u'\\', QChar(0x00A5));
 }
 

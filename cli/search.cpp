@@ -1,6 +1,6 @@
 #include "ledger/reports/search.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "cli/command.h"
 #include "cli/formatter.h"
@@ -20,13 +20,20 @@ struct SearchOptions {
     Format format = Format::table;
 };
 
-// The date of a head "MMDD品目" in its month's year ("2026-11-03") and the item after it; a
+// The date of a head "MMDD品目" in its month's year ("2026-11-03"), and the item after it; a
 // head without four digits in front keeps them, under the month ("2026-11").
-QStringList dateAndItem(const text::MonthKey& month, const QString& head) {
-    const QString year = QString::number(text::calendarYear(month.year));
-    static const QRegularExpression monthAndDay(QStringLiteral("^[0-9]{4}"));
-    if (!monthAndDay.match(head).hasMatch()) return {year + u'-' + month.month, head};
-    return {year + u'-' + head.left(2) + u'-' + head.mid(2, 2), head.mid(4)};
+std::pair<QString, QString> dateAndItem(const QString& year, const text::MonthKey& month,
+                                        const QString& head) {
+    const bool dated = head.size() >= 4 && std::all_of(head.begin(), head.begin() + 4, [](QChar c) {
+                           return c >= u'0' && c <= u'9';
+                       });
+    if (!dated) return {year + u'-' + month.month, head};
+    QString date = year;
+    date.append(u'-')
+        .append(QStringView(head).left(2))
+        .append(u'-')
+        .append(QStringView(head).mid(2, 2));
+    return {date, head.mid(4)};
 }
 
 // Each hit under its month and account; the search by item ends with the total.
@@ -41,10 +48,17 @@ Listing hitListing(const store::DataDir& dir, const std::vector<ledger::SearchHi
                     {},
                     {}};
     double sum = 0;
+    listing.rows.reserve(hits.size() + 1);
+    QString yearOf;  // the two digits of the hit before, which most hits share, and its year
+    QString year;
     for (const ledger::SearchHit& hit : hits) {
+        if (hit.month.year != yearOf) {
+            yearOf = hit.month.year;
+            year = QString::number(text::calendarYear(yearOf));
+        }
+        const auto [date, item] = dateAndItem(year, hit.month, hit.head);
         const QString account = hit.account == 0 ? store::cashName() : accounts.value(hit.account);
-        const QStringList date = dateAndItem(hit.month, hit.head);
-        listing.rows.push_back({date[0], account, date[1], text::plainNumber(hit.amount)});
+        listing.rows.push_back({date, account, item, text::plainNumber(hit.amount)});
         sum += hit.amount;
     }
     if (withTotal)
