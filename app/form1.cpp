@@ -16,7 +16,7 @@
 #include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
@@ -24,7 +24,6 @@
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
-#include "ui/long_command.h"
 #include "ui/twips.h"
 #include "ui/window_growth.h"
 #include "ui/yes_no.h"
@@ -201,7 +200,7 @@ bool Form1::event(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == Combo2 || watched == Combo2->lineEdit()))
-        plainListing();
+        showLedgerWithoutWriting();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -223,9 +222,7 @@ void Form1::printMessage(const QString& message) {
 }
 
 void Form1::showStatus(const store::Status& status) {
-    if (status) return;
-    Label12->setText(status.message);
-    ui::beep();
+    if (!status) ui::showOutcome(Label12, status);
 }
 
 void Form1::askGraphScale() {
@@ -234,7 +231,7 @@ void Form1::askGraphScale() {
                     QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale));
     if (typed.isEmpty()) return;
     const store::Status written = store::writeGraphScale(session_.dir, typed);
-    showStatus(written);
+    ui::showOutcome(Label12, written);
     if (!written) return;
     session_.graphScale = typed;
     session_.graphScalePercent = text::valueOf(typed);
@@ -250,12 +247,11 @@ void Form1::repairCarryOvers() {
         return;
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
-    const store::Status repaired = session_.history.record(ledger::carryOverRepairName(), [&] {
-        const ui::LongChangeWait wait;
-        return ledger::repairBook(session_.book(), check);
-    });
-    Label12->setText(repaired ? QStringLiteral("繰越と残高を直しました") : QString());
-    showStatus(repaired);
+    const store::Status repaired =
+        ui::runBookCommand(session_.history, ledger::carryOverRepairName(),
+                           [&] { return ledger::repairBook(session_.book(), check); });
+    ui::showOutcome(Label12, repaired ? QStringLiteral("繰越と残高を直しました") : repaired.message,
+                    !repaired);
     ledgerReload();
 }
 

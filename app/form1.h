@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 #include "app/session.h"
 #include "store/status.h"
@@ -11,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace ledger {
+struct CategoryChoice;
+}  // namespace ledger
 
 namespace ui {
 class Canvas;
@@ -35,7 +40,7 @@ public:
     void ledgerReload();
     void accountSelection();
     void accountListDropDown();
-    void plainListing();
+    void showLedgerWithoutWriting();
     void printMessage(const QString& message);
     // Fills a box as its list opens; prints `missing` and leaves it empty without entries.
     void refillOrReport(ui::DropDownCombo* box, const std::optional<QStringList>& entries,
@@ -46,6 +51,7 @@ public:
     // The entry form.
     void categoryNamesDropDown();
     void categoryChosen(int position);
+    void codeTyped();
     void otherAccountsDropDown();
     void addItemName();
     void evaluatePrice(bool leavingForRegistering);
@@ -146,6 +152,8 @@ private:
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();
+    // A failure's message and a beep; nothing when the status is a success, so that what a
+    // reload finds never hides the message of the command before it.
     void showStatus(const store::Status& status);
     void wireEntryForm();
     void wireDates();
@@ -156,6 +164,9 @@ private:
     void showSearchResult(const QStringList& lines);
     void showDate(const text::MonthKey& month);
     void showItems(const QStringList& entries);
+    // The items and transfer controls of the category at `position` (-1: none).
+    ledger::CategoryChoice showCategory(int position);
+    std::vector<QWidget*> transferControls() const;
     bool yearOrDayKey(QLineEdit* field, QEvent* event);
     bool holdsRegistering();
     bool monthKey(QEvent* event);

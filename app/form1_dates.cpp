@@ -53,7 +53,8 @@ bool Form1::monthUsable() {
 
 void Form1::stepYear(bool up) {
     if (!monthUsable()) return;
-    showDate({up ? text::yearUp(nen->text()) : text::yearDown(nen->text()), gatu->text()});
+    showDate({.year = up ? text::yearUp(nen->text()) : text::yearDown(nen->text()),
+              .month = gatu->text()});
 }
 
 void Form1::stepMonth(bool up) {

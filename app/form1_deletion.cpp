@@ -5,34 +5,32 @@
 #include "ledger/change/change_names.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
-#include "ui/long_command.h"
 
 namespace app {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
-    const ui::LongChangeWait wait;
     const ledger::Deletion done =
-        session_.history.record(ledger::deletionName(shownMonth(), gridRow(row)), [&] {
-            return ledger::deleteRow(session_.book(), {currentAccount(), shownMonth(), row});
+        ui::runBookCommand(session_.history, ledger::deletionName(shownMonth(), gridRow(row)), [&] {
+            return ledger::deleteRow(
+                session_.book(), {.account = currentAccount(), .month = shownMonth(), .row = row});
         });
-    if (!done.message.isEmpty()) Label12->setText(done.message);
+    ui::showOutcome(Label12, done.message, done.beep);
     if (!done.printed.isEmpty()) printMessage(done.printed);
-    if (done.beep) ui::beep();
     ledgerReload();
 }
 
 void Form1::sortByDate() {
     const QString account = currentAccount();
     if (account.isEmpty()) return;
-    const ledger::SortResult sorted = session_.history.record(
-        ledger::sortName(Combo2->currentText(), shownMonth()),
-        [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
+    const ledger::SortResult sorted =
+        ui::runBookCommand(session_.history, ledger::sortName(Combo2->currentText(), shownMonth()),
+                           [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
     if (!sorted.printed.isEmpty()) printMessage(sorted.printed);
-    showStatus(sorted.status);
+    ui::showOutcome(Label12, sorted.status);
     if (sorted.sorted) ledgerReload();
 }
 

@@ -7,18 +7,19 @@
 #include <utility>
 
 #include "ledger/category_choice.h"
+#include "ledger/category_lookup.h"
 #include "ledger/change/change_names.h"
-#include "ledger/entry.h"
 #include "ledger/editors/item_list.h"
+#include "ledger/entry.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
 #include "text/clock.h"
 #include "text/number.h"
 #include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/combo_selection.h"
 #include "ui/drop_down_combo.h"
-#include "ui/long_command.h"
 
 namespace app {
 
@@ -30,16 +31,36 @@ void Form1::categoryNamesDropDown() {
 
 void Form1::categoryChosen(int position) {
     Text4->clear();
+    Text3->setText(showCategory(position).code);
+}
+
+// A code 1 to 16 typed into Text3 chooses its category in Combo1, with its items; any other
+// text leaves no category chosen, so that the box never names another category than the code.
+void Form1::codeTyped() {
+    const int code = ledger::typedCode(Text3->text());
+    if (code > 0 && Combo1->count() < code) categoryNamesDropDown();
+    const int position = code > 0 && code <= Combo1->count() ? code - 1 : -1;
+    Combo1->setCurrentIndex(position);
+    showCategory(position);
+}
+
+ledger::CategoryChoice Form1::showCategory(int position) {
     List1->clear();
+    if (position < 0) {
+        for (QWidget* control : transferControls()) control->hide();
+        return {};
+    }
     const ledger::CategoryChoice choice =
         ledger::chooseCategory(session_.dir, position, Combo1->itemText(position));
-    Text3->setText(choice.code);
     if (choice.items) List1->addItems(*choice.items);
     Label2->setText(choice.otherCaption);
     Label1->setText(choice.arrow);
-    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Combo3)})
-        control->setVisible(choice.transfer);
+    for (QWidget* control : transferControls()) control->setVisible(choice.transfer);
+    return choice;
+}
+
+std::vector<QWidget*> Form1::transferControls() const {
+    return {Label1, Label2, Combo3};
 }
 
 void Form1::otherAccountsDropDown() {
@@ -49,10 +70,10 @@ void Form1::otherAccountsDropDown() {
 
 void Form1::addItemName() {
     const QString item = Text4->text();
-    const ledger::ItemListChange change = session_.history.record(
-        ledger::itemAdditionName(item),
+    const ledger::ItemListChange change = ui::runBookCommand(
+        session_.history, ledger::itemAdditionName(item),
         [&] { return ledger::addItem(session_.dir, Combo1->currentText(), item); });
-    showStatus(change.status);
+    ui::showOutcome(Label12, change.status);
     if (!change.shown) return;
     showItems(change.entries);
     Command11->hide();
@@ -83,24 +104,23 @@ void Form1::registerEntry() {
     Command1->setFocus();
     if (holdsRegistering()) return;
     Label1->clear();
-    Label12->clear();
-    const ui::LongChangeWait wait;
-    const ledger::EntryForm form{nen->text(),
-                                 gatu->text(),
-                                 nichi->text(),
-                                 Text4->text(),
-                                 Text3->text(),
-                                 Text2->text(),
-                                 priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
-                                 ui::selectedPosition(Combo2),
-                                 ui::selectedPosition(Combo3),
-                                 Combo3->currentText()};
-    const ledger::Registration done = session_.history.record(ledger::registrationName(form), [&] {
-        return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
-                                     form);
-    });
-    Label12->setText(done.message);
-    if (done.beep) ui::beep();
+    const ledger::EntryForm form{
+        .year = nen->text(),
+        .month = gatu->text(),
+        .day = nichi->text(),
+        .item = Text4->text(),
+        .code = Text3->text(),
+        .price = Text2->text(),
+        .typedPrice = priceShown_ ? std::optional(priceShown_->typed) : std::nullopt,
+        .account = ui::selectedPosition(Combo2),
+        .other = ui::selectedPosition(Combo3),
+        .otherName = Combo3->currentText()};
+    const ledger::Registration done =
+        ui::runBookCommand(session_.history, ledger::registrationName(form), [&] {
+            return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
+                                         form);
+        });
+    ui::showOutcome(Label12, done.message, done.beep);
     if (done.reload) ledgerReload();
     if (done.clearItem) Text4->clear();
 }

@@ -41,6 +41,7 @@ void Form1::wireEntryForm() {
     });
     connect(Text2, &QLineEdit::textChanged, this, [this] { priceShown_.reset(); });
     ui::foldWidthOnEntry(Text3);
+    connect(Text3, &QLineEdit::textEdited, this, &Form1::codeTyped);
     wireDates();
     wireItemList();
 }

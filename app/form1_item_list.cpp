@@ -8,6 +8,7 @@
 
 #include "ledger/change/change_names.h"
 #include "ledger/editors/item_list.h"
+#include "ui/book_command.h"
 #include "ui/drop_down_combo.h"
 
 namespace app {
@@ -20,20 +21,20 @@ void Form1::showItems(const QStringList& entries) {
 void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
-    const ledger::ItemListChange change = session_.history.record(ledger::itemMoveName(item), [&] {
-        return ledger::chooseItem(session_.dir, Combo1->currentText(), item);
-    });
-    showStatus(change.status);
+    const ledger::ItemListChange change = ui::runBookCommand(
+        session_.history, ledger::itemMoveName(item),
+        [&] { return ledger::chooseItem(session_.dir, Combo1->currentText(), item); });
+    ui::showOutcome(Label12, change.status);
     if (!change.shown) return;
     showItems(change.entries);
     List1->setCurrentRow(0);
 }
 
 void Form1::removeItem(const QString& item) {
-    const ledger::ItemListChange change = session_.history.record(
-        ledger::itemRemovalName(item),
+    const ledger::ItemListChange change = ui::runBookCommand(
+        session_.history, ledger::itemRemovalName(item),
         [&] { return ledger::removeItem(session_.dir, Combo1->currentText(), item); });
-    showStatus(change.status);
+    ui::showOutcome(Label12, change.status);
     if (change.shown) showItems(change.entries);
 }
 

@@ -19,7 +19,7 @@ QString Form1::currentAccount() const {
 }
 
 text::MonthKey Form1::shownMonth() const {
-    return {nen->text(), gatu->text()};
+    return {.year = nen->text(), .month = gatu->text()};
 }
 
 void Form1::ledgerReload() {
@@ -63,14 +63,15 @@ void Form1::refillOrReport(ui::DropDownCombo* box, const std::optional<QStringLi
     printMessage(missing);
 }
 
-void Form1::plainListing() {
+// The rows as the reload shows them, amounts under 支出 or 収入 by their code and the running
+// balance, but no file is written and zandaka stays.
+void Form1::showLedgerWithoutWriting() {
     const QString account = currentAccount();
     if (account.isEmpty()) {
         Grid1->setBody({ledger::missingMonthRow()});
         return;
     }
-    const ledger::LedgerView listing =
-        ledger::loadPlainListing(session_.dir, account, shownMonth());
+    const ledger::LedgerView listing = ledger::loadLedger(session_.dir, account, shownMonth());
     Grid1->setBody(listing.rows);
     if (const QString hidden = ledger::hiddenRowsMessage(listing); !hidden.isEmpty())
         Label12->setText(hidden);

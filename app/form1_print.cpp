@@ -9,6 +9,7 @@
 #include "ledger/reports/print_layout.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
+#include "ui/print_destination.h"
 #include "ui/print_text.h"
 
 namespace app {
@@ -29,12 +30,14 @@ void Form1::printShownLedger() {
     const QString month = gatu->text();
     const QString account = Combo2->currentText();
     const ui::PrintOutcome printed = ui::printPages(
-        windowTitle(), QStringLiteral("MOZURA_現表示.pdf"),
+        windowTitle(), ui::pdfStem(QStringLiteral("現表示"), account, year + month),
         [&](QPainter& painter, QPrinter& printer) {
-            const int pageHeight =
-                static_cast<int>(printer.pageLayout().paintRect(QPageLayout::Millimeter).height());
-            ui::drawPlacedPages(painter, printer,
-                                ledger::ledgerPages(year, month, account, rows, pageHeight));
+            const QRectF page = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+            ui::drawPlacedPages(
+                painter, printer,
+                ledger::ledgerPages(year, month, account, rows, static_cast<int>(page.height()),
+                                    static_cast<int>(page.width()),
+                                    ui::millimetreWidths(painter, printer)));
         });
     Label12->setText(printed.message);
 }

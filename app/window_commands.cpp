@@ -18,27 +18,19 @@ namespace app {
 WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->komenu, &QAction::triggered, this, &WindowCommands::openForm2);
     connect(main->zanmenu, &QAction::triggered, this, [this] {
-        open(form7_, [this] {
-            return new reports::Form7(main_->session().dir, main_->session().history, main_);
-        });
+        open(form7_, [this] { return new reports::Form7(main_->session(), main_); });
     });
     connect(main->suimenu, &QAction::triggered, this, [this] {
         open(zengrph_, [this] { return new reports::zengrph(main_->session().dir, main_); });
     });
     connect(main->kozahen, &QAction::triggered, this, [this] {
-        open(form3_, [this] {
-            return new settings::Form3(main_->session().dir, main_->session().history, main_);
-        });
+        open(form3_, [this] { return new settings::Form3(main_->session(), main_); });
     });
     connect(main->komohen, &QAction::triggered, this, [this] {
-        open(form4_, [this] {
-            return new settings::Form4(main_->session().dir, main_->session().history, main_);
-        });
+        open(form4_, [this] { return new settings::Form4(main_->session(), main_); });
     });
     connect(main->yosans, &QAction::triggered, this, [this] {
-        open(form5_, [this] {
-            return new settings::Form5(main_->session().dir, main_->session().history, main_);
-        });
+        open(form5_, [this] { return new settings::Form5(main_->session(), main_); });
     });
     connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
@@ -75,7 +67,7 @@ void WindowCommands::openForm2() {
         return new reports::Form2(
             main_->session().dir, [this] { return main_->session().graphScale; }, main_);
     });
-    form2->handOver({main_->nen->text(), main_->gatu->text()});
+    form2->handOver({.year = main_->nen->text(), .month = main_->gatu->text()});
     present(form2);
 }
 

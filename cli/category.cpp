@@ -35,8 +35,10 @@ int category(const Session& session, const CategoryOptions& options) {
     // The graph scale only sizes the bars, which a terminal does not draw.
     const ledger::CategoryReport report =
         ledger::categoryReport(session.book.dir, *month, QStringLiteral("100"));
-    if (!report.failure.isEmpty()) return fail(session, report.failure, kFailed);
-    printListing(session.out, categoryListing(report.rows), options.format);
+    if (!report.failure.isEmpty()) return fail(session, report.explanation, kFailed);
+    Listing listing = categoryListing(report.rows);
+    if (!report.uncounted.isEmpty()) listing.after.append(report.uncounted.join(u' '));
+    printListing(session.out, listing, options.format);
     return kDone;
 }
 

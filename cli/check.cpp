@@ -11,17 +11,19 @@ QString agreesMessage() {
     return QStringLiteral("繰越と残高は合っています");
 }
 
-// Exit 1 when a carry-over or balance file disagrees with the entries, each value shown.
+// Exit 1 when a carry-over or balance file disagrees with the entries, each value shown, or
+// when an entry's day is broken, each such entry named.
 int check(const Session& session) {
     const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
     if (!check.status) return fail(session, check.status.message, kFailed);
     if (check.mismatches.empty()) {
         printLine(session.out, agreesMessage());
-        return kDone;
+    } else {
+        printLine(session.out, ledger::checkSummary(check));
+        printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
     }
-    printLine(session.out, ledger::checkSummary(check));
-    printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
-    return kFailed;
+    for (const QString& line : ledger::badDayLines(check)) printLine(session.out, line);
+    return check.mismatches.empty() && check.badDays.empty() ? kDone : kFailed;
 }
 
 // Carries every disagreeing chain forward again from the entries.
@@ -43,9 +45,9 @@ int repair(const Session& session) {
 }  // namespace
 
 void addCheck(CLI::App& app, Commands& commands) {
-    CLI::App* check =
-        addCommand(app, "check",
-                   "繰越の行と残高ファイルが明細と合っているか調べます（合わなければ終了状態 1）");
+    CLI::App* check = addCommand(
+        app, "check",
+        "繰越の行と残高ファイルが明細と合うか、明細の日が01〜31か調べます（違えば終了状態 1）");
     commands.push_back({check, &cli::check});
     CLI::App* repair = addCommand(
         app, "repair", "合わない繰越と残高を明細から計算し直します（繰越の修復 と同じ）");

@@ -58,7 +58,7 @@ int report(const Session& session, const ReportOptions& options) {
         dir, ledger::rangeOfMonths(*first, *last),
         options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
         text::clock().today());
-    if (report.reversed) return fail(session, report.message, kFailed);
+    if (report.refused) return fail(session, report.message, kFailed);
     // A warning such as a table too wide for the page; the table is made all the same.
     if (!report.message.isEmpty()) printLine(session.err, report.message);
 
@@ -67,9 +67,11 @@ int report(const Session& session, const ReportOptions& options) {
         return kDone;
     }
     if (options.out.empty()) {
-        // The bytes of the export file, in UTF-8.
-        const QByteArray utf8 = withYenSigns(report.text).toUtf8();
-        session.out.write(utf8.constData(), utf8.size()) << "\r\n";
+        // The export file's text as a terminal or a pipe takes it: UTF-8 and LF line ends.
+        QString lines = withYenSigns(report.text) + QStringLiteral("\r\n");
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QByteArray utf8 = lines.toUtf8();
+        session.out.write(utf8.constData(), utf8.size());
         return kDone;
     }
     const QString path = QString::fromStdString(options.out);
@@ -90,8 +92,9 @@ void addReport(CLI::App& app, Commands& commands) {
     report->add_flag("--summary", options->summary, "月ごとの小計の表にします（「小計」）");
     CLI::Option* out =
         report
-            ->add_option("--out", options->out,
-                         "表示せずにファイルに書き出します（ﾌｧｲﾙ出力、例: MOZURA.TXT）")
+            ->add_option(
+                "--out", options->out,
+                "表示せずにファイルに書き出します（ﾌｧｲﾙ出力と同じ CP932 と CR LF、例: MOZURA.TXT）")
             ->type_name("FILE");
     addFormatOption(report, options->format,
                     "表示の形式（既定: table）。tsv、csv、json は項目ごと月ごとの合計の表")

@@ -4,9 +4,11 @@
 #include <map>
 
 #include "ledger/change/book_change.h"
+#include "ledger/head_day.h"
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/category_code.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
@@ -32,11 +34,13 @@ struct CarryOverLine {
 struct MonthAmounts {
     std::vector<double> amounts;
     std::vector<CarryOverLine> carryOvers;
+    QStringList badDayHeads;  // heads whose day is not "01" to "31"
 };
 
 MonthAmounts amountsOf(QStringView text) {
     MonthAmounts month;
-    store::scanEntries(text, [&](const store::EntryView& entry, bool) {
+    store::scanEntries(text, [&](const store::EntryView& entry, bool whole) {
+        if (whole && !hasHeadDay(entry.head)) month.badDayHeads.append(entry.head.toString());
         const double value = text::valueOf(entry.amount);
         const bool income = store::category::bringsMoneyIn(text::valueOf(entry.code));
         if (entry.head.endsWith(u"繰越"))
@@ -51,15 +55,39 @@ struct Chain {
     std::vector<MonthAmounts> amounts;
 };
 
-// The month files of the account from the current month back to the first missing one, or
-// back `months` months.
+// The calendar month of each account's oldest month file; an account without one is absent.
+using OldestMonths = std::map<QString, int>;
+
+OldestMonths oldestMonths(const store::DataDir& dir) {
+    OldestMonths oldest;
+    const auto names = store::bookFileNames(dir);
+    if (!names) return oldest;
+    for (const QString& name : *names) {
+        if (!store::isMonthFileName(name)) continue;
+        const int month = text::calendarMonth({name.mid(3, 2), name.mid(5, 2)});
+        auto [at, added] = oldest.try_emplace(name.mid(1, 2), month);
+        if (!added) at->second = std::min(at->second, month);
+    }
+    return oldest;
+}
+
+// The month files of the account from the current month back to its oldest month file, a
+// month without a file passed over (its carry-forward passes the balance through), or back
+// `months` month files. Without a known oldest file the chain ends at the first missing month.
 std::optional<Chain> readChain(const store::DataDir& dir, const QString& account,
-                               const text::MonthKey& current, int months, store::Status& status) {
+                               const text::MonthKey& current, int months,
+                               const std::optional<int>& oldest, store::Status& status) {
     Chain chain;
     text::MonthKey month = current;
-    for (int taken = 0; taken < months; ++taken) {
+    for (int taken = 0; taken < months;) {
         const store::MonthRead read = store::readMonthFile(dir, account, month);
-        if (!read.exists) break;
+        const text::MonthKey before = text::monthDown(month);
+        const bool wraps = text::calendarMonth(before) >= text::calendarMonth(month);
+        if (!read.exists) {
+            if (!oldest || text::calendarMonth(before) < *oldest || wraps) break;
+            month = before;
+            continue;
+        }
         if (!read.readable) {
             status = store::Status::failure(
                 store::unreadableMessage(store::monthFilePath(dir, account, month)));
@@ -67,13 +95,18 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
         }
         chain.months.push_back(month);
         chain.amounts.push_back(amountsOf(read.content));
-        const text::MonthKey before = text::monthDown(month);
-        if (text::calendarMonth(before) >= text::calendarMonth(month)) break;
+        ++taken;
+        if (wraps) break;
         month = before;
     }
     std::reverse(chain.months.begin(), chain.months.end());
     std::reverse(chain.amounts.begin(), chain.amounts.end());
     return chain;
+}
+
+std::optional<int> oldestOf(const OldestMonths& oldest, const QString& account) {
+    const auto found = oldest.find(account);
+    return found == oldest.end() ? std::nullopt : std::optional(found->second);
 }
 
 double sum(const std::vector<double>& amounts) {
@@ -117,6 +150,7 @@ QString accountMonth(const Mismatch& m) {
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, int months) {
     BookCheck check;
     if (!checkMonth(current)) return check;
+    const OldestMonths oldest = oldestMonths(dir);
     for (int n = 0; n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);
@@ -129,8 +163,12 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
             check.status = store::Status::failure(store::unreadableMessage(balancePath));
             return check;
         }
-        const auto chain = readChain(dir, account, current, months, check.status);
+        const auto chain =
+            readChain(dir, account, current, months, oldestOf(oldest, account), check.status);
         if (!chain) return check;
+        for (size_t i = 0; i < chain->months.size(); ++i)
+            for (const QString& head : chain->amounts[i].badDayHeads)
+                check.badDays.push_back({account, chain->months[i], head});
         const double closing = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
         if (!sameAmount(*balance, closing))
@@ -148,6 +186,14 @@ QString checkSummary(const BookCheck& check) {
     return summary + QStringLiteral("）。設定の「繰越の修復」で直せます");
 }
 
+QStringList badDayLines(const BookCheck& check) {
+    QStringList lines;
+    for (const BadDay& bad : check.badDays)
+        lines.append(QStringLiteral("口座%1 %2 「%3」: 日が01から31の2桁ではありません")
+                         .arg(bad.account, bad.month.key(), bad.head));
+    return lines;
+}
+
 QString repairQuestion(const BookCheck& check) {
     QString question = QStringLiteral("次の値を入力された明細から計算し直します。\n");
     for (const Mismatch& m : check.mismatches) {
@@ -163,10 +209,12 @@ store::Status repairBook(const Book& book, const BookCheck& check) {
     if (!check.status) return check.status;
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
+    const OldestMonths oldest = oldestMonths(book.dir);
     BookChange change;
     for (const auto& [account, _] : accounts) {
         store::Status status;
-        const auto chain = readChain(book.dir, account, book.current, kWholeChain, status);
+        const auto chain = readChain(book.dir, account, book.current, kWholeChain,
+                                     oldestOf(oldest, account), status);
         if (!chain) return status;
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <limits>
 #include <vector>
 
@@ -19,14 +20,24 @@ struct Mismatch {
     double expected = 0;  // what carrying forward from the first month writes
 };
 
+// An entry whose head does not hold its day as "01" to "31" after the month (a file edited
+// outside the program): the date sort and the grid read another day from it.
+struct BadDay {
+    QString account;
+    text::MonthKey month;
+    QString head;
+};
+
 struct BookCheck {
     std::vector<Mismatch> mismatches;
-    store::Status status;  // a file that could not be read
+    std::vector<BadDay> badDays;  // in the months checked
+    store::Status status;         // a file that could not be read
 };
 
 // Every account with a balance file, through each month file from the current month back to
-// the first month of its unbroken chain, or back at most `months` months. A month without a
-// carry-over line starts nothing to check.
+// its oldest month file, or back at most `months` month files. A month without a file between
+// two with files passes the balance through: the later carry-over must hold the earlier
+// closing balance.
 inline constexpr int kWholeChain = std::numeric_limits<int>::max();
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
                     int months = kWholeChain);
@@ -37,6 +48,8 @@ inline constexpr int kStartupCheckMonths = 2;
 
 // One line for the message label; empty when the book agrees.
 QString checkSummary(const BookCheck& check);
+// One line for each entry whose day is broken, naming its account, month and head.
+QStringList badDayLines(const BookCheck& check);
 // The confirmation before a repair: each value that will change.
 QString repairQuestion(const BookCheck& check);
 

@@ -1,6 +1,7 @@
 #include "ledger/category_lookup.h"
 
 #include "store/category_code.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -10,6 +11,14 @@ int categoryCode(const QString& codeOrName, const QStringList& categoryNames) {
     if (isNumber) return code >= 1 && code <= store::category::kCount ? code : 0;
     const qsizetype position = categoryNames.indexOf(codeOrName);
     return position >= 0 && position < store::category::kCount ? int(position) + 1 : 0;
+}
+
+int typedCode(const QString& text) {
+    return categoryCode(text::foldWidth(text), {});
+}
+
+QString codeRefusedMessage(const QString& typed) {
+    return QStringLiteral("項目の番号「%1」は1から16ではありません").arg(typed);
 }
 
 CategoryLookup lookUpCategory(const QString& codeOrName,

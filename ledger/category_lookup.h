@@ -9,6 +9,12 @@ namespace ledger {
 // (the first line of that name); 0 when it is neither.
 int categoryCode(const QString& codeOrName, const QStringList& categoryNames);
 
+// The code typed into the code box: full-width digits folded, a whole number 1 to 16; 0 for
+// any other text.
+int typedCode(const QString& text);
+// The refusal of a typed code that is not 1 to 16, naming it.
+QString codeRefusedMessage(const QString& typed);
+
 // The same from the category list as read (nothing when it could not be read), with the
 // reason when there is no code.
 struct CategoryLookup {

@@ -1,7 +1,10 @@
 #include "ledger/entry.h"
 
-#include "ledger/change/book_change.h"
 #include "ledger/carry_forward.h"
+#include "ledger/carry_over_like.h"
+#include "ledger/category_lookup.h"
+#include "ledger/change/book_change.h"
+#include "ledger/head_day.h"
 #include "ledger/month_range.h"
 #include "ledger/price.h"
 #include "store/account_file.h"
@@ -83,6 +86,16 @@ QString lineBreaker(const std::vector<Line>& lines) {
     return {};
 }
 
+// A head whose day is not two digits 01 to 31 sorts and reads as another date; one that
+// ends in 繰越 is taken for the carry-over line.
+QString headProblem(const std::vector<Line>& lines) {
+    for (const Line& l : lines) {
+        if (!hasHeadDay(l.entry.head)) return dayRefusedMessage(l.entry.head.mid(2, 2));
+        if (isCarryOverLike(l.entry.head)) return carryOverLikeMessage(l.entry.head.mid(4));
+    }
+    return {};
+}
+
 QString unencodable(const std::vector<Line>& lines) {
     for (const Line& l : lines)
         if (const QString c = text::firstUnencodable(store::entryLine(l.entry)); !c.isEmpty())
@@ -133,6 +146,7 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
     if (!lines) return refused(missingFieldMessage(), true, true);
     if (const QString c = lineBreaker(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
+    if (const QString problem = headProblem(*lines); !problem.isEmpty()) return refused(problem);
     if (const QString c = unencodable(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
 
@@ -153,15 +167,19 @@ Registration registerEntry(const Book& book, const text::MonthKey& today, const 
     // A month after today is refused before anything missing.
     if (laterThan(month, today)) return refused(futureMessage());
     if (!complete(form)) return refused(missingFieldMessage(), true);
+    const std::optional<QString> day = headDay(form.day);
+    if (!day) return refused(dayRefusedMessage(typed.day));
+    const int code = typedCode(form.code);
+    if (code == 0) return refused(codeRefusedMessage(typed.code));
     const QString typedPrice = form.typedPrice.value_or(typed.price);
     if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
     if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
-    if (category::isTransferText(form.code) && (form.otherName.isEmpty() || form.other < 0))
+    if (category::isTransfer(code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
     return bookEntry(book, today,
                      {form.account,
                       month,
-                      {form.month + form.day + form.item, form.code, form.price},
+                      {form.month + *day + form.item, QString::number(code), form.price},
                       form.other});
 }
 

@@ -41,13 +41,16 @@ struct Booking {
 // Appends the entry (and a transfer's mirror line, each head naming the other account as the
 // account list does) and carries both accounts forward. A failure after the first file
 // changed puts every changed file back (ledger/book_change.h): a transfer is booked on both
-// sides or not at all. A month that fails checkMonth and a transfer from an account to itself
-// are refused; a month that gets its file by the entry opens with its carry-over line.
+// sides or not at all. A month that fails checkMonth, a transfer from an account to itself and
+// a head that does not hold its day as "01" to "31" or ends in 繰越 (ledger/head_day.h,
+// ledger/carry_over_like.h) are refused; a month that gets its file by the entry opens with
+// its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
 // The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
-// price fields count as their ASCII twins and are written as those; a price that reads 0 by
-// mistake is refused.
+// price fields count as their ASCII twins and are written as those; the day is written as two
+// digits ("1" as "01") and the code as its number; a day that is not 1 to 31, a code that is
+// not 1 to 16 and a price that reads 0 by mistake are refused.
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& form);
 
 }  // namespace ledger

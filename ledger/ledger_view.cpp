@@ -45,13 +45,6 @@ LedgerView loadLedger(const store::DataDir& dir, const QString& account,
     });
 }
 
-LedgerView loadPlainListing(const store::DataDir& dir, const QString& account,
-                            const text::MonthKey& month) {
-    return load(dir, account, month, [](const store::Entry& entry, double) {
-        return QStringList{entry.head.mid(2), entry.amount, entry.code};
-    });
-}
-
 QString hiddenRowsMessage(const LedgerView& view) {
     if (view.hiddenRows == 0) return {};
     return QStringLiteral("行が多すぎるため、最新の%1行だけを表示しています（全%2行）")

@@ -29,10 +29,6 @@ QString hiddenRowsMessage(const LedgerView& view);
 LedgerView loadLedger(const store::DataDir& dir, const QString& account,
                       const text::MonthKey& month);
 
-// Rows of three cells without balances: day and item, amount, code.
-LedgerView loadPlainListing(const store::DataDir& dir, const QString& account,
-                            const text::MonthKey& month);
-
 // The row shown for a month without a file.
 QStringList missingMonthRow();
 

@@ -40,6 +40,7 @@ protected:
 
 private:
     void showMonth();
+    void fitListFont();
     void redraw();
     void showBreakdown(int row);
     int selectedRow() const;
@@ -50,6 +51,7 @@ private:
     text::MonthKey handedMonth_;
     text::MonthKey month_;
     ledger::CategoryReport report_;
+    QStringList printNote_;  // what became of the last print, until the next one
 };
 
 }  // namespace reports

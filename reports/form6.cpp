@@ -1,5 +1,7 @@
 #include "reports/form6.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,12 +16,26 @@
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
 #include "ui/fonts.h"
+#include "ui/print_destination.h"
 #include "ui/print_text.h"
 #include "ui/text_box.h"
 #include "ui/window_growth.h"
 #include "ui/window_setup.h"
+#include "ui/yes_no.h"
 
 namespace reports {
+
+namespace {
+
+// "9511-9602": the months of a range, for the name of its print.
+QString monthsOf(const ledger::ReportRange& range) {
+    const auto key = [](int year, int month) {
+        return text::twoDigit(year % 100) + text::twoDigit(month);
+    };
+    return key(range.firstYear, range.firstMonth) + u'-' + key(range.lastYear, range.lastMonth);
+}
+
+}  // namespace
 
 Form6::Form6(const store::DataDir& dir, QWidget* parent) : ui::Canvas(parent), dir_(dir) {
     ui::setUpWindow(this, "Form6", QStringLiteral("印刷したい月指定"), 510, 555, 8715, 5325);
@@ -77,34 +93,50 @@ void Form6::fillMonthBoxes() {
 }
 
 void Form6::aggregate() {
-    const ledger::ReportRange range = ledger::rangeOfTexts(
+    const ledger::RangeChoice choice = ledger::rangeOfTexts(
         Combo1->currentText(), Combo2->currentText(), Combo3->currentText(), Combo4->currentText());
     Text1->clear();
+    if (!choice.range) {
+        Label5->setText(choice.message);
+        return;
+    }
     const auto layout =
         Option2->isChecked() ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail;
     const ledger::RangeReport report = ledger::rangeReport(
-        dir_, range, layout, text::clock().today(), [this](const QString& status) {
+        dir_, *choice.range, layout, text::clock().today(), [this](const QString& status) {
             Label5->setText(status);
             Label5->repaint();
         });
-    if (!report.reversed) {
+    if (!report.refused) {
         ui::beep();
         ui::setCrLfText(Text1, report.text);
+        reportedMonths_ = monthsOf(*choice.range);
     }
     Label5->setText(report.message);
 }
 
 void Form6::printReport() {
-    const ui::PrintOutcome printed = ui::printText(
-        windowTitle(), QStringLiteral("MOZURA_月指定.pdf"), ui::crLfText(Text1), Text1->font());
+    const ui::PrintOutcome printed =
+        ui::printText(windowTitle(), ui::pdfStem(QStringLiteral("月指定"), {}, reportedMonths_),
+                      ui::crLfText(Text1), Text1->font());
     Label5->setText(printed.message);
 }
 
+// A name without a folder goes to the documents folder; an existing file is replaced only
+// when the user says so. Success keeps what Label5 shows, such as a warning of the report.
 void Form6::exportReport() {
-    const store::Status written =
-        ledger::exportReport(*dir_.fs, Text2->text(), ui::crLfText(Text1));
+    const QString name = Text2->text();
+    const QString path = QFileInfo(name).fileName() == name && !name.trimmed().isEmpty()
+                             ? QDir(ui::documentsFolder()).filePath(name)
+                             : name;
+    if (dir_.fs->exists(path) == store::Existence::present &&
+        !ui::askYesNo(this, windowTitle(),
+                      QStringLiteral("%1 はもうあります。置き換えますか？").arg(path)))
+        return;
+    const store::Status written = ledger::exportReport(*dir_.fs, path, ui::crLfText(Text1));
+    if (written) return;
     Label5->setText(written.message);
-    if (!written) ui::beep();
+    ui::beep();
 }
 
 }  // namespace reports

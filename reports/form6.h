@@ -47,6 +47,7 @@ private:
     void fillMonthBoxes();
 
     store::DataDir dir_;
+    QString reportedMonths_;  // of the last report, naming its print
 };
 
 }  // namespace reports

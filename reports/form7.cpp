@@ -4,18 +4,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ledger/reports/balances.h"
 #include "ledger/change/change_names.h"
+#include "ledger/reports/balances.h"
 #include "text/clock.h"
-#include "ui/beep.h"
+#include "ui/book_command.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/window_setup.h"
 
 namespace reports {
 
-Form7::Form7(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : ui::Canvas(parent), dir_(dir), history_(history) {
+Form7::Form7(app::Session& session, QWidget* parent) : ui::Canvas(parent), session_(session) {
     ui::setUpWindow(this, "Form7", QStringLiteral("各口座の残高"), 3495, 960, 5010, 4725);
     Grid1 = new ui::Grid(2, this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -43,7 +42,7 @@ void Form7::fillGrid() {
     Grid1->setBody({});
     Grid1->setHeader({QStringLiteral("口座名"), QStringLiteral("残高")});
     clear();
-    const ledger::Balances balances = ledger::accountBalances(dir_);
+    const ledger::Balances balances = ledger::accountBalances(session_.dir);
     total_ = balances.total;
     if (!balances.accountListFound) {
         print(QStringLiteral("口座名.datなし"));
@@ -56,14 +55,10 @@ void Form7::fillGrid() {
 
 // A failed append keeps the window open and says why, so that the total is not lost unseen.
 void Form7::registerTotal() {
-    const store::Status status = history_.record(ledger::grandTotalName(total_), [this] {
-        return ledger::registerGrandTotal(dir_, total_, text::clock().today());
-    });
-    if (!status) {
-        ui::beep();
-        Label1->setText(status.message);
-        return;
-    }
+    const store::Status status = ui::runBookCommand(
+        session_.history, ledger::grandTotalName(total_),
+        [this] { return ledger::registerGrandTotal(session_.dir, total_, text::clock().today()); });
+    if (!status) return ui::showOutcome(Label1, status);
     close();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ledger/change/undo_history.h"
-#include "store/data_dir.h"
+#include "app/session.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -19,7 +18,7 @@ class Form7 : public ui::Canvas {
     Q_OBJECT
 public:
     // A registered total becomes a step of the history.
-    Form7(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    explicit Form7(app::Session& session, QWidget* parent = nullptr);
 
     ui::Grid* Grid1;
     QPushButton* Command1;
@@ -33,8 +32,7 @@ private:
     void fillGrid();
     void registerTotal();
 
-    store::DataDir dir_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
     double total_ = 0;
 };
 

@@ -43,6 +43,12 @@ bool zengrph::event(QEvent* event) {
 
 void zengrph::drawGraph() {
     clear();
+    drawHistory();
+    setTextPosition(kNotePosition);
+    for (const QString& note : printNote_) print(note);
+}
+
+void zengrph::drawHistory() {
     const auto lines = store::readGrandTotalLines(dir_);
     const auto graph = lines ? ledger::trendGraph(*lines) : std::nullopt;
     if (!graph) {
@@ -66,6 +72,8 @@ void zengrph::drawGraph() {
         setTextPosition(label.at);
         print(label.text);
     }
+    setTextPosition(graph->unitLabel.at);
+    print(graph->unitLabel.text);
     const QColor ink = palette().color(QPalette::WindowText);
     dot(graph->points.front(), ink);
     circle(graph->points.front(), kCircleRadius, kCircleColor);
@@ -78,11 +86,12 @@ void zengrph::drawGraph() {
         line(grid.from, grid.to, kGridColor);
 }
 
+// The print shows the graph without the note of an earlier print.
 void zengrph::printPage() {
-    const ui::PrintOutcome outcome = ui::printWindow(*this, QStringLiteral("全合計の推移.pdf"));
+    printNote_.clear();
     drawGraph();
-    setTextPosition(kNotePosition);
-    print(ui::shortPrintNote(outcome));
+    printNote_ = ui::printWindow(*this, QStringLiteral("全合計の推移")).noteLines();
+    drawGraph();
 }
 
 }  // namespace reports

@@ -22,9 +22,11 @@ protected:
 
 private:
     void drawGraph();
+    void drawHistory();
     void printPage();
 
     store::DataDir dir_;
+    QStringList printNote_;  // what became of the last print, until the next one
 };
 
 }  // namespace reports

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/beep.h"
+#include "ui/book_command.h"
 
 namespace settings {
 
@@ -11,9 +11,8 @@ void finishSave(QWidget* editor, QLabel* message, const ledger::EditorSave& save
         editor->close();
         return;
     }
-    message->setText(saved.message);
+    ui::showOutcome(message, saved.message, true);
     message->show();
-    ui::beep();
 }
 
 }  // namespace settings

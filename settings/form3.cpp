@@ -4,21 +4,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/account_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/account_editor.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
+#include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
-#include "ui/long_command.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 #include "ui/yes_no.h"
 
 namespace settings {
 
-Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : ui::Canvas(parent), dir_(dir), history_(history) {
+Form3::Form3(app::Session& session, QWidget* parent) : ui::Canvas(parent), session_(session) {
     ui::setUpWindow(this, "Form3", QStringLiteral("口座名変更"), 5610, 1620, 3480, 3555);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Vertical, 360, 360, 1815, 2895);
     ui::setBackground(Text1, ui::bgr(0xFFC0C0));
@@ -31,7 +30,7 @@ Form3::Form3(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     ui::chainTabOrder({Command1, Text1, Command2});
     ui::growHeightToShow(this, {Text1, Label1});
 
-    ui::setCrLfText(Text1, ledger::openAccountEditor(dir_));
+    ui::setCrLfText(Text1, ledger::openAccountEditor(session_.dir));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command2, &QPushButton::clicked, this, &Form3::save);
 }
@@ -40,14 +39,15 @@ void Form3::save() {
     Label1->hide();
     const QString text = ui::crLfText(Text1);
     // Accounts are their line numbers: a save that drops lines hands money to other names.
-    const auto moved = ledger::accountsMovedBySave(dir_, text);
+    const auto moved = ledger::accountsMovedBySave(session_.dir, text);
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
-    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        // Up to two files for every new account.
-        const ui::LongChangeWait wait;
-        return ledger::saveAccountEditor(dir_, text, text::monthOfDate(text::clock().today()));
-    });
+    // Up to two files for every new account.
+    const ledger::EditorSave saved =
+        ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
+            return ledger::saveAccountEditor(session_.dir, text,
+                                             text::monthOfDate(text::clock().today()));
+        });
     finishSave(this, Label1, saved);
 }
 

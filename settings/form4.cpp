@@ -4,9 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/category_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/category_editor.h"
 #include "settings/editor_save.h"
+#include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
@@ -14,8 +15,7 @@
 
 namespace settings {
 
-Form4::Form4(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : ui::Canvas(parent), dir_(dir), history_(history) {
+Form4::Form4(app::Session& session, QWidget* parent) : ui::Canvas(parent), session_(session) {
     ui::setUpWindow(this, "Form4", QStringLiteral("項目名変更"), 450, 600, 8790, 5340);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::Both, 360, 120, 6015, 5055);
     ui::setBackground(Text1, ui::kLightGreen);
@@ -27,16 +27,16 @@ Form4::Form4(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     ui::chainTabOrder({Text1, Command1});
     ui::growToShow(this, this, 0);
 
-    const ledger::EditorOpen opened = ledger::openCategoryEditor(dir_);
+    const ledger::EditorOpen opened = ledger::openCategoryEditor(session_.dir);
     Label1->setText(opened.message);
     ui::setCrLfText(Text1, opened.text);
     connect(Command1, &QPushButton::clicked, this, &Form4::save);
 }
 
 void Form4::save() {
-    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        return ledger::saveCategoryEditor(dir_, ui::crLfText(Text1));
-    });
+    const ledger::EditorSave saved = ui::runBookCommand(
+        session_.history, ledger::editorSaveName(windowTitle()),
+        [&] { return ledger::saveCategoryEditor(session_.dir, ui::crLfText(Text1)); });
     finishSave(this, Label1, saved);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ledger/change/undo_history.h"
-#include "store/data_dir.h"
+#include "app/session.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -15,7 +14,7 @@ class Form4 : public ui::Canvas {
     Q_OBJECT
 public:
     // Each save becomes a step of the history.
-    Form4(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    explicit Form4(app::Session& session, QWidget* parent = nullptr);
 
     QPlainTextEdit* Text1;
     QLabel* Label1;
@@ -25,8 +24,7 @@ public:
 private:
     void save();
 
-    store::DataDir dir_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
 };
 
 }  // namespace settings

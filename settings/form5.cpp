@@ -5,17 +5,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ledger/editors/budget_editor.h"
 #include "ledger/change/change_names.h"
+#include "ledger/editors/budget_editor.h"
 #include "settings/editor_save.h"
+#include "ui/book_command.h"
 #include "ui/controls.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 
 namespace settings {
 
-Form5::Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent)
-    : ui::Canvas(parent), dir_(dir), history_(history) {
+Form5::Form5(app::Session& session, QWidget* parent) : ui::Canvas(parent), session_(session) {
     ui::setUpWindow(this, "Form5", QStringLiteral("予算設定"), 1095, 810, 5535, 4680);
     List1 = ui::make<QListWidget>(this, "List1", 480, 120, 1215, 4350);
     Text1 = ui::multiLineTextBox(this, "Text1", ui::ScrollBars::None, 2040, 120, 1575, 4455);
@@ -25,7 +25,7 @@ Form5::Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* p
     ui::chainTabOrder({Text1, Command1, List1});
     ui::growToShow(this, this, 0);
 
-    const ledger::BudgetOpen opened = ledger::openBudgetEditor(dir_);
+    const ledger::BudgetOpen opened = ledger::openBudgetEditor(session_.dir);
     List1->addItems(opened.names);
     ui::setCrLfText(Text1, opened.budgets);
     Label1->setText(opened.message);
@@ -39,9 +39,9 @@ QStringList Form5::listedNames() const {
 }
 
 void Form5::save() {
-    const ledger::EditorSave saved = history_.record(ledger::editorSaveName(windowTitle()), [&] {
-        return ledger::saveBudgetEditor(dir_, listedNames(), ui::crLfText(Text1));
-    });
+    const ledger::EditorSave saved = ui::runBookCommand(
+        session_.history, ledger::editorSaveName(windowTitle()),
+        [&] { return ledger::saveBudgetEditor(session_.dir, listedNames(), ui::crLfText(Text1)); });
     finishSave(this, Label1, saved);
 }
 

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-#include "ledger/change/undo_history.h"
-#include "store/data_dir.h"
+#include "app/session.h"
 #include "ui/canvas.h"
 
 class QLabel;
@@ -18,7 +17,7 @@ class Form5 : public ui::Canvas {
     Q_OBJECT
 public:
     // Each save becomes a step of the history.
-    Form5(const store::DataDir& dir, ledger::UndoHistory& history, QWidget* parent = nullptr);
+    explicit Form5(app::Session& session, QWidget* parent = nullptr);
 
     QListWidget* List1;
     QPlainTextEdit* Text1;
@@ -30,8 +29,7 @@ private:
     void save();
     QStringList listedNames() const;
 
-    store::DataDir dir_;
-    ledger::UndoHistory& history_;
+    app::Session& session_;
 };
 
 }  // namespace settings

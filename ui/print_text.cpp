@@ -3,23 +3,42 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
 
 namespace ui {
+
+namespace {
+
+QRectF pageRect(const QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution());
+}
+
+}  // namespace
+
+ledger::CharacterWidth millimetreWidths(const QPainter& painter, const QPrinter& printer) {
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const qreal perMm = unitsPerMillimetre(printer);
+    return [metrics, perMm](QStringView character) {
+        return metrics.horizontalAdvance(character.toString()) / perMm;
+    };
+}
 
 void drawTextPages(QPainter& painter, QPrinter& printer, const QString& text, const QFont& font) {
     painter.setFont(QFont(font, &printer));
     const QFontMetricsF metrics(painter.font(), &printer);
-    const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    qreal top = 0;
-    for (const QString& line : text.split(lineEnd)) {
-        if (top + metrics.height() > pageHeight && top > 0) {
-            printer.newPage();
-            top = 0;
+    const QRectF page = pageRect(printer);
+    const qreal perMm = unitsPerMillimetre(printer);
+    const int linesPerPage = std::max(1, static_cast<int>(page.height() / metrics.lineSpacing()));
+    const auto pages = ledger::textPages(text, page.width() / perMm, linesPerPage,
+                                         millimetreWidths(painter, printer));
+    bool first = true;
+    for (const QStringList& lines : pages) {
+        if (!first) printer.newPage();
+        first = false;
+        qreal top = 0;
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(0, top + metrics.ascent()), line);
+            top += metrics.lineSpacing();
         }
-        painter.drawText(QPointF(0, top + metrics.ascent()), line);
-        top += metrics.lineSpacing();
     }
 }
 
@@ -36,9 +55,9 @@ void drawPlacedPages(QPainter& painter, QPrinter& printer,
     }
 }
 
-PrintOutcome printText(const QString& documentName, const QString& pdfName, const QString& text,
+PrintOutcome printText(const QString& documentName, const QString& pdfStem, const QString& text,
                        const QFont& font) {
-    return printPages(documentName, pdfName, [&](QPainter& painter, QPrinter& printer) {
+    return printPages(documentName, pdfStem, [&](QPainter& painter, QPrinter& printer) {
         drawTextPages(painter, printer, text, font);
     });
 }

@@ -12,15 +12,18 @@ class QPrinter;
 
 namespace ui {
 
-// A multi-line text as one document, line by line from the top of each page; lines that do
-// not fit a page go on the next.
+// The printed width of a character in the painter's font, in millimetres of the page.
+ledger::CharacterWidth millimetreWidths(const QPainter& painter, const QPrinter& printer);
+
+// A multi-line text as one document, line by line from the top of each page; a line wider
+// than the page continues on the next lines, and lines that do not fit a page go on the next.
 void drawTextPages(QPainter& painter, QPrinter& printer, const QString& text, const QFont& font);
 
 // Texts at their millimetre positions, one printed page per page, in the printer's font.
 void drawPlacedPages(QPainter& painter, QPrinter& printer,
                      const std::vector<ledger::PrintedPage>& pages);
 
-PrintOutcome printText(const QString& documentName, const QString& pdfName, const QString& text,
+PrintOutcome printText(const QString& documentName, const QString& pdfStem, const QString& text,
                        const QFont& font);
 
 }  // namespace ui

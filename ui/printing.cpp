@@ -1,9 +1,11 @@
 #include "ui/printing.h"
 
-#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "ui/print_destination.h"
 
 namespace ui {
 
@@ -15,29 +17,48 @@ bool hasPrinter() {
     return !QPrinterInfo::availablePrinters().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
+const QString kSavedAsPdf = QStringLiteral("PDFに保存しました:");
+
+PrintOutcome failed() {
+    return {false, QStringLiteral("印刷できませんでした"), {}};
+}
+
 }  // namespace
+
+QStringList PrintOutcome::noteLines() const {
+    if (savedTo.isEmpty()) return {message};
+    return {kSavedAsPdf, savedTo};
+}
 
 qreal unitsPerMillimetre(const QPrinter& printer) {
     return printer.resolution() / 25.4;
 }
 
-PrintOutcome printPages(const QString& documentName, const QString& pdfName,
+PrintOutcome printPages(const QString& documentName, const QString& pdfStem,
                         const PageDrawer& draw) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
-    const bool toPdf = !hasPrinter();
-    const QString pdfPath = QDir::current().absoluteFilePath(pdfName);
-    if (toPdf) {
+    QString pdfPath;
+    if (!hasPrinter()) {
+        const auto reserved = newPdfFile(documentsFolder(), pdfStem);
+        if (!reserved) {
+            return {false, QStringLiteral("%1 にPDFを作れませんでした").arg(documentsFolder()), {}};
+        }
+        pdfPath = *reserved;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return {false, QStringLiteral("印刷できませんでした"), {}};
-    draw(painter, printer);
-    if (!painter.end()) return {false, QStringLiteral("印刷できませんでした"), {}};
-    if (toPdf) {
-        return {true, QStringLiteral("プリンタがないため %1 に保存しました").arg(pdfPath), pdfPath};
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        draw(painter, printer);
+        printed = painter.end();
     }
+    if (!printed) {
+        if (!pdfPath.isEmpty()) QFile::remove(pdfPath);  // only the name this print reserved
+        return failed();
+    }
+    if (!pdfPath.isEmpty()) return {true, kSavedAsPdf + u' ' + pdfPath, pdfPath};
     return {true, QStringLiteral("%1 に印刷しました").arg(printer.printerName()), {}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -13,12 +14,16 @@ struct PrintOutcome {
     bool ok = false;
     QString message;
     QString savedTo;  // the PDF file written in place of a printer
+
+    // The message in lines short enough for a window's background, the file's folder whole.
+    QStringList noteLines() const;
 };
 
 // Draws every page (calling printer.newPage() between pages) on the default printer, or,
-// when no printer is configured, into the PDF file pdfName in the current directory.
+// when no printer is configured, into a new PDF file "<pdfStem>.pdf" (numbered when the name
+// is taken) in the documents folder.
 using PageDrawer = std::function<void(QPainter& painter, QPrinter& printer)>;
-PrintOutcome printPages(const QString& documentName, const QString& pdfName,
+PrintOutcome printPages(const QString& documentName, const QString& pdfStem,
                         const PageDrawer& draw);
 
 // Device units per millimetre of the printer's page.

@@ -106,8 +106,8 @@ void paintWindow(QPainter& painter, const Canvas& window, qreal scale) {
     painter.restore();
 }
 
-PrintOutcome printWindow(const Canvas& window, const QString& pdfName) {
-    return printPages(window.windowTitle(), pdfName, [&](QPainter& painter, QPrinter& printer) {
+PrintOutcome printWindow(const Canvas& window, const QString& pdfStem) {
+    return printPages(window.windowTitle(), pdfStem, [&](QPainter& painter, QPrinter& printer) {
         const qreal margin = kMarginMillimetres * unitsPerMillimetre(printer);
         const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
         // The window at its size on the screen, shrunk where the page is narrower.
@@ -124,11 +124,6 @@ PrintOutcome printWindow(const Canvas& window, const QString& pdfName) {
         painter.translate(0, metrics.height() * 3 / 2);
         paintWindow(painter, window, 1);
     });
-}
-
-QString shortPrintNote(const PrintOutcome& outcome) {
-    if (outcome.savedTo.isEmpty()) return outcome.message;
-    return QStringLiteral("PDFに保存しました: ") + outcome.savedTo;
 }
 
 }  // namespace ui

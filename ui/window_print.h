@@ -16,10 +16,7 @@ class Canvas;
 void paintWindow(QPainter& painter, const Canvas& window, qreal scale);
 
 // One page with the window's caption and the window, on the default printer or, without
-// one, into the PDF file pdfName in the current directory.
-PrintOutcome printWindow(const Canvas& window, const QString& pdfName);
-
-// The outcome in a line short enough for a window's background.
-QString shortPrintNote(const PrintOutcome& outcome);
+// one, into a new PDF file named by pdfStem (ui/printing.h).
+PrintOutcome printWindow(const Canvas& window, const QString& pdfStem);
 
 }  // namespace ui

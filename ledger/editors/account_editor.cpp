@@ -1,5 +1,6 @@
 #include "ledger/editors/account_editor.h"
 
+#include "ledger/carry_over_like.h"
 #include "ledger/change/book_change.h"
 #include "ledger/editors/new_account_files.h"
 #include "store/account_file.h"
@@ -15,11 +16,34 @@ QString openAccountEditor(const store::DataDir& dir) {
     return store::joinLines(store::readAccountNames(dir).value_or(QStringList()));
 }
 
+namespace {
+
+// Why the text cannot be saved as it stands; empty when it can. Each line is one account's
+// name (a line break at the end starts no line), so an empty or blank line would be an
+// account without a name, and a name ending in 繰越 ends its transfers' heads.
+QString refusal(const QString& text) {
+    const int count = text::countLines(text);
+    if (count > kMostAccounts)
+        return QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
+               QStringLiteral("以下にしてください");
+    const QStringList names = store::splitLines(text);
+    for (int n = 1; n <= count; ++n) {
+        const QString name = n <= names.size() ? names[n - 1] : QString();
+        if (name.trimmed().isEmpty())
+            return QStringLiteral("%1行目が空です。口座名を書くか、その行を消してください").arg(n);
+        if (isCarryOverLike(name))
+            return QStringLiteral("%1行目: ").arg(n) + carryOverLikeMessage(name);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text) {
     const QStringList old = store::readAccountNames(dir).value_or(QStringList());
     const QStringList saved = store::splitLines(text);
     const int count = text::countLines(text);
-    if (count >= old.size() || count > kMostAccounts) return {};
+    if (count >= old.size() || !refusal(text).isEmpty()) return {};
     std::vector<MovedAccount> moved;
     for (int n = 1; n <= old.size(); ++n) {
         const QString& name = old[n - 1];
@@ -50,10 +74,9 @@ QString movedAccountsQuestion(const std::vector<MovedAccount>& moved) {
 
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
                              const text::MonthKey& month) {
+    if (const QString refused = refusal(text); !refused.isEmpty())
+        return EditorSave::refused(refused);
     const int count = text::countLines(text);
-    if (count > kMostAccounts)
-        return EditorSave::refused(QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
-                                   QStringLiteral("以下にしてください"));
     const auto bytes = text::encodeCp932(text);
     if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
     BookChange change;

@@ -24,14 +24,15 @@ struct MovedAccount {
 };
 
 // Only a save that lists fewer lines than the file moves accounts (and only one that is not
-// refused for its length); renaming a line in place moves none.
+// refused); renaming a line in place moves none.
 std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text);
 
 // The yes/no question that names each moved account with its balance.
 QString movedAccountsQuestion(const std::vector<MovedAccount>& moved);
 
-// Saves the text unchanged when it names at most kMostAccounts accounts, then gives every
-// account without a balance file its files for `month`.
+// Saves the text unchanged when it names at most kMostAccounts accounts, each line a name
+// (neither empty nor blank, not ending in 繰越; a line break at the end starts no line), then
+// gives every account without a balance file its files for `month`.
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
                              const text::MonthKey& month);
 

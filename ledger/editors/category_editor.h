@@ -9,7 +9,8 @@ namespace ledger {
 // instruction, or the message of a missing file.
 EditorOpen openCategoryEditor(const store::DataDir& dir);
 
-// Saves the text unchanged when it has exactly one line per category.
+// Saves the text unchanged when it has exactly one line per category and no item name ends
+// in 繰越.
 EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text);
 
 }  // namespace ledger

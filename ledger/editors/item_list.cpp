@@ -1,5 +1,6 @@
 #include "ledger/editors/item_list.h"
 
+#include "ledger/carry_over_like.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -72,6 +73,8 @@ ItemListChange addItem(const store::DataDir& dir, const QString& category, const
                 false,
                 {},
                 store::Status::failure(text::unencodableMessage(QStringLiteral(",")))};
+    if (isCarryOverLike(item))
+        return {false, false, {}, store::Status::failure(carryOverLikeMessage(item))};
     return applyEdit(dir, category, item, added);
 }
 

@@ -17,7 +17,8 @@ struct ItemListChange {
 };
 
 // The last line that begins with the category name holds the list; every other line of the
-// file keeps its bytes. An item that is not among the entries changes nothing.
+// file keeps its bytes. An item that is not among the entries changes nothing; an item to add
+// that ends in 繰越 is refused.
 ItemListChange addItem(const store::DataDir& dir, const QString& category, const QString& item);
 ItemListChange chooseItem(const store::DataDir& dir, const QString& category, const QString& item);
 ItemListChange removeItem(const store::DataDir& dir, const QString& category, const QString& item);

@@ -1,5 +1,6 @@
 #include "ledger/reports/category_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/fields.h"
+#include "store/text_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
 
@@ -40,12 +42,32 @@ QString stepFailure(int step) {
     return QStringLiteral("err=%1").arg(step);
 }
 
-QString rightAligned(double value) {
-    return text::padLeft(text::numberToText(value), kNumberWidth);
+CategoryReport failed(int step, const QString& explanation) {
+    CategoryReport report;
+    report.failure = stepFailure(step);
+    report.explanation = explanation;
+    return report;
 }
 
-QString lastCharacters(double value) {
-    return (QString(10, u' ') + text::numberToText(value)).right(kNumberWidth);
+QString missingOrUnreadable(const store::DataDir& dir, const QString& path) {
+    if (dir.fs->exists(path) == store::Existence::absent)
+        return QStringLiteral("%1がありません").arg(path.section(u'/', -1));
+    return store::unreadableMessage(path);
+}
+
+// Never cut: a number too wide for its column keeps every digit and a blank before it.
+QString numberColumn(double value) {
+    const QString number = text::numberToText(value);
+    if (number.size() <= kNumberWidth) return text::padLeft(number, kNumberWidth);
+    return u' ' + text::plainNumber(value);
+}
+
+QStringList uncountedNote(const CategoryTotals& totals) {
+    if (totals.uncountedEntries == 0) return {};
+    return {QStringLiteral("項目番号が1～16でない明細:"),
+            QStringLiteral("%1件 計 %2（集計外）")
+                .arg(totals.uncountedEntries)
+                .arg(text::plainNumber(totals.uncountedSum))};
 }
 
 void addBars(std::vector<GraphBox>& bars, int row, int factor, double budget, double spending) {
@@ -57,7 +79,7 @@ void addBars(std::vector<GraphBox>& bars, int row, int factor, double budget, do
                     total ? kTotalBudgetColor : kBudgetColor, false});
 }
 
-// Category names, or the failure of reading them.
+// Category names, or why they could not be read.
 struct Names {
     QStringList names;
     QString failure;
@@ -65,10 +87,15 @@ struct Names {
 
 Names categoryNames(const store::DataDir& dir) {
     const auto lines = store::readCategoryLines(dir);
-    if (!lines) return {{}, stepFailure(kCategoryFileStep)};
+    if (!lines) return {{}, missingOrUnreadable(dir, store::categoryFilePath(dir))};
     Names result;
-    for (const QString& line : *lines) {
-        if (!line.contains(u',')) return {{}, stepFailure(kCategoryFileStep)};
+    for (qsizetype n = 0; n < lines->size(); ++n) {
+        const QString& line = lines->at(n);
+        if (!line.contains(u',')) {
+            return {{},
+                    QStringLiteral("menuna.datの%1行目にカンマがありません（項目名,品名…の形）")
+                        .arg(n + 1)};
+        }
         result.names.append(store::categoryName(line));
     }
     return result;
@@ -80,18 +107,21 @@ int graphFactor(const QString& graphScale) {
     return static_cast<int>(std::nearbyint(text::valueOf(graphScale))) / 100;
 }
 
+// In doubles, so that an amount beyond 64 bits gives a long bar rather than a wrapped one.
 int barLength(int factor, double amount, bool totalRow) {
-    const auto scaled = static_cast<long long>(std::nearbyint(factor * kUnit * amount));
-    return static_cast<int>(scaled / (totalRow ? 800 : 300));
+    const double length =
+        std::trunc(std::nearbyint(factor * kUnit * amount) / (totalRow ? 800 : 300));
+    if (!(length > -kLongestBar)) return -kLongestBar;
+    return static_cast<int>(std::min<double>(length, kLongestBar));
 }
 
 QString categoryLine(const QString& name, double budget, double spending) {
-    return text::padRight(text::leftBytes(name, kNameBytes), kNameBytes) + rightAligned(budget) +
-           rightAligned(spending);
+    return text::padRight(text::leftBytes(name, kNameBytes), kNameBytes) + numberColumn(budget) +
+           numberColumn(spending);
 }
 
 QString spendingTotalLine(double budget, double spending) {
-    return QStringLiteral("支出計") + lastCharacters(budget) + lastCharacters(spending);
+    return QStringLiteral("支出計") + numberColumn(budget) + numberColumn(spending);
 }
 
 QString monthCaption(const text::MonthKey& month) {
@@ -105,11 +135,16 @@ QString monthCaption(const text::MonthKey& month) {
 CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& month,
                               const QString& graphScale) {
     const Names names = categoryNames(dir);
-    if (!names.failure.isEmpty()) return {names.failure, {}, {}, {}};
+    if (!names.failure.isEmpty()) return failed(kCategoryFileStep, names.failure);
     const auto budgetTexts = store::readBudgetRecords(dir);
-    if (!budgetTexts) return {stepFailure(kBudgetFileStep), {}, {}, {}};
+    if (!budgetTexts)
+        return failed(kBudgetFileStep, missingOrUnreadable(dir, store::budgetFilePath(dir)));
     if (budgetTexts->size() != names.names.size()) {
-        return {QStringLiteral("yosan.d20とmenu.datの項目数がちがいます"), {}, {}, {}};
+        const QString message = QStringLiteral("yosan.d20とmenu.datの項目数がちがいます");
+        CategoryReport report;
+        report.failure = message;
+        report.explanation = message;
+        return report;
     }
 
     const CategoryTotals totals = totalsByCategory(dir, month);
@@ -128,6 +163,7 @@ CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& m
     report.lines.append(spendingTotalLine(budgetTotal, totals.spending));
     report.rows.push_back({QStringLiteral("支出計"), budgetTotal, totals.spending});
     addBars(report.bars, kTotalRow, factor, budgetTotal, totals.spending);
+    report.uncounted = uncountedNote(totals);
     return report;
 }
 

@@ -29,10 +29,14 @@ struct CategoryRow {
 };
 
 struct CategoryReport {
-    QString failure;
+    QString failure;      // as the window prints it: "err=" and the failed step
+    QString explanation;  // the failure in words, naming the file
     QStringList lines;
     std::vector<GraphBox> bars;
     std::vector<CategoryRow> rows;  // the lines' numbers, the total last
+    // The entries in no category, their number and sum, in lines narrow enough for the space
+    // below the list; empty for none.
+    QStringList uncounted;
 };
 
 CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& month,
@@ -41,12 +45,15 @@ CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& m
 // Whole hundreds of the rounded scale: 150 gives 1, a scale below 100 gives 0.
 int graphFactor(const QString& graphScale);
 
-// Twips of a bar for an amount; the total row's bars are 3/8 as long per yen.
+// Twips of a bar for an amount; the total row's bars are 3/8 as long per yen. A bar far
+// beyond any window is cut to kLongestBar.
+inline constexpr int kLongestBar = 1000000;
 int barLength(int factor, double amount, bool totalRow);
 
-// "name" in 6 bytes, budget and spending each right-aligned in 8 characters.
+// "name" in 6 bytes, budget and spending each right-aligned in 8 characters; a number wider
+// than that is shown whole, with a blank before it.
 QString categoryLine(const QString& name, double budget, double spending);
-// "支出計", then budget and spending each cut to their last 8 characters.
+// "支出計", then budget and spending in the same columns.
 QString spendingTotalLine(double budget, double spending);
 
 // The month shown: " 96年6月", no digits for a year or month of zero.

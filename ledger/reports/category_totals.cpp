@@ -33,8 +33,12 @@ std::optional<int> categoryCodeOf(const store::Entry& entry) {
 
 void CategoryTotals::add(QStringView code, QStringView amount) {
     const auto category = categoryCodeOf(code);
-    if (!category) return;
     const double value = text::valueOf(amount);
+    if (!category) {
+        ++uncountedEntries;
+        uncountedSum += value;
+        return;
+    }
     byCode[*category] += value;
     if (store::category::isSpending(*category)) spending += value;
 }

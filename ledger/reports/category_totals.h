@@ -45,11 +45,14 @@ inline std::optional<int> categoryCodeOf(QStringView code) {
 struct CategoryTotals {
     std::array<double, store::category::kCount + 1> byCode{};  // index = category code
     double spending = 0;                                       // the spending codes only
+    // Entries whose code is no whole number 1..16: in no category, yet the balance counts them.
+    int uncountedEntries = 0;
+    double uncountedSum = 0;
 
     void add(QStringView code, QStringView amount);
 };
 
-// Every entry but those that mention 繰越 counted, codes outside 1..16 left out.
+// Every entry but those that mention 繰越 counted, codes outside 1..16 apart.
 CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts);
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "store/text_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -81,11 +83,12 @@ QString numberColumn(double value, int width) {
     return text::rightBytes(QString(width, u' ') + text::numberToText(value), width);
 }
 
-// "###,###,###": digits grouped by thousands, and nothing at all for 0.
+// "###,###,###": digits grouped by thousands, and nothing at all for 0. The digits come from
+// the double itself, so that a total beyond 64 bits keeps its value.
 QString groupedThousands(double value) {
-    const long long rounded = std::llround(value);
-    if (rounded == 0) return {};
-    QString digits = QString::number(rounded < 0 ? -rounded : rounded);
+    const double rounded = std::nearbyint(value);
+    if (rounded == 0 || !std::isfinite(rounded)) return {};
+    QString digits = QString::number(std::fabs(rounded), 'f', 0);
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
     return rounded < 0 ? u'-' + digits : digits;
 }
@@ -164,12 +167,37 @@ int valueAsInt(const QString& s) {
     return static_cast<int>(text::valueOf(s));
 }
 
+// The digits of a box as typed, blanks around them left out; nothing unless `fewest` to
+// `most` ASCII digits remain.
+std::optional<int> digitsOf(const QString& box, int fewest, int most) {
+    const QString folded = text::foldWidth(box).trimmed();
+    if (folded.size() < fewest || folded.size() > most) return std::nullopt;
+    for (QChar c : folded)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return folded.toInt();
+}
+
+std::optional<int> yearOf(const QString& box) {
+    return digitsOf(box, 4, 4);
+}
+
+std::optional<int> monthOf(const QString& box) {
+    const auto month = digitsOf(box, 1, 2);
+    return month && *month >= 1 && *month <= 12 ? month : std::nullopt;
+}
+
 }  // namespace
 
-ReportRange rangeOfTexts(const QString& firstYear, const QString& firstMonth,
+RangeChoice rangeOfTexts(const QString& firstYear, const QString& firstMonth,
                          const QString& lastYear, const QString& lastMonth) {
-    return {valueAsInt(firstYear), valueAsInt(firstMonth), valueAsInt(lastYear),
-            valueAsInt(lastMonth)};
+    for (const QString* box : {&firstYear, &firstMonth, &lastYear, &lastMonth})
+        if (box->trimmed().isEmpty())
+            return {std::nullopt, QStringLiteral("年と月をすべて入れてください")};
+    const auto y1 = yearOf(firstYear), y2 = yearOf(lastYear);
+    if (!y1 || !y2) return {std::nullopt, QStringLiteral("年は4桁の数字で入れてください")};
+    const auto m1 = monthOf(firstMonth), m2 = monthOf(lastMonth);
+    if (!m1 || !m2) return {std::nullopt, QStringLiteral("月は1から12の数字で入れてください")};
+    return {ReportRange{*y1, *m1, *y2, *m2}, {}};
 }
 
 ReportRange rangeOfMonths(const text::MonthKey& first, const text::MonthKey& last) {
@@ -182,8 +210,8 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     RangeReport report;
     const long long first = range.firstYear * 12LL + range.firstMonth;
     const long long last = range.lastYear * 12LL + range.lastMonth;
-    if (first > last) {
-        report.reversed = true;
+    if (first > last || last - first >= kMostReportMonths) {
+        report.refused = true;
         report.message = QStringLiteral("範囲指定が間違っています");
         return report;
     }

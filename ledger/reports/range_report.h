@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "store/data_dir.h"
@@ -23,8 +24,16 @@ struct ReportRange {
     int lastMonth = 0;
 };
 
-// The range the window's year and month boxes give, each read as the value of its text.
-ReportRange rangeOfTexts(const QString& firstYear, const QString& firstMonth,
+// A range longer than this is refused: a typo in a year would read for minutes.
+inline constexpr int kMostReportMonths = 1200;
+
+// The range the window's year and month boxes give, or why it is refused: a year is four
+// digits and a month 1 to 12 (full-width digits read as typed), and no box may be empty.
+struct RangeChoice {
+    std::optional<ReportRange> range;
+    QString message;  // when refused
+};
+RangeChoice rangeOfTexts(const QString& firstYear, const QString& firstMonth,
                          const QString& lastYear, const QString& lastMonth);
 // The range between two month keys (yymm), the year below 90 meaning 20yy.
 ReportRange rangeOfMonths(const text::MonthKey& first, const text::MonthKey& last);
@@ -37,8 +46,10 @@ struct MonthSums {
 };
 
 struct RangeReport {
-    bool reversed = false;  // the first month lies after the last: nothing was read
-    QString text;           // the report box, CR LF line ends
+    // The first month lies after the last, or the range is longer than kMostReportMonths:
+    // nothing was read.
+    bool refused = false;
+    QString text;  // the report box, CR LF line ends
     int months = 0;
     QStringList categories;       // the names of codes 1 to 14
     std::vector<MonthSums> sums;  // month by month, in either layout

@@ -6,6 +6,7 @@
 #include "store/month_file.h"
 #include "text/number.h"
 #include "text/substring.h"
+#include "text/width_fold.h"
 
 namespace ledger {
 
@@ -36,7 +37,8 @@ void forEachItemMatch(const store::DataDir& dir, const text::MonthKey& newest, c
 template <typename Found>
 void forEachPriceMatch(const store::DataDir& dir, const text::MonthKey& newest,
                        const QString& price, Found found) {
-    const double wanted = text::valueOf(price);
+    // Read as registering reads a price: a full-width "１５００" is 1500.
+    const double wanted = text::valueOf(text::foldWidth(price));
     forEachSearchedEntry(
         dir, newest, [&](const text::MonthKey& month, int account, const store::EntryView& entry) {
             const double amount = text::valueOf(entry.amount);

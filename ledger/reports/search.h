@@ -17,7 +17,8 @@ constexpr int kSearchedMonths = 12;
 QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest,
                          const QString& text);
 
-// The same lines for every entry whose amount equals the value of `price`, or "該当なし".
+// The same lines for every entry whose amount equals the value of `price` (full-width digits
+// read as their ASCII twins), or "該当なし".
 QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                           const QString& price);
 

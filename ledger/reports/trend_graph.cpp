@@ -15,20 +15,17 @@ constexpr double kUnit = 12;
 constexpr int kFrameLeft = 600, kFrameRight = 7200, kFrameTop = 600, kFrameBottom = 4440;
 constexpr double kMinimumYears = 3;
 constexpr double kMinimumSpan = 300;  // ten thousands of yen
+constexpr int kUnitBelowLabel = 240;  // twips: a line of the window's text
 
-double digitsAfterYenMark(const QString& line) {
+// The total is the value of the text after the mark: a price such as 98*1.08 gives totals
+// with a decimal part.
+double totalAfterYenMark(const QString& line) {
     const qsizetype mark = line.indexOf(u'\\');
-    if (mark < 0) return 0;
-    double value = 0;
-    for (qsizetype i = mark; i < line.size(); ++i)
-        if (line[i] >= u'0' && line[i] <= u'9') value = value * 10 + (line[i].unicode() - u'0');
-    return value;
+    return mark < 0 ? 0 : text::valueOf(QStringView(line).sliced(mark + 1));
 }
 
-// Whole-number quotient with both sides rounded first, halves to the even neighbour.
-long long roundedQuotient(double dividend, double divisor) {
-    return std::llround(std::nearbyint(dividend)) / std::llround(std::nearbyint(divisor));
-}
+// Bounds the value labels even when a huge total leaves the step below the doubles' spacing.
+constexpr int kMostValueLabels = 1000;
 
 struct Scale {
     double xmin, xs, ymin, ys;
@@ -45,7 +42,7 @@ TrendPoint trendPoint(const QString& line) {
     const double year = text::calendarYear(line.mid(0, 2));
     const double month = text::valueOf(line.mid(3, 2));
     const double day = text::valueOf(line.mid(6, 2));
-    return {year + (month - 1) / 12 + (day - 1) / 365, digitsAfterYenMark(line) / 10000};
+    return {year + (month - 1) / 12 + (day - 1) / 365, totalAfterYenMark(line) / 10000};
 }
 
 std::optional<TrendGraph> trendGraph(const QStringList& historyLines) {
@@ -67,15 +64,16 @@ std::optional<TrendGraph> trendGraph(const QStringList& historyLines) {
         graph.xs = 160;
         graph.xmax = graph.xmin + kMinimumYears;
     } else {
-        graph.xs = static_cast<double>(roundedQuotient(500, graph.xmax - graph.xmin));
+        // The span itself, not rounded: a rounded-down span would put the newest point
+        // beyond the frame.
+        graph.xs = std::floor(500 / (graph.xmax - graph.xmin));
     }
     if (graph.ymax - graph.ymin < kMinimumSpan) {
         graph.ys = 1;
         graph.ymax = graph.ymin + kMinimumSpan;
     } else {
         // A span above three million yen still fits the frame rather than collapsing to 0.
-        const long long whole = roundedQuotient(kMinimumSpan, graph.ymax - graph.ymin);
-        graph.ys = whole > 0 ? whole : kMinimumSpan / (graph.ymax - graph.ymin);
+        graph.ys = kMinimumSpan / (graph.ymax - graph.ymin);
     }
     graph.step = std::pow(10.0, std::floor(-std::log10(graph.ys)));
 
@@ -92,16 +90,23 @@ std::optional<TrendGraph> trendGraph(const QStringList& historyLines) {
         graph.verticalGrid.push_back({{gridX, kFrameBottom}, {gridX, kFrameTop}});
     }
 
-    const auto valueStep = static_cast<long long>(100 * graph.step);
-    for (long long v = std::llround(std::nearbyint(graph.ymin)) / 100 * 100;
-         v <= static_cast<long long>(std::floor(graph.ymax)); v += valueStep) {
+    // Values stay doubles: a total beyond 64 bits must not wrap.
+    const double valueStep = 100 * graph.step;
+    const double start = std::trunc(std::nearbyint(graph.ymin) / 100) * 100;
+    for (int n = 0; n < kMostValueLabels; ++n) {
+        const double v = start + n * valueStep;
+        if (v > std::floor(graph.ymax)) break;
         const double offset = v - graph.ymin;
-        const int y = scale.at(graph.xmin, static_cast<double>(v)).y();
+        const int y = scale.at(graph.xmin, v).y();
         if (offset * graph.ys >= -50)
-            graph.valueLabels.push_back(
-                {{120, y - 210}, text::numberToText(static_cast<double>(v))});
+            graph.valueLabels.push_back({{120, y - 210}, text::numberToText(v)});
         if (offset >= -50) graph.horizontalGrid.push_back({{kFrameLeft, y}, {kFrameRight, y}});
     }
+    // Just below the highest value label, left of the frame.
+    graph.unitLabel = {
+        {120,
+         graph.valueLabels.empty() ? kFrameTop : graph.valueLabels.back().at.y() + kUnitBelowLabel},
+        QStringLiteral("万円")};
     return graph;
 }
 

@@ -30,11 +30,12 @@ struct TrendLine {
 // years along the bottom, values every 100 × step ten thousand yen.
 struct TrendGraph {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    double xs = 0;               // units per year
-    double ys = 0;               // units per ten thousand yen
-    double step = 0;             // label step factor
-    std::vector<QPoint> points;  // twips, in file order
-    std::vector<TrendLabel> yearLabels, valueLabels;
+    double xs = 0;                                    // units per year
+    double ys = 0;                                    // units per ten thousand yen
+    double step = 0;                                  // label step factor
+    std::vector<QPoint> points;                       // twips, in file order
+    std::vector<TrendLabel> yearLabels, valueLabels;  // value labels from the lowest up
+    TrendLabel unitLabel;                             // "万円", beside the value labels
     std::vector<TrendLine> verticalGrid, horizontalGrid;
 };
 

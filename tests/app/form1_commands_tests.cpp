@@ -11,6 +11,7 @@
 
 #include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
@@ -105,17 +106,27 @@ private slots:
         QCOMPARE(items(list), QStringList{"該当なし"});
     }
 
+    // Each print its own file in the documents folder, named by account and month; the
+    // message names the folder in full.
     void printingTheShownLedgerMakesAPdfWithoutAPrinter() {
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+        support::DocumentsFolder documents;
         QTemporaryDir folder;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder.path()));
         window_->mnukongetu->trigger();
+        const QString first = support::control<QLabel>(window_.get(), "Label12")->text();
+        window_->mnukongetu->trigger();
         QDir::setCurrent(before);
 
-        const QString pdf = folder.filePath(QStringLiteral("MOZURA_現表示.pdf"));
-        QVERIFY2(support::control<QLabel>(window_.get(), "Label12")->text().contains(pdf),
+        const QString pdf = documents.filePath(QStringLiteral("現表示_現金_9603.pdf"));
+        const QString second = documents.filePath(QStringLiteral("現表示_現金_9603_2.pdf"));
+        QVERIFY2(first.contains(pdf), qPrintable(first));
+        QVERIFY2(support::control<QLabel>(window_.get(), "Label12")->text().contains(second),
                  qPrintable(support::control<QLabel>(window_.get(), "Label12")->text()));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(QFileInfo(second).size() > 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -391,6 +391,170 @@ private slots:
         QVERIFY(!find<ui::DropDownCombo>("Combo3")->isVisible());
     }
 
+    // A day typed as one digit is booked as two, so the date sort and the grid read it as
+    // typed: "1" is the first of the month, not day 12 of "121給料".
+    void oneDigitDayIsBookedAsTwoDigits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("head");
+        QTest::newRow("one digit") << "1"
+                                   << "0301パン";
+        QTest::newRow("full-width digit") << "７"
+                                          << "0307パン";
+    }
+    void oneDigitDayIsBookedAsTwoDigits() {
+        QFETCH(QString, typed);
+        QFETCH(QString, head);
+        find<QLineEdit>("nichi")->clear();
+        find<QLineEdit>("nichi")->setFocus();
+        commit("nichi", typed);
+        QCOMPARE(find<QLineEdit>("nichi")->text().size(), 1);
+        find<QLineEdit>("Text3")->setText("3");
+        find<QLineEdit>("Text4")->setText("パン");
+        find<QLineEdit>("Text2")->setText("1500");
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>("Label12")->text(), QString());
+        QCOMPARE(read("G009603.d20"), QString(kCash) + '"' + head + "\",3,1500\r\n");
+        QCOMPARE(find<ui::Grid>("Grid1")->text(1, 0), head.mid(2));
+    }
+
+    // What a head cannot hold is refused with a message and a beep; nothing is written and the
+    // item stays for another try.
+    void registeringRefusesWhatAHeadCannotHold_data() {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("day 32") << "32"
+                                << "3"
+                                << "パン"
+                                << "日「32」は1から31までの日ではありません";
+        QTest::newRow("day 0") << "0"
+                               << "3"
+                               << "パン"
+                               << "日「0」は1から31までの日ではありません";
+        QTest::newRow("code 17") << "12"
+                                 << "17"
+                                 << "パン"
+                                 << "項目の番号「17」は1から16ではありません";
+        QTest::newRow("code 0") << "12"
+                                << "0"
+                                << "パン"
+                                << "項目の番号「0」は1から16ではありません";
+        QTest::newRow("item ending in carry-over") << "12"
+                                                   << "1"
+                                                   << "前月繰越"
+                                                   << "「前月繰越」は「繰越」で終わるため繰越の行と"
+                                                      "見分けられません。別の名前にしてください";
+    }
+    void registeringRefusesWhatAHeadCannotHold() {
+        QFETCH(QString, day);
+        QFETCH(QString, code);
+        QFETCH(QString, item);
+        find<QLineEdit>("nichi")->setText(day);
+        find<QLineEdit>("Text3")->setText(code);
+        find<QLineEdit>("Text4")->setText(item);
+        find<QLineEdit>("Text2")->setText("1500");
+        const auto before = snapshot();
+        const int beeps = ui::beepCount();
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QTEST(find<QLabel>("Label12")->text(), "message");
+        QCOMPARE(ui::beepCount(), beeps + 1);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(find<QLineEdit>("Text4")->text(), item);
+    }
+
+    // The code box and the category box never disagree: a code 1 to 16 typed into Text3
+    // chooses its category with its items; any other text leaves none chosen.
+    void typedCodeChoosesItsCategory() {
+        auto* code = find<QLineEdit>("Text3");
+        auto* category = find<ui::DropDownCombo>("Combo1");
+        auto* items = find<QListWidget>("List1");
+        chooseCategory(1);  // 外食
+        code->clear();
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_3);
+        QCOMPARE(category->currentText(), QString("食費"));
+        QCOMPARE(items->count(), 3);
+        QCOMPARE(items->item(1)->text(), QString("パン"));
+
+        code->clear();
+        commit("Text3", "１５");
+        QCOMPARE(code->text(), QString("15"));
+        QCOMPARE(category->currentText(), QString("振替先"));
+        QVERIFY(find<ui::DropDownCombo>("Combo3")->isVisible());
+        QCOMPARE(find<QLabel>("Label2")->text(), QString("移動先口座名"));
+
+        QTest::keyClick(code, Qt::Key_Backspace);  // "1"
+        QCOMPARE(category->currentText(), QString("収入"));
+        QVERIFY(!find<ui::DropDownCombo>("Combo3")->isVisible());
+        QTest::keyClick(code, Qt::Key_7);  // "17"
+        QCOMPARE(category->currentIndex(), -1);
+        QCOMPARE(items->count(), 0);
+
+        // The entry is booked under the category the boxes show.
+        code->clear();
+        QTest::keyClick(code, Qt::Key_2);
+        QCOMPARE(category->currentText(), QString("外食"));
+        find<QLineEdit>("nichi")->setText("12");
+        find<QLineEdit>("Text4")->setText("昼食");
+        find<QLineEdit>("Text2")->setText("800");
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(read("G009603.d20"), QString(kCash) + "\"0312昼食\",2,800\r\n");
+    }
+
+    // The message line tells what the last command did: one that says nothing leaves it
+    // empty, never the message of the command before.
+    void doubleClickDeletingAfterTakingBackClearsTheMessage() {
+        auto* grid = find<ui::Grid>("Grid1")->viewport();
+        const auto doubleClick = [&] {
+            QTest::mouseClick(grid, Qt::LeftButton, {}, cellCentre(2));
+            QTest::mouseDClick(grid, Qt::LeftButton, {}, cellCentre(2));
+        };
+        doubleClick();
+        form->findChild<QAction*>("mnumodosu")->trigger();
+        QCOMPARE(find<QLabel>("Label12")->text(), QString("3/5 米 2000 の削除を取り消しました"));
+        QCOMPARE(find<ui::Grid>("Grid1")->text(2, 0), QString("05米"));
+        doubleClick();
+        QCOMPARE(read("G009603.d20"),
+                 QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
+        QCOMPARE(find<QLabel>("Label12")->text(), QString());
+    }
+
+    void everyCommandReplacesTheMessage_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"delete button", "date sort", "item chosen", "item removed",
+                                    "item added", "item refused"})
+            QTest::newRow(command) << command;
+    }
+    void everyCommandReplacesTheMessage() {
+        QFETCH(QString, command);
+        chooseCategory(2);
+        find<QLabel>("Label12")->setText("前のコマンドの知らせ");
+        auto* list = find<QListWidget>("List1");
+        if (command == "delete button") {
+            QTest::mouseClick(find<ui::Grid>("Grid1")->viewport(), Qt::LeftButton, {},
+                              cellCentre(2));
+            QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        } else if (command == "date sort") {
+            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        } else if (command == "item chosen") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre(1));
+        } else if (command == "item removed") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre(1));
+            find<QLabel>("Label12")->setText("前のコマンドの知らせ");
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemCentre(0));
+        } else {
+            find<QLineEdit>("Text4")->setText(command == "item added" ? "魚" : "前月繰越");
+            QTest::mouseClick(find<QPushButton>("Command11"), Qt::LeftButton);
+        }
+        const QString shown = find<QLabel>("Label12")->text();
+        QVERIFY2(shown != "前のコマンドの知らせ", qPrintable(command));
+        if (command == "item refused")
+            QVERIFY2(shown.startsWith("「前月繰越」"), qPrintable(shown));
+        else
+            QCOMPARE(shown, QString());
+    }
+
     // Registering a dozen months back rewrites 14 files: the wait cursor shows at every write
     // and a key typed meanwhile reaches no field, and again when it is taken back; ten months
     // back (12 files) shows it at none.

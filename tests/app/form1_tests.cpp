@@ -102,6 +102,34 @@ private slots:
                  QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
     }
 
+    // A key in the account box shows the rows as the reload does and writes nothing.
+    void aKeyInTheAccountBoxShowsTheLedgerAndWritesNothing() {
+        write(QStringLiteral("G009603.d20"),
+              cp932("\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n\"0325給料\",1,20000\r\n"));
+        support::WindowBook opened(files_, data_->prefix());
+        const auto window = start(opened.session);
+        QVERIFY(window);
+        auto* grid = support::control<ui::Grid>(window.get(), "Grid1");
+        std::vector<QStringList> shown;
+        for (int r = 0; r < grid->rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < 5; ++c) row.append(grid->text(r, c));
+            shown.push_back(row);
+        }
+        // A balance file out of step would be rewritten by a reload; the key leaves it.
+        write(QStringLiteral("Z00"), " 1 \r\n");
+        const auto before = data_->files();
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_A}) {
+            grid->setBody({{QStringLiteral("x")}});
+            QTest::keyClick(window->Combo2, key);
+            QCOMPARE(grid->rows(), 4);
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 5; ++c) QCOMPARE(grid->text(r, c), shown[size_t(r)][c]);
+            QCOMPARE(data_->files(), before);
+        }
+        QCOMPARE(grid->text(1, 3), QStringLiteral("20000"));  // the salary under 収入
+    }
+
     // The interrupted command is rolled back before the window shows the book; the leftover
     // of an interrupted write goes once the first frame is on the screen.
     void startUpRecoversTheBookAndRemovesLeftoversAfterTheFirstFrame() {

@@ -2,21 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "store/posix_file_system.h"
+#include "support/controls.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
-#include "text/cp932.h"
 #include "ui/grid.h"
 
 // Taking back from the main window's menu bar, on a data directory in a temporary folder.
@@ -26,25 +23,13 @@ class Form1UndoTests : public QObject {
 private:
     template <typename T>
     T* find(const char* name) const {
-        return form->findChild<T*>(QString::fromLatin1(name));
+        return support::control<T>(form.get(), name);
     }
-    QString path(const QString& name) const { return dir->filePath(name); }
-    void put(const QString& name, const QString& content) {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(*text::encodeCp932(content));
-    }
-    QMap<QString, QByteArray> snapshot() const {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : QDir(dir->path()).entryList(QDir::Files)) {
-            QFile file(path(name));
-            file.open(QIODevice::ReadOnly);
-            files[name] = file.readAll();
-        }
-        return files;
-    }
+    QString path(const QString& name) const { return data->path(name); }
+    void put(const QString& name, const QString& content) { data->writeText(name, content); }
+    QMap<QString, QByteArray> snapshot() const { return data->files(); }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<support::WindowDataDir> data;
     store::PosixFileSystem files;
     std::unique_ptr<support::WindowBook> book;
     std::unique_ptr<app::Form1> form;
@@ -52,22 +37,19 @@ private:
 private slots:
     void init() {
         text::clock().set(QDate(1996, 12, 20));
-        dir = std::make_unique<QTemporaryDir>();
-        put("mozu.env", "\"" + dir->path() + "/\"\r\n");
+        data = std::make_unique<support::WindowDataDir>();
         put("口座名.dat", "銀行\r\n");
         put("menuna.dat", "収入,給料\r\n食費,パン\r\n");
         put("G009612.d20", "\"1201繰越\",1, 5000\r\n\"1205米\",2,2000\r\n");
         put("Z00", " 3000 \r\n");
-        book = std::make_unique<support::WindowBook>(files, dir->path() + u'/');
-        form = std::make_unique<app::Form1>(book->session);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        book = std::make_unique<support::WindowBook>(files, data->prefix());
+        form = support::startForm1(book->session);
+        QVERIFY(form);
     }
     void cleanup() {
         form.reset();
         book.reset();
-        dir.reset();
+        data.reset();
     }
 
     void ctrlZOutsideTextFieldsTakesBackTheRegistration() {

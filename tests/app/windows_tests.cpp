@@ -19,6 +19,7 @@
 #include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
+#include "ui/beep.h"
 #include "ui/drop_down_combo.h"
 #include "ui/qt_translation.h"
 
@@ -69,6 +70,8 @@ private slots:
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
     void accountEditorAsksBeforeNamesMove();
+    void accountEditorRefusesALineWithoutAName_data();
+    void accountEditorRefusesALineWithoutAName();
     void accountEditorWaitsWhileItWritesManyFiles();
     void budgetEditorSavesOneLinePerCategory();
     void reportBoxUsesAFixedPitchFont();
@@ -297,6 +300,41 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
         QCOMPARE(bytes("Z02"), QByteArray(" 1200 \r\n"));
     }
+}
+
+void WindowsTest::accountEditorRefusesALineWithoutAName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty line") << "銀行\n\n郵便\n"
+                                << "2行目が空です。口座名を書くか、その行を消してください";
+    QTest::newRow("blank line") << "銀行\n郵便\n　\n"
+                                << "3行目が空です。口座名を書くか、その行を消してください";
+    QTest::newRow("name ending in carry-over")
+        << "銀行\n前月繰越\n"
+        << "2行目: 「前月繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+           "別の名前にしてください";
+}
+
+// A line without a name would become an account with files and a blank row in the account
+// list: the save is refused, naming the line, and the editor stays open.
+void WindowsTest::accountEditorRefusesALineWithoutAName() {
+    QFETCH(QString, typed);
+    QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
+    QVERIFY(form3);
+    auto* message = support::control<QLabel>(form3, "Label1");
+    support::control<QPlainTextEdit>(form3, "Text1")->setPlainText(typed);
+    const QByteArray before = bytes("口座名.dat");
+    const int beeps = ui::beepCount();
+    QTest::mouseClick(support::control<QPushButton>(form3, "Command2"), Qt::LeftButton);
+    QVERIFY(form3->isVisible());
+    QVERIFY(message->isVisible());
+    QTEST(message->text(), "message");
+    QCOMPARE(ui::beepCount(), beeps + 1);
+    QCOMPARE(bytes("口座名.dat"), before);
+    QVERIFY(!QFile::exists(path("Z02")));
+    QVERIFY(!QFile::exists(path("G022604.d20")));
+    form3->close();
+    QTRY_VERIFY(form3.isNull());
 }
 
 // Two files for each new account: a save of two accounts writes a few and shows no wait, one of

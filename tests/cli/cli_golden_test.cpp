@@ -160,12 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Searched: December 2026 and the eleven months before it.
 INSTANTIATE_TEST_SUITE_P(
     Search, CliGolden,
-    testing::Values(GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
-                    GoldenCase{
-                        "ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
-                    GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
-                    GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
-                    GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
+    testing::Values(
+        GoldenCase{"ItemInNovember", "search_bread", {"search", "item", "パン"}, 0},
+        GoldenCase{"ItemOfBothHalves", "search_transfer", {"search", "item", "預け入れ"}, 0},
+        GoldenCase{"Price", "search_price", {"search", "price", "5000"}, 0},
+        GoldenCase{"PriceInFullWidthDigits", "search_price", {"search", "price", "５０００"}, 0},
+        GoldenCase{"PriceNowhere", "search_none", {"search", "price", "123"}, 0},
+        GoldenCase{"NothingToLookFor", "", {"search", "item", ""}, 2, "検索する文字"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,6 +282,64 @@ TEST(CliReport, ExportsAsTheFileOutputDoes) {
     EXPECT_EQ(run.out, (file + QStringLiteral(" に書き出しました\n")).toStdString());
     EXPECT_GOLDEN(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or("(none)"),
                   "cli_report_export", "MOZURA.TXT");
+}
+
+TEST(CliReport, PrintsUtf8WithLineFeedsAndWritesCp932WithCrLfOnlyToAFile) {
+    CliBook book;
+    const support::CliRun shown = book.run({"report", "2611", "2612"});
+    EXPECT_EQ(shown.out.find('\r'), std::string::npos);
+    const QString file = book.dir.path(QStringLiteral("MOZURA.TXT"));
+    book.run({"report", "2611", "2612", "--out", file.toStdString()});
+    QString exported = text::decodeCp932(book.dir.read(QStringLiteral("MOZURA.TXT")).value_or(""));
+    EXPECT_EQ(exported.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString(),
+              shown.out);
+}
+
+// Which file is missing or malformed, in words.
+TEST(CliCategory, SaysWhichFileFailed) {
+    const struct {
+        const char* file;
+        const char* content;  // nullptr: removed
+        const char* error;
+    } cases[] = {
+        // Without the category list the folder holds no book, as for every command.
+        {"menuna.dat", nullptr, "menuna.dat がありません"},
+        {"yosan.d20", nullptr, "yosan.d20がありません"},
+        {"menuna.dat", "収入,給料\r\n食費\r\n", "menuna.datの2行目にカンマがありません"},
+    };
+    for (const auto& c : cases) {
+        CliBook book;
+        const QString path = book.dir.path(QString::fromUtf8(c.file));
+        if (c.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*text::encodeCp932(QString::fromUtf8(c.content)));
+        } else {
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        const support::CliRun run = book.run({"category", "2612"});
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("err="), std::string::npos) << run.err;
+    }
+}
+
+// October and December with no November file between them: December carries October over.
+TEST(CliCheck, WalksAcrossAMonthWithoutAFile) {
+    CliBook book;
+    const QString november = book.dir.path(QStringLiteral("G002611.d20"));
+    const QString october = book.dir.path(QStringLiteral("G002610.d20"));
+    ASSERT_TRUE(QFile::rename(november, october));
+    EXPECT_EQ(book.run({"check"}).status, 0) << "29700 carried across";
+
+    QFile file(october);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        *text::encodeCp932(QStringLiteral("\"1001繰越\",1, 10000\r\n\"1003パン\",2,300\r\n")));
+    file.close();
+    const support::CliRun run = book.run({"check"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("口座00 2612"), std::string::npos) << run.out;
 }
 
 // Reading commands as well as writing ones: no report of a healthy empty book.

@@ -6,6 +6,7 @@
 #include "ledger/price.h"
 #include "ledger/reports/balances.h"
 #include "ledger/sort.h"
+#include "text/cp932.h"
 #include "text/number.h"
 
 namespace {
@@ -137,6 +138,20 @@ TEST(CliRepair, FindsAndMendsABrokenCarryOver) {
     EXPECT_EQ(byCommandLine.files(), sound);
     EXPECT_EQ(byWindow.files(), sound);
     EXPECT_EQ(byCommandLine.run({"check"}).out, "繰越と残高は合っています\n");
+}
+
+// An entry whose day was typed as one digit by hand ("121給料") sorts into the middle of the
+// month: the check names it and exits 1, the carry-overs agreeing all the same.
+TEST(CliCheck, NamesAnEntryWhoseDayIsNotTwoDigits) {
+    CliBook book;
+    QByteArray december = book.files().value(QStringLiteral("G002612.d20"));
+    december += text::encodeCp932(QStringLiteral("\"121給料\",1, 0\r\n")).value();
+    book.dir.write(QStringLiteral("G002612.d20"), december);
+    const support::CliRun check = book.run({"check"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(
+        check.out,
+        "繰越と残高は合っています\n口座00 2612 「121給料」: 日が01から31の2桁ではありません\n");
 }
 
 }  // namespace

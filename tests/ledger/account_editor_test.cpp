@@ -48,10 +48,39 @@ TEST_F(AccountEditor, NewAccountGetsItsBalanceAndMonthFiles) {
     EXPECT_FALSE(data.has("Z04"));
 }
 
-TEST_F(AccountEditor, EmptyLineIsAnAccountWithFiles) {
-    EXPECT_TRUE(save(kTwoAccounts + "\r\n").done);
-    EXPECT_EQ(data.file("Z03"), kNewBalance);
-    EXPECT_EQ(data.file("G032612.d20"), kNewMonth);
+// Each line is an account: an empty or blank line would be an account without a name, with
+// its files. The save is refused, naming the line; a line break at the end starts no line.
+TEST_F(AccountEditor, EmptyOrBlankLineIsRefusedByItsNumber) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"empty line at the end", kTwoAccounts + "\r\n",
+         "3行目が空です。口座名を書くか、その行を消してください"},
+        {"empty line between", "\x8c\xbb\x8b\xe0\r\n\r\n\x8b\xe2\x8d\x73\r\n",
+         "2行目が空です。口座名を書くか、その行を消してください"},
+        {"blanks only", kTwoAccounts + " \t\r\nc\r\n",
+         "3行目が空です。口座名を書くか、その行を消してください"},
+        {"full-width blank", kTwoAccounts + "\x81\x40",
+         "3行目が空です。口座名を書くか、その行を消してください"},
+        {"only a line break", "\r\n", "1行目が空です。口座名を書くか、その行を消してください"},
+        {"name ending in carry-over", kTwoAccounts + "\x8e\x9f\x8a\xfa\x8c\x4a\x89\x7a\r\n",
+         "3行目: 「次期繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+         "別の名前にしてください"},
+    };
+    for (const auto& c : cases) {
+        const auto before = data.fs.files;
+        const ledger::EditorSave saved = save(c.text);
+        EXPECT_FALSE(saved.done) << c.name;
+        EXPECT_EQ(saved.message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(data.fs.files, before) << c.name;
+        // Fewer lines than the list, but refused: no question about moved accounts first.
+        EXPECT_TRUE(ledger::accountsMovedBySave(data.dir, text::decodeCp932(c.text)).empty())
+            << c.name;
+    }
+    EXPECT_TRUE(save(kTwoAccounts).done);  // its last line break is no line
+    EXPECT_FALSE(data.has("Z03"));
 }
 
 TEST_F(AccountEditor, ThirtyAccountsAcceptedThirtyOneRefusedUntouched) {

@@ -13,6 +13,7 @@
 #include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
+#include "support/entry_forms.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
 
@@ -63,15 +64,9 @@ protected:
     }
     Files snapshot(const QString& name) const { return filesIn(snapshotDirectory(dir, name)); }
     Registration spend(const store::DataDir& on, const char* item, const char* price) {
-        EntryForm form;
-        form.year = "96";
-        form.month = "03";
-        form.day = "15";
-        form.item = QString::fromUtf8(item);
-        form.code = "3";
-        form.price = price;
-        form.account = 0;
-        return registerEntry({on, kMarch96}, kMarch96, form);
+        return registerEntry({on, kMarch96}, kMarch96,
+                             support::expenseForm(kMarch96, "15", QString::fromUtf8(item), "3",
+                                                  QString::fromUtf8(price)));
     }
 
     support::TempDataDir data;

@@ -2,8 +2,8 @@
 // program reads: each is answered, by a booking or a message, and what is written is whole.
 #include <gtest/gtest.h>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/ledger_view.h"
@@ -11,6 +11,7 @@
 #include "ledger/startup_files.h"
 #include "store/fields.h"
 #include "store/text_file.h"
+#include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
 
@@ -58,17 +59,7 @@ void smallBook(support::MemoryDataDir& d) {
 }
 
 ledger::EntryForm transfer() {
-    ledger::EntryForm form;
-    form.year = "96";
-    form.month = "02";
-    form.day = "12";
-    form.item = "振替";
-    form.code = "15";
-    form.price = "500";
-    form.account = 0;
-    form.other = 1;
-    form.otherName = "銀行";
-    return form;
+    return support::transferForm({"96", "02"}, "12", "500");
 }
 
 TEST(BadInput, EveryEntryFieldIsAnsweredAndTheBookStaysWhole) {

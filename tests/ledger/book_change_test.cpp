@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ledger/editors/account_editor.h"
 #include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/entry.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
+#include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
@@ -141,17 +142,7 @@ TEST(ChangeWatchTest, HearsEveryFileACommandWrites) {
     memory.files.put("口座名.dat", "銀行\r\n");
     const ledger::Book& book = memory.book;
     const auto eightBack = [](const QString& code) {
-        EntryForm form;
-        form.year = "95";
-        form.month = "07";
-        form.day = "12";
-        form.item = "振替";
-        form.code = code;
-        form.price = "500";
-        form.account = 0;
-        form.other = 1;
-        form.otherName = "銀行";
-        return form;
+        return support::transferForm({"95", "07"}, "12", "500", code);
     };
     QString thirtyAccounts;
     for (int n = 1; n <= 30; ++n) thirtyAccounts += QStringLiteral("口座%1\r\n").arg(n);

@@ -52,6 +52,34 @@ TEST(BookCheck, FindsEachStaleCarryOverAndBalance) {
     }
 }
 
+// A day that is not two digits 01 to 31 (a file edited outside the program) sorts and reads
+// as another date: the check names each such entry; 繰越 lines and good days pass.
+TEST(BookCheck, NamesEntriesWhoseDayIsBroken) {
+    const struct {
+        const char* head;
+        bool broken;
+    } cases[] = {{"0301繰越", false}, {"0312パン", false}, {"0331x", false},
+                 {"121給料", true},   {"0300x", true},     {"0332x", true},
+                 {"03", true},        {"03１２x", true},   {"03 1x", true}};
+    for (const auto& c : cases) {
+        support::MemoryDataDir d;
+        consistentBook(d);
+        d.fs.put(
+            "d/G019603.d20",
+            QStringLiteral("\"0301繰越\",1, 7\r\n\"%1\",3,0\r\n").arg(QString::fromUtf8(c.head)));
+        const BookCheck check = checkBook(d.dir, {"96", "03"});
+        EXPECT_TRUE(check.mismatches.empty()) << c.head;
+        ASSERT_EQ(check.badDays.size(), c.broken ? 1u : 0u) << c.head;
+        if (!c.broken) continue;
+        EXPECT_EQ(check.badDays[0].account, "01");
+        EXPECT_EQ(check.badDays[0].month.key(), "9603");
+        EXPECT_EQ(check.badDays[0].head, QString::fromUtf8(c.head));
+        EXPECT_EQ(badDayLines(check),
+                  QStringList{QStringLiteral("口座01 9603 「%1」: 日が01から31の2桁ではありません")
+                                  .arg(QString::fromUtf8(c.head))});
+    }
+}
+
 // Start-up reads two months per account however long the book is; older links are checked
 // on request.
 TEST(BookCheck, StartUpLooksAtTheLinkIntoTheCurrentMonthAndTheBalances) {
@@ -101,6 +129,50 @@ TEST(BookCheck, RepairDerivesTheChainAfterNamingEachChange) {
               "口座00 9603 残高ファイル 2 → 50\nよろしいですか？");
     ASSERT_TRUE(repairBook({d.dir, {"96", "03"}}, check));
     EXPECT_EQ(d.fs.files, good);
+}
+
+// Cash in January and March, no file for February: March carries January's closing over.
+TEST(BookCheck, TheChainRunsAcrossAMonthWithoutAFile) {
+    const struct {
+        const char* name;
+        QByteArray march;
+        std::vector<std::pair<double, double>> found;  // found and expected carry-overs
+    } cases[] = {
+        {"carried across", carryLine("03", " 100") + "\"0310b\",3,50\r\n", {}},
+        {"broken across",  // and so the balance file
+         carryLine("03", " 90") + "\"0310b\",3,40\r\n",
+         {{90, 100}, {50, 60}}},
+    };
+    for (const auto& c : cases) {
+        support::MemoryDataDir d;
+        d.fs.directories.insert("d/");
+        d.file("G009601.d20") = carryLine("01", " 0") + "\"0110a\",1,100\r\n";
+        d.file("G009603.d20") = c.march;
+        d.file("Z00") = " 50 \r\n";
+        for (const int months : {kWholeChain, kStartupCheckMonths}) {
+            const BookCheck check = checkBook(d.dir, {"96", "03"}, months);
+            std::vector<std::pair<double, double>> found;
+            for (const Mismatch& m : check.mismatches) {
+                EXPECT_EQ(m.month, (text::MonthKey{"96", "03"})) << c.name;
+                found.push_back({m.found, m.expected});
+            }
+            EXPECT_EQ(found, c.found) << c.name << " " << months;
+        }
+    }
+}
+
+TEST(BookCheck, RepairAcrossAMissingMonthCarriesThroughIt) {
+    support::MemoryDataDir d;
+    d.fs.directories.insert("d/");
+    d.file("G009512.d20") = carryLine("12", " 0") + "\"1210a\",1,100\r\n";
+    d.file("G009603.d20") = carryLine("03", " 90") + "\"0310b\",3,40\r\n";
+    d.file("Z00") = " 50 \r\n";
+    const BookCheck check = checkBook(d.dir, {"96", "03"});
+    ASSERT_EQ(check.mismatches.size(), 2u) << "the carry-over and the balance";
+    ASSERT_TRUE(repairBook({d.dir, {"96", "03"}}, check));
+    EXPECT_EQ(d.file("G009603.d20"), carryLine("03", " 100") + "\"0310b\",3,40\r\n");
+    EXPECT_EQ(d.file("G009602.d20"), carryLine("02", " 100"));
+    EXPECT_TRUE(checkBook(d.dir, {"96", "03"}).mismatches.empty());
 }
 
 TEST(BookCheck, AnUnreadableMonthIsReportedNotSkipped) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/text_file.h"
 #include "support/memory_file_system.h"
 #include "text/cp932.h"
 
@@ -75,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, CategoryEditorRefuses,
                                                     "行数は16にしてください(現在 15)"},
                                          WrongCount{"Empty", "", "行数は16にしてください(現在 0)"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An item name is what registering puts into a head: one ending in 繰越 would be taken for
+// the carry-over line. The save is refused, naming the line.
+TEST_F(CategoryEditor, ItemEndingInCarryOverIsRefusedByItsLine) {
+    data.file("menuna.dat") = sixteenLines();
+    for (const char* item : {"前月繰越", "繰越", "繰越 "}) {
+        QStringList lines = store::splitLines(decoded(sixteenLines()));
+        lines[3] += u',' + QString::fromUtf8(item);
+        const ledger::EditorSave saved = ledger::saveCategoryEditor(data.dir, lines.join("\r\n"));
+        EXPECT_FALSE(saved.done) << item;
+        EXPECT_EQ(saved.message,
+                  QStringLiteral("4行目: 「%1」は「繰越」で終わるため繰越の行と見分けられません。"
+                                 "別の名前にしてください")
+                      .arg(QString::fromUtf8(item).trimmed()))
+            << item;
+        EXPECT_EQ(data.file("menuna.dat"), sixteenLines()) << item;
+    }
+    // A category name is no item, and 繰越 inside an item is no carry-over.
+    QStringList lines = store::splitLines(decoded(sixteenLines()));
+    lines[3] = QStringLiteral("繰越,繰越金の利息");
+    EXPECT_TRUE(ledger::saveCategoryEditor(data.dir, lines.join("\r\n")).done);
+}
 
 TEST_F(CategoryEditor, MissingFileOpensEmptyAndSavingCreatesIt) {
     const ledger::EditorOpen opened = ledger::openCategoryEditor(data.dir);

@@ -45,7 +45,39 @@ TEST_F(CategoryReportTest, ABareMonthListsBudgetsWithNothingSpent) {
     const auto lines = categoryReport(dir, {"96", "05"}, "100").lines;
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[1], QStringLiteral("食費     30000       0"));
-    EXPECT_EQ(lines[14], QStringLiteral("支出計12399678       0"));
+    EXPECT_EQ(lines[14], QStringLiteral("支出計 12399678       0"));
+}
+
+// A number that fits keeps its column; a wider one keeps every digit, a blank before it.
+TEST(CategoryLines, NumbersAreNeverCutOrGlued) {
+    const struct {
+        double budget, spending;
+        const char* total;
+        const char* category;
+    } cases[] = {
+        {1234567, 0, "支出計 1234567       0", "食費   1234567       0"},
+        {200099000, 150108840, "支出計 200099000 150108840", "食費   200099000 150108840"},
+        {-12345678, -5, "支出計 -12345678      -5", "食費   -12345678      -5"},
+        {1234567890123, 0, "支出計 1234567890123       0", "食費   1234567890123       0"},
+        {1e20, 1e300, "支出計   1e+20  1e+300", "食費     1e+20  1e+300"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spendingTotalLine(c.budget, c.spending), QString::fromUtf8(c.total));
+        EXPECT_EQ(categoryLine(QStringLiteral("食費"), c.budget, c.spending),
+                  QString::fromUtf8(c.category));
+    }
+}
+
+// Codes 0, abc, 3.5, -1 and 17 of a hand-edited file: the balance deducts them, so the list
+// says how many and how much.
+TEST_F(CategoryReportTest, EntriesOfNoCategoryAreToldBelowTheList) {
+    fs.put("G039606.d20",
+           "\"0601繰越\",1,100\r\n\"0602a\",0,1\r\n\"0603b\",abc,20\r\n\"0604c\",3.5,300\r\n"
+           "\"0605d\",-1,4000\r\n\"0606e\",17,50000\r\n\"0607f\",16.0,7\r\n");
+    const CategoryReport report = categoryReport(dir, kJune96, "100");
+    EXPECT_EQ(report.uncounted,
+              (QStringList{"項目番号が1～16でない明細:", "5件 計 54321（集計外）"}));
+    EXPECT_EQ(categoryReport(dir, {"96", "05"}, "100").uncounted, QStringList()) << "none";
 }
 
 TEST_F(CategoryReportTest, FailuresListAndDrawNothing) {
@@ -54,12 +86,14 @@ TEST_F(CategoryReportTest, FailuresListAndDrawNothing) {
         const char* file;
         const char* content;  // nullptr: the file is missing
         QString failure;
+        QString explanation;
     } cases[] = {
-        {"category list missing", "menuna.dat", nullptr, "err=10"},
-        {"category line without a comma", "menuna.dat", "収入,\r\n食費\r\n", "err=10"},
-        {"budget missing", "yosan.d20", nullptr, "err=11"},
+        {"category list missing", "menuna.dat", nullptr, "err=10", "menuna.datがありません"},
+        {"category line without a comma", "menuna.dat", "収入,\r\n食費\r\n", "err=10",
+         "menuna.datの2行目にカンマがありません（項目名,品名…の形）"},
+        {"budget missing", "yosan.d20", nullptr, "err=11", "yosan.d20がありません"},
         {"budget of fewer records", "yosan.d20", "収入,0\r\n食費,100\r\n",
-         "yosan.d20とmenu.datの項目数がちがいます"},
+         "yosan.d20とmenu.datの項目数がちがいます", "yosan.d20とmenu.datの項目数がちがいます"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -70,6 +104,7 @@ TEST_F(CategoryReportTest, FailuresListAndDrawNothing) {
         }
         const CategoryReport report = categoryReport(dir, kJune96, "100");
         EXPECT_EQ(report.failure, c.failure) << c.name;
+        EXPECT_EQ(report.explanation, c.explanation) << c.name;
         EXPECT_TRUE(report.lines.isEmpty()) << c.name;
         EXPECT_TRUE(report.bars.empty()) << c.name;
     }
@@ -100,6 +135,8 @@ TEST(GraphFactor, WholeHundredsOfTheScaleMakeTheBars) {
         EXPECT_EQ(barLength(graphFactor(c.scale), 30000, false), c.bar) << c.scale;
     }
     EXPECT_EQ(barLength(1, 30000, true), 637);
+    EXPECT_EQ(barLength(1, 1e30, false), kLongestBar) << "beyond 64 bits";
+    EXPECT_EQ(barLength(1, -1e30, false), -kLongestBar);
 }
 
 TEST(MonthCaption, YearAndMonthWithoutLeadingZeros) {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <map>
 
-#include "ledger/editors/account_editor.h"
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
+#include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/editors/budget_editor.h"
 #include "ledger/editors/category_editor.h"
-#include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
@@ -20,6 +20,7 @@
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "support/crash_file_system.h"
+#include "support/entry_forms.h"
 #include "support/printers.h"
 #include "text/number.h"
 
@@ -65,17 +66,7 @@ MemoryFileSystem book() {
 }
 
 ledger::EntryForm entry(const QString& code, const QString& price) {
-    ledger::EntryForm form;
-    form.year = kFirst.year;
-    form.month = kFirst.month;
-    form.day = "12";
-    form.item = "振替";
-    form.code = code;
-    form.price = price;
-    form.account = 0;
-    form.other = 1;
-    form.otherName = "銀行";
-    return form;
+    return support::transferForm(kFirst, "12", price, code);
 }
 
 using Command = std::function<bool(const ledger::Book&)>;

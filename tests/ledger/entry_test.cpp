@@ -7,6 +7,7 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "text/number.h"
 
@@ -18,27 +19,12 @@ const text::MonthKey kToday{"96", "03"};
 
 // パン for 1500 under category 3 on 12 March 1996, cash.
 ledger::EntryForm expense() {
-    ledger::EntryForm form;
-    form.year = "96";
-    form.month = "03";
-    form.day = "12";
-    form.item = "パン";
-    form.code = "3";
-    form.price = "1500";
-    form.account = 0;
-    return form;
+    return support::expenseForm(kToday, "12", "パン", "3", "1500");
 }
 
 // 20000 from cash to 銀行 on the 25th.
 ledger::EntryForm transfer() {
-    ledger::EntryForm form = expense();
-    form.day = "25";
-    form.item = "振替";
-    form.code = "15";
-    form.price = "20000";
-    form.other = 1;
-    form.otherName = "銀行";
-    return form;
+    return support::transferForm(kToday, "25", "20000");
 }
 
 class Registering : public testing::Test {
@@ -304,5 +290,126 @@ INSTANTIATE_TEST_SUITE_P(Writes, TransferHalfFails,
                          testing::Values(HalfFailureCase{"OtherMonthFile", "G019603.d20"},
                                          HalfFailureCase{"OtherBalanceFile", "Z01"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A day typed as one digit is written as two, so that the date sort, the grid and the search
+// read the day the user meant; full-width digits are folded first.
+TEST_F(Registering, DayIsWrittenAsTwoDigits) {
+    const struct {
+        const char* typed;
+        const char* head;
+    } cases[] = {{"1", "0301"},  {"１", "0301"}, {"9", "0309"},   {" 7 ", "0307"},
+                 {"07", "0307"}, {"31", "0331"}, {"３１", "0331"}};
+    for (const auto& c : cases) {
+        SetUp();
+        ledger::EntryForm form = expense();
+        form.day = QString::fromUtf8(c.typed);
+        const ledger::Registration r = ledger::registerEntry(fake.book, kToday, form);
+        EXPECT_FALSE(r.beep) << c.typed << ' ' << r.message.toStdString();
+        EXPECT_EQ(fake.files.text("G009603.d20"),
+                  "\"0301繰越\",1, 5000\r\n\"" + QString::fromLatin1(c.head) + "パン\",3,1500\r\n")
+            << c.typed;
+    }
+}
+
+// The code is written as the number it is, so that a transfer's code is always "15" or "16".
+TEST_F(Registering, CodeIsWrittenAsItsNumber) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"3", "3"}, {"３", "3"}, {"03", "3"}, {" 3", "3"}};
+    for (const auto& c : cases) {
+        SetUp();
+        ledger::EntryForm form = expense();
+        form.code = QString::fromUtf8(c.typed);
+        const ledger::Registration r = ledger::registerEntry(fake.book, kToday, form);
+        EXPECT_FALSE(r.beep) << c.typed << ' ' << r.message.toStdString();
+        EXPECT_EQ(fake.files.text("G009603.d20"), "\"0301繰越\",1, 5000\r\n\"0312パン\"," +
+                                                      QString::fromLatin1(c.written) + ",1500\r\n")
+            << c.typed;
+    }
+}
+
+// A day that is not 1 to 31, a code that is not 1 to 16 and a head that ends in 繰越 (which
+// the next carry-forward would take for the carry-over line) are refused before anything
+// is written; the item stays in the form.
+INSTANTIATE_TEST_SUITE_P(
+    Heads, RegisteringRefuses,
+    testing::Values(RefusalCase{"DayZero", [](ledger::EntryForm& f) { f.day = "0"; },
+                                "日「0」は1から31までの日ではありません", false, false},
+                    RefusalCase{"DayDoubleZero", [](ledger::EntryForm& f) { f.day = "00"; },
+                                "日「00」は1から31までの日ではありません", false, false},
+                    RefusalCase{"Day32", [](ledger::EntryForm& f) { f.day = "32"; },
+                                "日「32」は1から31までの日ではありません", false, false},
+                    RefusalCase{"FullWidthDay32", [](ledger::EntryForm& f) { f.day = "３２"; },
+                                "日「３２」は1から31までの日ではありません", false, false},
+                    RefusalCase{"ThreeDigitDay", [](ledger::EntryForm& f) { f.day = "012"; },
+                                "日「012」は1から31までの日ではありません", false, false},
+                    RefusalCase{"LetterInDay", [](ledger::EntryForm& f) { f.day = "1a"; },
+                                "日「1a」は1から31までの日ではありません", false, false},
+                    RefusalCase{"SignedDay", [](ledger::EntryForm& f) { f.day = "-1"; },
+                                "日「-1」は1から31までの日ではありません", false, false},
+                    RefusalCase{"Code0", [](ledger::EntryForm& f) { f.code = "0"; },
+                                "項目の番号「0」は1から16ではありません", false, false},
+                    RefusalCase{"Code17", [](ledger::EntryForm& f) { f.code = "17"; },
+                                "項目の番号「17」は1から16ではありません", false, false},
+                    RefusalCase{"CodeNotANumber", [](ledger::EntryForm& f) { f.code = "abc"; },
+                                "項目の番号「abc」は1から16ではありません", false, false},
+                    RefusalCase{"CodeWithAFraction", [](ledger::EntryForm& f) { f.code = "3.5"; },
+                                "項目の番号「3.5」は1から16ではありません", false, false},
+                    RefusalCase{"NegativeCode", [](ledger::EntryForm& f) { f.code = "-1"; },
+                                "項目の番号「-1」は1から16ではありません", false, false},
+                    RefusalCase{"ItemEndingInCarryOver",
+                                [](ledger::EntryForm& f) {
+                                    f.code = "1";
+                                    f.item = "前月繰越";
+                                },
+                                "「前月繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+                                "別の名前にしてください",
+                                false, false},
+                    RefusalCase{"ItemCarryOverWithBlanksAfter",
+                                [](ledger::EntryForm& f) {
+                                    f.code = "3";
+                                    f.item = "繰越　";
+                                },
+                                "「繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+                                "別の名前にしてください",
+                                false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A transfer's heads end with the other account's name: one that ends in 繰越 is refused
+// on either side.
+TEST_F(Registering, TransferWithAnAccountNameEndingInCarryOverIsRefused) {
+    fake.files.put("口座名.dat", "次期繰越\r\n");
+    const auto before = fake.files.files;
+    const ledger::Registration out = ledger::registerEntry(fake.book, kToday, transfer());
+    EXPECT_TRUE(out.beep);
+    EXPECT_EQ(out.message,
+              "「振替>次期繰越」は「繰越」で終わるため繰越の行と見分けられません。"
+              "別の名前にしてください");
+    ledger::EntryForm in = transfer();
+    in.code = "16";
+    in.account = 1;
+    in.other = 0;
+    in.otherName = "現金";
+    EXPECT_TRUE(ledger::registerEntry(fake.book, kToday, in).beep);  // 振替>次期繰越 in cash
+    EXPECT_EQ(fake.files.files, before);
+}
+
+// What the window's registering, the command line's add and the statement import all pass
+// through: a head whose day is broken or that ends in 繰越 is never written.
+TEST_F(Registering, BookingRefusesAHeadItCouldNotReadBack) {
+    const auto before = fake.files.files;
+    for (const char* head : {"031給料", "0332給料", "03", "0312前月繰越", "0312繰越"}) {
+        const ledger::Registration r = ledger::bookEntry(
+            fake.book, kToday, {0, kToday, {QString::fromUtf8(head), "1", "100"}, -1});
+        EXPECT_TRUE(r.beep) << head;
+        EXPECT_FALSE(r.message.isEmpty()) << head;
+    }
+    EXPECT_EQ(fake.files.files, before);
+    // 繰越 inside an item is no carry-over.
+    EXPECT_FALSE(
+        ledger::bookEntry(fake.book, kToday, {0, kToday, {"0312繰越金の利息", "1", "100"}, -1})
+            .beep);
+}
 
 }  // namespace

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemCommandsLeaveFile,
                                          UnchangedCase{"AddEmpty", ledger::addItem, ""},
                                          UnchangedCase{"AddWithComma", ledger::addItem, "米,麦"},
                                          UnchangedCase{"AddNoCp932Form", ledger::addItem, "𠮷"},
+                                         UnchangedCase{"AddEndingInCarryOver", ledger::addItem,
+                                                       "前月繰越"},
                                          UnchangedCase{"ChooseUnknown", ledger::chooseItem, "肉"},
                                          UnchangedCase{"RemoveUnknown", ledger::removeItem, "肉"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -111,6 +113,16 @@ TEST_F(ItemList, ClickThenDoubleClickRemovesTheChosenItem) {
     ledger::chooseItem(dir, "食費", "肉");
     ledger::removeItem(dir, "食費", "肉");
     EXPECT_EQ(foodLine(), "食費,米,パン,,,,,,,,,,,,,,,,,,*");
+}
+
+// An item is what registering puts into a head: one ending in 繰越 is refused with a message.
+TEST_F(ItemList, AddingAnItemEndingInCarryOverSaysWhy) {
+    put("食費,米");
+    const ledger::ItemListChange change = ledger::addItem(dir, "食費", "前月繰越");
+    EXPECT_FALSE(change.shown);
+    EXPECT_EQ(
+        change.status.message,
+        "「前月繰越」は「繰越」で終わるため繰越の行と見分けられません。別の名前にしてください");
 }
 
 TEST_F(ItemList, EmptyCategoryMeansTheLastLine) {

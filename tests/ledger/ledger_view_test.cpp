@@ -46,22 +46,13 @@ TEST_F(LedgerViewTest, CodeSixteenAddsAndFifteenSubtracts) {
     EXPECT_EQ(view.rows, rows);
 }
 
-TEST_F(LedgerViewTest, PlainListingKeepsTheOrderWithoutBalances) {
-    data.write("G009603.d20", "\"0301x\",1,1000\r\n\"0302a\",3,300\r\n");
-    const LedgerView view = loadPlainListing(data.dataDir(fs), "00", {"96", "03"});
-    EXPECT_EQ(view.rows, (std::vector<QStringList>{{"02a", "300", "3"}, {"01x", "1000", "1"}}));
-    EXPECT_EQ(view.closing, 700);
-}
-
 TEST_F(LedgerViewTest, MissingMonthShowsOneNoDataRow) {
-    for (const LedgerView& view :
-         {load(), loadPlainListing(data.dataDir(fs), "00", {"96", "03"})}) {
-        EXPECT_FALSE(view.exists);
-        ASSERT_EQ(view.rows.size(), 1u);
-        EXPECT_EQ(view.rows[0].value(0), u"dataなし");
-        EXPECT_EQ(view.rows[0].value(1), u" ");
-        EXPECT_EQ(view.closing, 0);
-    }
+    const LedgerView view = load();
+    EXPECT_FALSE(view.exists);
+    ASSERT_EQ(view.rows.size(), 1u);
+    EXPECT_EQ(view.rows[0].value(0), u"dataなし");
+    EXPECT_EQ(view.rows[0].value(1), u" ");
+    EXPECT_EQ(view.closing, 0);
 }
 
 TEST_F(LedgerViewTest, EmptyMonthFileHasNoRows) {

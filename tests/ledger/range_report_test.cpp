@@ -31,7 +31,7 @@ protected:
 TEST_P(RangeReportTest, LaysOutTheBookByteForByte) {
     const LayoutCase& c = GetParam();
     const RangeReport report = rangeReport(dir, c.range, c.layout, kToday);
-    EXPECT_FALSE(report.reversed);
+    EXPECT_FALSE(report.refused);
     EXPECT_EQ(report.message, QString::fromUtf8(c.message));
     EXPECT_EQ(support::goldenDifference(text::encodeCp932(report.text).value_or("<no CP932 form>"),
                                         "range_report", QString::fromUtf8(c.golden)),
@@ -60,14 +60,70 @@ TEST_F(RangeReportTest, ShowsEachMonthWhileReading) {
     EXPECT_EQ(statuses, (QStringList{"95/11処理中", "95/12処理中", "96/01処理中", "96/02処理中"}));
 }
 
-TEST_F(RangeReportTest, ReversedRangeReadsNothing) {
-    int read = 0;
-    const RangeReport report = rangeReport(dir, rangeOfTexts(" 1996", "02", "1995", " 12"),
-                                           ReportLayout::Summary, kToday, [&](auto) { ++read; });
-    EXPECT_TRUE(report.reversed);
-    EXPECT_EQ(report.message, "範囲指定が間違っています");
-    EXPECT_EQ(report.text, QString());
-    EXPECT_EQ(read, 0);
+TEST_F(RangeReportTest, ReversedOrTooLongRangeReadsNothing) {
+    const struct {
+        const char* name;
+        ReportRange range;
+    } cases[] = {
+        {"reversed", {1996, 2, 1995, 12}},
+        {"1201 months", {1900, 1, 2000, 1}},
+        {"a year typed 20000", {1996, 1, 20000, 1}},
+    };
+    for (const auto& c : cases) {
+        int read = 0;
+        const RangeReport report =
+            rangeReport(dir, c.range, ReportLayout::Summary, kToday, [&](auto) { ++read; });
+        EXPECT_TRUE(report.refused) << c.name;
+        EXPECT_EQ(report.message, "範囲指定が間違っています") << c.name;
+        EXPECT_EQ(report.text, QString()) << c.name;
+        EXPECT_EQ(read, 0) << c.name;
+    }
+    EXPECT_EQ(rangeReport(dir, {1900, 2, 2000, 1}, ReportLayout::Summary, kToday).months, 1200);
+}
+
+TEST(RangeOfTexts, FourDigitYearsAndMonthsOneToTwelve) {
+    const struct {
+        const char* name;
+        const char* texts[4];
+        std::optional<ReportRange> range;
+        const char* message;
+    } cases[] = {
+        {"as the boxes fill themselves", {" 1995", " 11", "1996", "02"}, {{1995, 11, 1996, 2}}, ""},
+        {"full-width digits", {"１９９５", "１１", "１９９６", "２"}, {{1995, 11, 1996, 2}}, ""},
+        {"an empty year", {"", "11", "1996", "02"}, {}, "年と月をすべて入れてください"},
+        {"an empty month", {"1995", " ", "1996", "02"}, {}, "年と月をすべて入れてください"},
+        {"five digits", {"1995", "11", "20000", "02"}, {}, "年は4桁の数字で入れてください"},
+        {"an exponent", {"1e10", "11", "1996", "02"}, {}, "年は4桁の数字で入れてください"},
+        {"two digits", {"95", "11", "1996", "02"}, {}, "年は4桁の数字で入れてください"},
+        {"month 13", {"1995", "13", "1996", "02"}, {}, "月は1から12の数字で入れてください"},
+        {"month 0", {"1995", "11", "1996", "0"}, {}, "月は1から12の数字で入れてください"},
+    };
+    for (const auto& c : cases) {
+        const RangeChoice choice =
+            rangeOfTexts(QString::fromUtf8(c.texts[0]), QString::fromUtf8(c.texts[1]),
+                         QString::fromUtf8(c.texts[2]), QString::fromUtf8(c.texts[3]));
+        EXPECT_EQ(choice.message, QString::fromUtf8(c.message)) << c.name;
+        ASSERT_EQ(choice.range.has_value(), c.range.has_value()) << c.name;
+        if (c.range) {
+            EXPECT_EQ(choice.range->firstYear, c.range->firstYear) << c.name;
+            EXPECT_EQ(choice.range->firstMonth, c.range->firstMonth) << c.name;
+            EXPECT_EQ(choice.range->lastYear, c.range->lastYear) << c.name;
+            EXPECT_EQ(choice.range->lastMonth, c.range->lastMonth) << c.name;
+        }
+    }
+}
+
+// Sums beyond what 64 bits hold keep their value in every column.
+TEST(RangeReportTotals, NoTotalWraps) {
+    support::MemoryFileSystem fs;
+    const store::DataDir dir{&fs, {}};
+    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    fs.put("G009601.d20", "\"0102a\",2,9000000000000000000\r\n\"0103b\",2,9000000000000000000\r\n");
+    const RangeReport detail = rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Detail, kToday);
+    EXPECT_TRUE(detail.text.contains(u"支出計 18,000,000,000,000,000,000\r\n"))
+        << detail.text.toStdString();
+    const RangeReport table = rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Summary, kToday);
+    EXPECT_TRUE(table.text.contains(u"支出の合計  1.8e+19")) << table.text.toStdString();
 }
 
 TEST_F(RangeReportTest, MissingCategoryListLeavesTheNamesBlankAndSaysSo) {

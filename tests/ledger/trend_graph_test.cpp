@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "support/printers.h"
 
 namespace ledger {
@@ -18,8 +20,23 @@ TEST(TrendPoint, DateAsAYearWithFractionAndTotalInTenThousands) {
     EXPECT_DOUBLE_EQ(point.x, 1996 + 5.0 / 12 + 14.0 / 365);
     EXPECT_DOUBLE_EQ(point.y, 123.4567);
     EXPECT_DOUBLE_EQ(trendPoint("03-01-01   \\ 5").x, 2003) << "below 90 is 20yy";
+}
+
+// The total after the mark is read as a value: a decimal point is part of it.
+TEST(TrendPoint, TotalIsTheValueAfterTheYenMark) {
+    const struct {
+        const char* afterMark;
+        double y;
+    } cases[] = {
+        {" 1448520.16", 144.852016},  // registered from prices such as 98*1.08
+        {" 1234567", 123.4567},      {" 1234567 ", 123.4567},
+        {" 1,234,567", 0.0001},  // a comma ends the number
+        {" 12円", 0.0012},           {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(trendPoint(QStringLiteral("96/06/15   \\") + c.afterMark).y, c.y)
+            << c.afterMark;
     EXPECT_DOUBLE_EQ(trendPoint("96/06/15 1234").y, 0) << "no yen mark";
-    EXPECT_DOUBLE_EQ(trendPoint("96/06/15   \\-1,2.5").y, 0.0125) << "digits only";
 }
 
 TEST(TrendGraph, HorizontalScaleFromTheSpanOfYears) {
@@ -30,10 +47,7 @@ TEST(TrendGraph, HorizontalScaleFromTheSpanOfYears) {
         QStringList years;
     } cases[] = {
         {"span 3", {"96/01/01   \\ 1", "99/01/01   \\ 1"}, 166, {"96", "97", "98", "99"}},
-        {"span 3.5 rounds to 4",
-         {"96/01/01   \\ 1", "99/07/01   \\ 1"},
-         125,
-         {"96", "97", "98", "99"}},
+        {"span 3.5 itself", {"96/01/01   \\ 1", "99/07/01   \\ 1"}, 142, {"96", "97", "98", "99"}},
         {"span 5 over 99 to 00",
          {"96/01/01   \\ 1", "01/01/01   \\ 1"},
          100,
@@ -50,6 +64,33 @@ TEST(TrendGraph, HorizontalScaleFromTheSpanOfYears) {
         EXPECT_EQ(texts(graph->yearLabels), c.years) << c.name;
         EXPECT_EQ(graph->verticalGrid.size(), static_cast<size_t>(c.years.size())) << c.name;
     }
+}
+
+TEST(TrendGraph, EveryPointLiesInsideTheGrid) {
+    const struct {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"3.48 years", {"96/01/01   \\ 1000000", "99/06/25   \\ 1200000"}},
+        {"4.49 years", {"96/01/01   \\ 1000000", "00/06/28   \\ 1200000"}},
+        {"10.5 years", {"96/01/01   \\ 1000000", "06/07/01   \\ 9000000"}},
+        {"a total beyond 64 bits", {"96/01/01   \\ 1", "99/06/25   \\ 1e30"}},
+    };
+    for (const auto& c : cases) {
+        const auto graph = trendGraph(c.lines);
+        ASSERT_TRUE(graph) << c.name;
+        for (const QPoint& point : graph->points) {
+            EXPECT_TRUE(QRect(QPoint(600, 600), QPoint(7200, 4440)).contains(point))
+                << c.name << " " << point.x() << "," << point.y();
+        }
+        EXPECT_FALSE(graph->valueLabels.empty()) << c.name;
+    }
+}
+
+TEST(TrendGraph, TheValueAxisSaysItsUnit) {
+    const auto graph = trendGraph({"96/06/15   \\ 1600000"});
+    EXPECT_EQ(graph->unitLabel, (TrendLabel{{120, 1110 + 240}, "万円"}))
+        << "just below the highest value label";
 }
 
 TEST(TrendGraph, OnePointSpansThreeYearsAndThreeMillion) {

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ledger/editors/account_editor.h"
-#include "ledger/reports/balances.h"
 #include "ledger/change/book_change.h"
+#include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
 #include "ledger/editors/budget_editor.h"
 #include "ledger/editors/category_editor.h"
-#include "ledger/deletion.h"
-#include "ledger/entry.h"
 #include "ledger/editors/item_list.h"
+#include "ledger/entry.h"
+#include "ledger/reports/balances.h"
 #include "ledger/sort.h"
 #include "support/crash_file_system.h"
+#include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 
 namespace {
@@ -37,25 +38,11 @@ QString categoryList(const QString& foodName) {
 }
 
 ledger::EntryForm expense(const QString& month) {
-    ledger::EntryForm form;
-    form.year = "96";
-    form.month = month;
-    form.day = "20";
-    form.item = "パン";
-    form.code = "2";
-    form.price = "380";
-    form.account = 0;
-    return form;
+    return support::expenseForm({"96", month}, "20", "パン", "2", "380");
 }
 
 ledger::EntryForm transfer() {
-    ledger::EntryForm form = expense("03");
-    form.item = "振替";
-    form.code = "15";
-    form.price = "700";
-    form.other = 1;
-    form.otherName = "銀行";
-    return form;
+    return support::transferForm({"96", "03"}, "20", "700");
 }
 
 // Cash and 銀行 in March, cash also in January; February has no file yet.

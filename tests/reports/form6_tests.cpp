@@ -1,16 +1,23 @@
 #include "reports/form6.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/golden.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -33,7 +40,8 @@ class Form6Test : public QObject {
 
 private:
     QTemporaryDir data_;
-    QTemporaryDir current_;  // the current directory, where the export goes
+    QTemporaryDir current_;  // the current directory, where no export goes
+    std::unique_ptr<support::DocumentsFolder> documents_;
     QString before_;
     store::PosixFileSystem files_;
     std::unique_ptr<reports::Form6> form_;
@@ -58,12 +66,23 @@ private slots:
         QVERIFY(support::copyGoldenBook(QStringLiteral("range_report"), data_.path() + u'/'));
         before_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current_.path()));
+        documents_ = std::make_unique<support::DocumentsFolder>();
         form_ = std::make_unique<reports::Form6>(store::DataDir{&files_, data_.path() + u'/'});
         form_->show();
     }
     void cleanup() {
         form_.reset();
+        documents_.reset();
         QDir::setCurrent(before_);
+    }
+    // Answers the next question with the button `yes` or not, keeping what it asked.
+    void answerNextQuestion(bool yes, QString& asked) {
+        QTimer::singleShot(0, [yes, &asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
     }
 
     void opensOnTodaysMonthWithElevenYears() {
@@ -101,11 +120,122 @@ private slots:
 
         click("Command3");
         QCOMPARE(label5(), QString());
-        QFile exported(current_.filePath(QStringLiteral("MOZURA.TXT")));
+        QFile exported(documents_->filePath(QStringLiteral("MOZURA.TXT")));
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(),
                  support::goldenBytes(QStringLiteral("range_report"), golden) + "\r\n");
         QVERIFY(!QFile::exists(data_.filePath(QStringLiteral("MOZURA.TXT"))));
+        QVERIFY(!QFile::exists(current_.filePath(QStringLiteral("MOZURA.TXT"))));
+    }
+
+    void withoutADocumentsFolderTheExportGoesHome() {
+        documents_->remove();
+        click("Command3");
+        QVERIFY(QFile::exists(documents_->home() + QStringLiteral("/MOZURA.TXT")));
+    }
+
+    void replacingAnExportAsksFirst() {
+        const QString path = documents_->filePath(QStringLiteral("MOZURA.TXT"));
+        box()->setPlainText(QStringLiteral("一回目"));
+        click("Command3");
+        box()->setPlainText(QStringLiteral("二回目"));
+        QString asked;
+        answerNextQuestion(false, asked);
+        click("Command3");
+        QCOMPARE(asked, QStringLiteral("%1 はもうあります。置き換えますか？").arg(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("一回目\r\n"));
+        file.close();
+
+        answerNextQuestion(true, asked);
+        click("Command3");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("二回目\r\n"));
+
+        // A name with a folder is taken as it is.
+        support::control<QLineEdit>(form_.get(), "Text2")->setText(QStringLiteral("./here.txt"));
+        click("Command3");
+        QVERIFY(QFile::exists(current_.filePath(QStringLiteral("here.txt"))));
+    }
+
+    void theTablesWarningOutlivesTheExport() {
+        support::control<QRadioButton>(form_.get(), "Option2")->setChecked(true);
+        choose("1995", "05", "1996", "01");
+        click("Command4");
+        QCOMPARE(label5(), QStringLiteral("範囲を少なくめに!"));
+        click("Command3");
+        QCOMPARE(label5(), QStringLiteral("範囲を少なくめに!"));
+        QVERIFY(QFile::exists(documents_->filePath(QStringLiteral("MOZURA.TXT"))));
+    }
+
+    void eachPrintWithoutAPrinterIsANewPdfNamedByItsMonths() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+        choose("1995", "11", "1996", "02");
+        click("Command4");
+        click("Command1");
+        click("Command1");
+        for (const char* name : {"月指定_9511-9602.pdf", "月指定_9511-9602_2.pdf"})
+            QVERIFY2(QFileInfo(documents_->filePath(QString::fromUtf8(name))).size() > 0, name);
+        QCOMPARE(label5(), QStringLiteral("PDFに保存しました: ") +
+                               documents_->filePath(QStringLiteral("月指定_9511-9602_2.pdf")));
+    }
+
+    // A line four pages wide and more lines than a page holds: all of it is on paper.
+    void aPrintLosesNothingOfLongLines() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+        QString details = QStringLiteral("【食費　      86247】:");
+        for (int n = 1; n <= 120; ++n) details += QStringLiteral("%1ｽｰﾊﾟｰ(%2)").arg(n).arg(n * 7);
+        QStringList lines{details};
+        for (int n = 1; n <= 90; ++n) lines.append(QStringLiteral("行%1").arg(n));
+        box()->setPlainText(lines.join(u'\n'));
+        click("Command1");
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {documents_->filePath(QStringLiteral("月指定.pdf")), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        printed.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(printed.contains(QString(details).remove(u' ').remove(u'　')),
+                 qPrintable(printed.left(300)));
+        QVERIFY(printed.endsWith(QStringLiteral("行89行90")));
+    }
+
+    void yearsAreFourDigitsAndRangesAtMostAHundredYears_data() {
+        QTest::addColumn<QString>("fromYear");
+        QTest::addColumn<QString>("toYear");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a typo of five digits")
+            << "1996"
+            << "20000" << QStringLiteral("年は4桁の数字で入れてください");
+        QTest::newRow("an exponent") << "1e10"
+                                     << "1996" << QStringLiteral("年は4桁の数字で入れてください");
+        QTest::newRow("an empty year") << ""
+                                       << "1996" << QStringLiteral("年と月をすべて入れてください");
+        QTest::newRow("more than 1200 months")
+            << "1000"
+            << "9999" << QStringLiteral("範囲指定が間違っています");
+    }
+    void yearsAreFourDigitsAndRangesAtMostAHundredYears() {
+        QFETCH(QString, fromYear);
+        QFETCH(QString, toYear);
+        QFETCH(QString, message);
+        box()->setPlainText(QStringLiteral("前の集計"));
+        choose("1996", "01", "1996", "01");
+        support::control<ui::DropDownCombo>(form_.get(), "Combo1")->setEditText(fromYear);
+        support::control<ui::DropDownCombo>(form_.get(), "Combo3")->setEditText(toYear);
+        click("Command4");
+        QCOMPARE(label5(), message);
+        QCOMPARE(box()->toPlainText(), QString());
+    }
+
+    void aFullWidthYearIsReadAsTyped() {
+        choose("1996", "01", "1996", "01");
+        support::control<ui::DropDownCombo>(form_.get(), "Combo1")
+            ->setEditText(QStringLiteral("１９９５"));
+        click("Command4");
+        QCOMPARE(label5(), QString());
+        QVERIFY(box()->toPlainText().startsWith(QStringLiteral("【項　目　　小計】95年01月")));
     }
 
     void reversedRangeIsRefused() {
@@ -123,12 +253,14 @@ private slots:
         click("Command3");
         QCOMPARE(label5(), QStringLiteral("x.txtに書き込めませんでした"));
 
-        QFile old(current_.filePath(QStringLiteral("old.txt")));
+        QFile old(documents_->filePath(QStringLiteral("old.txt")));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("kept");
         old.close();
         name->setText(QStringLiteral("old.txt"));
         box()->setPlainText(QStringLiteral("食費 𠮷野家"));
+        QString asked;
+        answerNextQuestion(true, asked);
         click("Command3");
         QCOMPARE(label5(), QStringLiteral("「𠮷」は使えない文字です"));
         QVERIFY(old.open(QIODevice::ReadOnly));

@@ -14,19 +14,20 @@
 #include "reports/zengrph.h"
 #include "store/posix_file_system.h"
 #include "store/text_file.h"
+#include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/grid.h"
+#include "ui/twips.h"
 
 namespace {
 
 using ui::Shape;
 
-template <typename T>
-T* control(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
+using support::control;
 
 QByteArray listBytes(const QListWidget* list) {
     QStringList lines;
@@ -51,6 +52,13 @@ bool activate(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
+QString pdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    return pdftotext.waitForFinished() ? QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                       : QString();
+}
+
 void pressOn(QListWidget* list, int row) {
     QTest::mousePress(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
@@ -68,10 +76,14 @@ private slots:
     void form2BreakdownOnPressHiddenOnPress();
     void form2ShowsAFailureAlone();
     void form2PrintsTextIntoAPdfWithoutAPrinter();
+    void form2EmptiesTheBreakdownWithTheMonthAndFollowsTheKeyboard();
+    void form2SaysWhatNoCategoryCounts();
+    void form2ShowsEveryDigitOfWideTotals();
     void form7ListsOnceRegistersAndCloses();
     void form7KeepsItsWindowWhenTheAppendFails();
     void zengrphDrawsTheHistoryAnewOnEachActivation();
     void zengrphWithoutHistoryShowsTheEmptyFrame();
+    void zengrphPrintsLeaveTheirNoteOutOfTheNext();
 
 private:
     QString path(const QString& name) const { return prefix_ + name; }
@@ -172,33 +184,107 @@ void ReportsTest::form2ShowsAFailureAlone() {
     QCOMPARE(control<QListWidget>(form2.get(), "List1")->count(), 0);
 }
 
+// Each print a new file in the documents folder; the note of one print, which stays on the
+// window, is not in the next.
 void ReportsTest::form2PrintsTextIntoAPdfWithoutAPrinter() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    support::DocumentsFolder documents;
     auto form2 = openForm2({"96", "06"});
     QVERIFY(form2);
     pressOn(control<QListWidget>(form2.get(), "List1"), 2);
-    QTest::mouseClick(control<QPushButton>(form2.get(), "Command4"), Qt::LeftButton);
-    QDir::setCurrent(previous);
-
-    const QString pdf = path(QStringLiteral("項目別9606.pdf"));
+    auto* print = control<QPushButton>(form2.get(), "Command4");
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString pdf = documents.filePath(QStringLiteral("項目別_9606.pdf"));
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
-    QCOMPARE(form2->printedTexts().last(), QStringLiteral("PDFに保存しました: ") + pdf);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished());
-    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* expected :
-         {"項目別", "項目名をｸﾘｯｸすると内訳を表示", "96年6月", "食費", "30000", "7300", "支出計",
-          "12399678", "[現金]", "0625洗剤( 480)", "[郵便局]"})
-        QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+    const QStringList note{QStringLiteral("PDFに保存しました:"), pdf};
+    QCOMPARE(form2->printedTexts().mid(form2->printedTexts().size() - 2), note);
+    QVERIFY(activate(form2.get()));
+    QCOMPARE(form2->printedTexts().mid(form2->printedTexts().size() - 2), note);
+
+    pressOn(control<QListWidget>(form2.get(), "List1"), 2);
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString second = documents.filePath(QStringLiteral("項目別_9606_2.pdf"));
+    QVERIFY2(QFile::exists(second), qPrintable(second));
+    QCOMPARE(form2->printedTexts().last(), second);
+    for (const QString& file : {pdf, second}) {
+        const QString printed = pdfText(file);
+        for (const char* expected :
+             {"項目別", "項目名をｸﾘｯｸすると内訳を表示", "96年6月", "食費", "30000", "7300",
+              "支出計", "12399678", "[現金]", "0625洗剤( 480)", "[郵便局]"})
+            QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY2(!printed.contains(QStringLiteral("PDFに保存")), qPrintable(printed));
+    }
+}
+
+void ReportsTest::form2EmptiesTheBreakdownWithTheMonthAndFollowsTheKeyboard() {
+    auto form2 = openForm2({"96", "06"});
+    QVERIFY(form2);
+    auto* list1 = control<QListWidget>(form2.get(), "List1");
+    auto* list2 = control<QListWidget>(form2.get(), "List2");
+    pressOn(list1, 1);
+    QVERIFY(list2->count() > 0);
+    for (const char* step : {"Command2", "Command1"}) {
+        pressOn(list1, 1);
+        QVERIFY(list2->count() > 0);
+        QTest::mouseClick(control<QPushButton>(form2.get(), step), Qt::LeftButton);
+        QCOMPARE(list2->count(), 0);
+    }
+    pressOn(list1, 1);
+    form2->handOver({"96", "05"});
+    QVERIFY(activate(form2.get()));
+    QCOMPARE(list2->count(), 0);
+
+    form2->handOver({"96", "06"});
+    QVERIFY(activate(form2.get()));
+    pressOn(list1, 1);
+    QVERIFY(list1->hasFocus());
+    QTest::keyClick(list1, Qt::Key_Down);
+    QCOMPARE(list1->currentRow(), 2);
+    QCOMPARE(support::goldenDifference(listBytes(list2), "category_report", "breakdown_3.txt"),
+             QString());
+    QTest::keyClick(list1, Qt::Key_Up);
+    QCOMPARE(support::goldenDifference(listBytes(list2), "category_report", "breakdown_2.txt"),
+             QString());
+}
+
+void ReportsTest::form2ShowsEveryDigitOfWideTotals() {
+    QFile budget(path("yosan.d20"));
+    QVERIFY(budget.open(QIODevice::ReadOnly));
+    QByteArray bytes = budget.readAll().replace("c14,12345678", "c14,200000000");
+    budget.close();
+    QVERIFY(budget.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    budget.write(bytes);
+    budget.close();
+    auto form2 = openForm2({"96", "06"});
+    QVERIFY(form2);
+    auto* list1 = control<QListWidget>(form2.get(), "List1");
+    QCOMPARE(list1->item(14)->text(), QStringLiteral("支出計 200054000 1246655"));
+    const QFontMetrics metrics(list1->font());
+    for (int row = 0; row < list1->count(); ++row) {
+        const QString line = list1->item(row)->text();
+        QVERIFY2(metrics.horizontalAdvance(line) <= list1->viewport()->width(), qPrintable(line));
+    }
+}
+
+void ReportsTest::form2SaysWhatNoCategoryCounts() {
+    QFile file(path("G039606.d20"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"0602a\",0,1\r\n\"0606e\",17,50000\r\n");
+    file.close();
+    auto form2 = openForm2({"96", "06"});
+    QVERIFY(form2);
+    const QStringList note{QStringLiteral("項目番号が1～16でない明細:"),
+                           QStringLiteral("2件 計 50001（集計外）")};
+    QCOMPARE(form2->printedTexts().mid(0, 2), note);
+    // Below the list, inside the window.
+    const QPoint at = form2->shapes().back().a;
+    QVERIFY(ui::twipsToPixels(at.y() + 240, form2->logicalDpiY()) <= form2->height());
 }
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
-    ledger::UndoHistory history(fs_);
-    reports::Form7 form7(data_, history);
+    support::WindowBook opened(fs_, prefix_);
+    reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
     QVERIFY2(grid, "Grid1");
@@ -231,8 +317,8 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
     support::FaultyFileSystem failing(1);
-    ledger::UndoHistory history(failing);
-    reports::Form7 form7({&failing, prefix_}, history);
+    support::WindowBook opened(failing, prefix_);
+    reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
     const QByteArray before = bytes(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
@@ -254,7 +340,8 @@ void ReportsTest::zengrphDrawsTheHistoryAnewOnEachActivation() {
     QVERIFY(activate(&graph));
     const QColor ink = graph.palette().color(QPalette::WindowText);
     const QColor grid(6, 0, 0);
-    QCOMPARE(graph.printedTexts(), (QStringList{"96", "97", "98", "99", " 200", " 300", " 400"}));
+    QCOMPARE(graph.printedTexts(),
+             (QStringList{"96", "97", "98", "99", " 200", " 300", " 400", "万円"}));
     std::vector<Shape> drawn;
     for (const Shape& shape : graph.shapes())
         if (shape.kind != Shape::Text) drawn.push_back(shape);
@@ -287,6 +374,27 @@ void ReportsTest::zengrphWithoutHistoryShowsTheEmptyFrame() {
     QCOMPARE(graph.shapes().front(),
              (Shape{Shape::Box, {600, 600}, {7200, 4440}, 0, QColor(6, 0, 0), {}}));
     QCOMPARE(graph.printedTexts().first(), QStringLiteral("登録された合計がありません"));
+}
+
+void ReportsTest::zengrphPrintsLeaveTheirNoteOutOfTheNext() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
+    support::DocumentsFolder documents;
+    QFile history(path("全合計.dat"));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    history.write("96/06/15   \\ 1448520.16\r\n");
+    history.close();
+    reports::zengrph graph(data_);
+    QVERIFY(activate(&graph));
+    auto* print = control<QPushButton>(&graph, "Command2");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString second = documents.filePath(QStringLiteral("全合計の推移_2.pdf"));
+    QCOMPARE(graph.printedTexts().last(), second);
+    QVERIFY(activate(&graph));
+    QCOMPARE(graph.printedTexts().last(), second);
+    const QString printed = pdfText(second);
+    QVERIFY2(printed.contains(QStringLiteral("万円")), qPrintable(printed));
+    QVERIFY2(!printed.contains(QStringLiteral("PDFに保存")), qPrintable(printed));
 }
 
 QTEST_MAIN(ReportsTest)
