@@ -78,6 +78,7 @@ BookLocation locateBook(store::FileSystem& fs, const BookSearch& search) {
     if (!search.data.isEmpty()) return inFolder(fs, asFolder(search.data));
     if (holdsFile(fs, kEnvName) || holdsFile(fs, store::categoryFilePath({&fs, {}})))
         return inFolder(fs, {});
+    if (search.userFolder.isEmpty()) return found(fs, {});
     if (!fs.list(search.userFolder)) {
         const store::Status made = makeUserFolder(fs, search.userFolder, search.templateDir);
         if (!made) return {search.userFolder, made};
@@ -86,10 +87,9 @@ BookLocation locateBook(store::FileSystem& fs, const BookSearch& search) {
 }
 
 QString userBookFolder(const QString& xdgDataHome, const QString& home) {
-    const QString dataHome = xdgDataHome.startsWith(u'/')
-                                 ? asFolder(xdgDataHome)
-                                 : asFolder(home) + QStringLiteral(".local/share/");
-    return dataHome + QStringLiteral("mozura/");
+    if (xdgDataHome.startsWith(u'/')) return asFolder(xdgDataHome) + QStringLiteral("mozura/");
+    if (!home.startsWith(u'/')) return {};
+    return asFolder(home) + QStringLiteral(".local/share/mozura/");
 }
 
 QString installedTemplateDir() {

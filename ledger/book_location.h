@@ -8,7 +8,7 @@ namespace ledger {
 // Where a run looks for its book.
 struct BookSearch {
     QString data;         // the folder given on the command line; empty when none was
-    QString userFolder;   // the user's own folder, with its final '/'
+    QString userFolder;   // the user's own folder, with its final '/'; empty for none
     QString templateDir;  // the installed data directory template, with its final '/'
 };
 
@@ -26,7 +26,7 @@ struct BookLocation {
 BookLocation locateBook(store::FileSystem& fs, const BookSearch& search);
 
 // The user's folder: "mozura" in the XDG data home, which is ~/.local/share unless
-// $XDG_DATA_HOME is an absolute path.
+// $XDG_DATA_HOME is an absolute path; none without an absolute home either.
 QString userBookFolder(const QString& xdgDataHome, const QString& home);
 
 // The template installed beside the running program (share/mozura/data beside its bin/).

@@ -108,6 +108,11 @@ rm "$folder/mozu.env"
 (cd "$work/nowhere" && XDG_DATA_HOME="$work/xdg" "$work/usr/bin/mozura-cli" check > /dev/null)
 [ -f "$work/xdg/mozura/mozu.env" ] || fail "XDG_DATA_HOME not used"
 
+# Without a home there is no user's book, and nothing is made here.
+! (cd "$work/nowhere" && env -u HOME -u XDG_DATA_HOME "$work/usr/bin/mozura-cli" check 2> /dev/null) ||
+  fail "a book was found without a home"
+[ -z "$(ls -A "$work/nowhere")" ] || fail "made files without a home"
+
 # The help and the version need neither a book nor a display.
 for program in mozura mozura-cli; do
   for option in --help --version; do
