@@ -15,6 +15,7 @@ namespace {
 
 const QString kEnvName = QStringLiteral("mozu.env");
 
+// A folder path with its final slash; "" stays the current directory.
 QString asFolder(QString path) {
     if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
     return path;
@@ -24,7 +25,8 @@ bool holdsFile(store::FileSystem& fs, const QString& path) {
     return fs.exists(path) == store::Existence::present;
 }
 
-BookLocation found(store::FileSystem& fs, const QString& prefix) {
+// The book whose files start with `prefix`, or why it is none.
+BookLocation bookAt(store::FileSystem& fs, const QString& prefix) {
     if (holdsFile(fs, store::categoryFilePath({&fs, prefix}))) return {prefix, {}};
     return {prefix,
             store::Status::failure(
@@ -35,9 +37,9 @@ BookLocation found(store::FileSystem& fs, const QString& prefix) {
 
 // The book named by the "mozu.env" in `folder`, or the folder itself when it has none.
 BookLocation inFolder(store::FileSystem& fs, const QString& folder) {
-    if (!holdsFile(fs, folder + kEnvName)) return found(fs, folder);
+    if (!holdsFile(fs, folder + kEnvName)) return bookAt(fs, folder);
     const QString prefix = store::readDataDirPrefix(fs, folder + kEnvName);
-    return found(fs, prefix.startsWith(u'/') ? prefix : folder + prefix);
+    return bookAt(fs, prefix.startsWith(u'/') ? prefix : folder + prefix);
 }
 
 void makeParents(store::FileSystem& fs, const QString& folder) {
@@ -78,7 +80,7 @@ BookLocation locateBook(store::FileSystem& fs, const BookSearch& search) {
     if (!search.data.isEmpty()) return inFolder(fs, asFolder(search.data));
     if (holdsFile(fs, kEnvName) || holdsFile(fs, store::categoryFilePath({&fs, {}})))
         return inFolder(fs, {});
-    if (search.userFolder.isEmpty()) return found(fs, {});
+    if (search.userFolder.isEmpty()) return bookAt(fs, {});
     if (!fs.list(search.userFolder)) {
         const store::Status made = makeUserFolder(fs, search.userFolder, search.templateDir);
         if (!made) return {search.userFolder, made};
