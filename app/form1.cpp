@@ -139,7 +139,9 @@ void Form1::buildMenu() {
     mnupr->setObjectName(QStringLiteral("mnupr"));
     mnukongetu = menuAction(print, "mnukongetu", QStringLiteral("現表示の印刷"));
     mnutukigoto = menuAction(print, "mnutukigoto", QStringLiteral("月指定印刷"));
-    print->addActions({mnukongetu, mnutukigoto});
+    mnunenkan = menuAction(print, "mnunenkan", QStringLiteral("年間集計…"));
+    mnucsv = menuAction(print, "mnucsv", QStringLiteral("CSVに書き出す…"));
+    print->addActions({mnukongetu, mnutukigoto, mnunenkan, mnucsv});
 
     komenu = menuAction(this, "komenu", QStringLiteral("項目別"));
     bar->addAction(komenu);
@@ -149,7 +151,8 @@ void Form1::buildMenu() {
     mnuzan->setObjectName(QStringLiteral("mnuzan"));
     zanmenu = menuAction(balances, "zanmenu", QStringLiteral("残高表示、合計登録"));
     suimenu = menuAction(balances, "suimenu", QStringLiteral("合計の推移"));
-    balances->addActions({zanmenu, suimenu});
+    mnuzansuii = menuAction(balances, "mnuzansuii", QStringLiteral("残高の推移（記入から）"));
+    balances->addActions({zanmenu, suimenu, mnuzansuii});
 
     QMenu* search = bar->addMenu(QStringLiteral("検索"));
     kensaku = search->menuAction();

@@ -119,10 +119,13 @@ public:
     QAction* mnupr;
     QAction* mnukongetu;
     QAction* mnutukigoto;
+    QAction* mnunenkan;  // a year's table
+    QAction* mnucsv;     // every entry as CSV
     QAction* komenu;
     QAction* mnuzan;
     QAction* zanmenu;
     QAction* suimenu;
+    QAction* mnuzansuii;  // the balance history computed from the entries
     QAction* kensaku;
     QAction* mnuhinken;
     QAction* mnukensaku;

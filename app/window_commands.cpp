@@ -1,17 +1,24 @@
 #include "app/window_commands.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/form1.h"
+#include "ledger/reports/entry_export.h"
 #include "reports/form2.h"
 #include "reports/form6.h"
 #include "reports/form7.h"
+#include "reports/nenkan.h"
+#include "reports/zansuii.h"
 #include "reports/zengrph.h"
 #include "settings/form3.h"
 #include "settings/form4.h"
 #include "settings/form5.h"
 #include "settings/form8.h"
+#include "text/month.h"
+#include "ui/book_command.h"
+#include "ui/export_file_choice.h"
 
 namespace app {
 
@@ -23,6 +30,14 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     connect(main->suimenu, &QAction::triggered, this, [this] {
         open(zengrph_, [this] { return new reports::zengrph(main_->session().dir, main_); });
     });
+    connect(main->mnuzansuii, &QAction::triggered, this, [this] {
+        open(zansuii_, [this] {
+            return new reports::zansuii(main_->session().dir, main_->session().startMonth, main_);
+        });
+    });
+    connect(main->mnunenkan, &QAction::triggered, this,
+            [this] { openYearTable(text::calendarYear(main_->nen->text())); });
+    connect(main->mnucsv, &QAction::triggered, this, &WindowCommands::exportEntries);
     connect(main->kozahen, &QAction::triggered, this, [this] {
         open(form3_, [this] { return new settings::Form3(main_->session(), main_); });
     });
@@ -67,8 +82,34 @@ void WindowCommands::openForm2() {
         return new reports::Form2(
             main_->session().dir, [this] { return main_->session().graphScale; }, main_);
     });
+    connect(form2, &reports::Form2::yearTableAsked, this, &WindowCommands::openYearTable,
+            Qt::UniqueConnection);
     form2->handOver({.year = main_->nen->text(), .month = main_->gatu->text()});
     present(form2);
+}
+
+// An open table moves to the year asked for.
+void WindowCommands::openYearTable(int year) {
+    reports::nenkan* window = create(
+        nenkan_, [this, year] { return new reports::nenkan(main_->session().dir, year, main_); });
+    window->showYear(year);
+    present(window);
+}
+
+// Every entry of the book, into the file the user names.
+void WindowCommands::exportEntries() {
+    const auto path =
+        ui::chooseExportFile(main_, *main_->session().dir.fs, QStringLiteral("CSVに書き出す"),
+                             QStringLiteral("MOZURA.csv"));
+    if (!path) return;
+    const ledger::EntryExport exported = ledger::exportEntryCsv(
+        main_->session().dir, std::nullopt, *path, ledger::CsvEncoding::Utf8WithBom);
+    ui::showOutcome(
+        main_->Label12,
+        exported.status
+            ? QStringLiteral("%1 件の明細を %2 に書き出しました").arg(exported.entries).arg(*path)
+            : exported.status.message,
+        !exported.status);
 }
 
 // Modal: while the book's files are being put back, no other window writes them.

@@ -7,6 +7,8 @@ namespace reports {
 class Form2;
 class Form6;
 class Form7;
+class nenkan;
+class zansuii;
 class zengrph;
 }  // namespace reports
 
@@ -36,6 +38,8 @@ private:
     void present(QWidget* window);
     void openForm2();
     void openForm8();
+    void openYearTable(int year);
+    void exportEntries();
 
     Form1* main_;
     QPointer<reports::Form2> form2_;
@@ -45,6 +49,8 @@ private:
     QPointer<reports::Form6> form6_;
     QPointer<reports::Form7> form7_;
     QPointer<reports::zengrph> zengrph_;
+    QPointer<reports::zansuii> zansuii_;
+    QPointer<reports::nenkan> nenkan_;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "ledger/book.h"
 #include "ledger/reports/search.h"
 #include "store/account_file.h"
+#include "store/budget_file.h"
 #include "store/category_file.h"
 #include "store/month_file.h"
 #include "text/clock.h"
@@ -92,9 +93,47 @@ void BM_CliReportTenYears_Baseline(benchmark::State& state) {
     }
 }
 
+// Two years of month-end balances over forty years of files.
+void BM_CliHistoryTwoYears(benchmark::State& state) {
+    fortyYears();
+    for (auto _ : state)
+        if (runCli({"history", "2501", "2612"}) != 0) state.SkipWithError("history failed");
+}
+
+// The directory listed, and the files of the 24 months and of the month before them read
+// without parsing.
+void BM_CliHistoryTwoYears_Baseline(benchmark::State& state) {
+    fortyYears();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fortyYears().files.list(fortyYears().dir.directory()));
+        readMonths(25);
+    }
+}
+
+void BM_CliAnnualYear(benchmark::State& state) {
+    fortyYears();
+    for (auto _ : state)
+        if (runCli({"annual", "2026"}) != 0) state.SkipWithError("annual failed");
+}
+
+// The category list, the budget and the files of the twelve months, read without parsing.
+void BM_CliAnnualYear_Baseline(benchmark::State& state) {
+    fortyYears();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            fortyYears().files.read(store::categoryFilePath(fortyYears().dir)));
+        benchmark::DoNotOptimize(fortyYears().files.read(store::budgetFilePath(fortyYears().dir)));
+        readMonths(12);
+    }
+}
+
 BENCHMARK(BM_CliSearchItem40Years)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliSearchItem40Years_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliReportTenYears)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliReportTenYears_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliHistoryTwoYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliHistoryTwoYears_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliAnnualYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliAnnualYear_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -111,6 +111,9 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addReport(app, commands);
     addCheck(app, commands);
     addBackups(app, commands);
+    addHistory(app, commands);
+    addAnnual(app, commands);
+    addExport(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

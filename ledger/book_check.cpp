@@ -116,10 +116,14 @@ double sum(const std::vector<double>& amounts) {
 }
 
 // Compares each carry-over line with the balance that carrying forward from the first month
-// would write, and returns the closing balance of the last month so derived. The sums run in
+// would write, and returns the closing balance of each month so derived. The sums run in
 // file order, as the carry-forward adds them.
-double checkChain(const QString& account, const Chain& chain, std::vector<Mismatch>& out) {
-    double closing = chain.amounts.empty() ? 0 : sum(chain.amounts.front().amounts);
+std::vector<double> checkChain(const QString& account, const Chain& chain,
+                               std::vector<Mismatch>& out) {
+    std::vector<double> closings;
+    if (chain.amounts.empty()) return closings;
+    double closing = sum(chain.amounts.front().amounts);
+    closings.push_back(closing);
     for (size_t i = 1; i < chain.months.size(); ++i) {
         const MonthAmounts& month = chain.amounts[i];
         // The balance as the carry-over line holds it once written.
@@ -137,8 +141,9 @@ double checkChain(const QString& account, const Chain& chain, std::vector<Mismat
             derived += line.income ? carried : -carried;
         }
         closing = derived;
+        closings.push_back(closing);
     }
-    return closing;
+    return closings;
 }
 
 QString accountMonth(const Mismatch& m) {
@@ -169,12 +174,25 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
         for (size_t i = 0; i < chain->months.size(); ++i)
             for (const QString& head : chain->amounts[i].badDayHeads)
                 check.badDays.push_back({account, chain->months[i], head});
-        const double closing = checkChain(account, *chain, check.mismatches);
+        const std::vector<double> closings = checkChain(account, *chain, check.mismatches);
         if (chain->months.empty() || !(chain->months.back() == current)) continue;
-        if (!sameAmount(*balance, closing))
-            check.mismatches.push_back({account, current, true, *balance, closing});
+        if (!sameAmount(*balance, closings.back()))
+            check.mismatches.push_back({account, current, true, *balance, closings.back()});
     }
     return check;
+}
+
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last) {
+    ChainClosings result;
+    const auto chain = readChain(dir, account, last, kWholeChain,
+                                 oldestOf(oldestMonths(dir), account), result.status);
+    if (!chain) return result;
+    std::vector<Mismatch> mismatches;
+    const std::vector<double> closings = checkChain(account, *chain, mismatches);
+    for (size_t i = 0; i < closings.size(); ++i)
+        result.months.push_back({chain->months[i], closings[i]});
+    return result;
 }
 
 QString checkSummary(const BookCheck& check) {

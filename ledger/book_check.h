@@ -42,6 +42,19 @@ inline constexpr int kWholeChain = std::numeric_limits<int>::max();
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current,
                     int months = kWholeChain);
 
+// The closing balance of each month file of an account's chain ending at `last`, oldest
+// first, as carrying forward from the chain's first month derives them.
+struct MonthClosing {
+    text::MonthKey month;
+    double closing = 0;
+};
+struct ChainClosings {
+    store::Status status;  // a file that could not be read
+    std::vector<MonthClosing> months;
+};
+ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
+                            const text::MonthKey& last);
+
 // What start-up checks: the carry-over into the current month and the balance files, which
 // every new month and every entry touches; the whole chain is checked on request.
 inline constexpr int kStartupCheckMonths = 2;

@@ -51,12 +51,13 @@ Form2::Form2(const store::DataDir& dir, std::function<QString()> graphScale, QWi
     Command2 = ui::button(this, "Command2", QStringLiteral("+"), 5040, 360, 375, 375);
     Command3 = ui::button(this, "Command3", QStringLiteral("EXIT"), 5520, 360, 615, 375);
     Command4 = ui::button(this, "Command4", QStringLiteral("印刷"), 6720, 0, 615, 375);
+    Command5 = ui::button(this, "Command5", QStringLiteral("年間集計…"), 7440, 0, 1335, 375);
     List1 = ui::make<QListWidget>(this, "List1", 240, 480, 3135, 4350);
     List1->setFont(ui::namedFont(QStringLiteral("標準ゴシック"), kListPoints));
     List1->setUniformItemSizes(true);
     List2 = ui::make<QListWidget>(this, "List2", 6000, 360, 2775, 4080);
     List2->hide();
-    ui::chainTabOrder({Text1, List1, Command1, Command2, List2, Command3, Command4});
+    ui::chainTabOrder({Text1, List1, Command1, Command2, List2, Command3, Command4, Command5});
     // Room for two lines below the category list: the entries in no category.
     ui::growToShow(this, this, ui::twipsToPixels(kNoteLinesTwips, logicalDpiY()));
     // The bars stand right of the category list, so that list grows downwards only.
@@ -73,6 +74,8 @@ Form2::Form2(const store::DataDir& dir, std::function<QString()> graphScale, QWi
     });
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &Form2::printPage);
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { emit yearTableAsked(text::calendarYear(month_.year)); });
     ui::EventHook::install(List1, [this](QEvent* event) {
         if (event->type() == QEvent::FocusIn) showBreakdown(selectedRow());
         return false;

@@ -32,8 +32,12 @@ public:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* Command4;
+    QPushButton* Command5;  // the year's table of the month shown
     QListWidget* List1;
     QListWidget* List2;
+
+signals:
+    void yearTableAsked(int year);
 
 protected:
     bool event(QEvent* event) override;

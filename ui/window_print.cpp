@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
+#include <QTableView>
 
 #include "ui/canvas.h"
 
@@ -70,6 +71,32 @@ void paintList(QPainter& painter, const QListWidget& list, const QRect& box) {
     painter.restore();
 }
 
+// The cells the grid shows, where it shows them, with their alignment and background.
+void paintTable(QPainter& painter, const QTableView& table, const QRect& box) {
+    paintFrame(painter, box, table.palette().color(QPalette::Base));
+    const QAbstractItemModel* model = table.model();
+    if (!model) return;
+    const QRect view = table.viewport()->geometry().translated(box.topLeft());
+    painter.save();
+    painter.setClipRect(view);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QRect cell = table.visualRect(index).translated(view.topLeft());
+            if (!cell.intersects(view)) continue;
+            const QVariant background = model->data(index, Qt::BackgroundRole);
+            if (background.canConvert<QColor>()) painter.fillRect(cell, background.value<QColor>());
+            painter.setPen(QColor(Qt::lightGray));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+            painter.setPen(table.palette().color(QPalette::Text));
+            painter.drawText(cell.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                             model->data(index, Qt::TextAlignmentRole).toInt(),
+                             model->data(index, Qt::DisplayRole).toString());
+        }
+    }
+    painter.restore();
+}
+
 void paintControl(QPainter& painter, const QWidget& control) {
     const QRect box = control.geometry();
     painter.setFont(scalableFont(control));
@@ -81,6 +108,8 @@ void paintControl(QPainter& painter, const QWidget& control) {
         paintLineEdit(painter, *edit, box);
     } else if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
         paintList(painter, *list, box);
+    } else if (const auto* table = qobject_cast<const QTableView*>(&control)) {
+        paintTable(painter, *table, box);
     } else {
         paintFrame(painter, box, control.palette().color(QPalette::Base));
     }

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,7 +16,9 @@
 
 #include "app/form1.h"
 #include "reports/form2.h"
+#include "reports/nenkan.h"
 #include "support/controls.h"
+#include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
@@ -67,6 +70,8 @@ private slots:
     void menuOpensOneWindowAndClosingReturnsToCash_data();
     void menuOpensOneWindowAndClosingReturnsToCash();
     void komenuHandsOverTheMonthShown();
+    void form2OpensTheYearTableOfItsMonth();
+    void csvMenuWritesEveryEntryIntoTheFileNamed();
     void categoryEditorChecksLinesSavesAndCloses();
     void accountEditorCreatesFilesOrShowsTheLimit();
     void accountEditorAsksBeforeNamesMove();
@@ -129,8 +134,8 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("komenu opens Form2")
         << "komenu"
         << "Form2"
-        << "項目別"
-        << QStringList{"Text1", "List1", "Command1", "Command2", "List2", "Command3", "Command4"};
+        << "項目別" << QStringList{"Text1", "List1",    "Command1", "Command2",
+                                   "List2", "Command3", "Command4", "Command5"};
     QTest::newRow("zanmenu opens Form7")
         << "zanmenu"
         << "Form7"
@@ -138,6 +143,16 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash_data() {
     QTest::newRow("suimenu opens zengrph") << "suimenu"
                                            << "zengrph"
                                            << "全合計の推移" << QStringList{"Command1", "Command2"};
+    QTest::newRow("mnuzansuii opens zansuii")
+        << "mnuzansuii"
+        << "zansuii"
+        << "残高の推移（記入から）"
+        << QStringList{"Text1", "Text2", "Command3", "Command2", "List1", "Command1"};
+    QTest::newRow("mnunenkan opens nenkan")
+        << "mnunenkan"
+        << "nenkan"
+        << "年間集計" << QStringList{"Text1",  "Command1", "Command2", "Grid1",
+                                     "Combo1", "Command3", "Command4", "Command5"};
     QTest::newRow("kozahen opens Form3")
         << "kozahen"
         << "Form3"
@@ -194,6 +209,67 @@ void WindowsTest::komenuHandsOverTheMonthShown() {
     QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(choose("komenu", QStringLiteral("Form2")), first);
     QCOMPARE(first->month().key(), QStringLiteral("9605"));
+}
+
+void WindowsTest::form2OpensTheYearTableOfItsMonth() {
+    main_->nen->setText(QStringLiteral("99"));
+    main_->gatu->setText(QStringLiteral("12"));
+    auto* form2 = qobject_cast<reports::Form2*>(choose("komenu", QStringLiteral("Form2")));
+    QVERIFY(form2);
+    QTest::mouseClick(form2->Command5, Qt::LeftButton);
+    QTRY_VERIFY(openWindow(QStringLiteral("nenkan")));
+    auto* table = qobject_cast<reports::nenkan*>(openWindow(QStringLiteral("nenkan")));
+    QVERIFY(table);
+    QCOMPARE(table->year(), 1999);
+    QCOMPARE(windowsNamed(QStringLiteral("nenkan")), 1);
+}
+
+// A name without a folder goes into the documents folder; a file there is replaced only when
+// the user agrees.
+void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
+    support::DocumentsFolder documents;
+    write("G002603.d20", "\"0305\x83\x70\x83\x93\",2,300\r\n");  // パン
+    const QString csv = documents.filePath(QStringLiteral("entries.csv"));
+    QString proposed;
+    QString question;
+    const auto answer = [&](bool replace) {
+        QTimer::singleShot(0, [&, replace] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("entries.csv"));
+            QTimer::singleShot(0, [&, replace] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->accept();
+        });
+    };
+    auto* mnucsv = main_->findChild<QAction*>(QStringLiteral("mnucsv"));
+    answer(true);
+    mnucsv->trigger();
+    QCOMPARE(proposed, QStringLiteral("MOZURA.csv"));
+    QVERIFY(question.isEmpty());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") +
+                                 QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
+                                                "2026-03-05,現金,c2,パン,300,,\r\n")
+                                     .toUtf8());
+    file.close();
+    QCOMPARE(main_->Label12->text(),
+             QStringLiteral("1 件の明細を ") + csv + QStringLiteral(" に書き出しました"));
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("kept");
+    file.close();
+    answer(false);
+    mnucsv->trigger();
+    QCOMPARE(question, csv + QStringLiteral(" はもうあります。置き換えますか？"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
 void WindowsTest::categoryEditorChecksLinesSavesAndCloses() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "store/file_system.h"
+
+class QWidget;
+
+namespace ui {
+
+// The file an export writes, as the user names it in an input dialog: a name without a
+// folder goes into the documents folder, and a file that exists is replaced only when the
+// user agrees. Nothing when the user cancels.
+std::optional<QString> chooseExportFile(QWidget* owner, store::FileSystem& fs, const QString& title,
+                                        const QString& proposed);
+
+}  // namespace ui
