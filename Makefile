@@ -4,7 +4,7 @@ JOBS   ?= $(shell nproc)
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_TIME    ?= 60
-FUZZ_TARGETS := cp932 number month_file lists
+FUZZ_TARGETS := cp932 number month_file lists statement
 
 KILLS ?= 1000
 

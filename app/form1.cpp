@@ -174,6 +174,8 @@ void Form1::buildMenu() {
     settings->addAction(mnushufuku);
     mnubackup = menuAction(settings, "mnubackup", QStringLiteral("バックアップから戻す…"));
     settings->addAction(mnubackup);
+    mnutorikomi = menuAction(settings, "mnutorikomi", QStringLiteral("明細の取り込み…"));
+    settings->addAction(mnutorikomi);
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
     connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
 

@@ -136,7 +136,8 @@ public:
     QAction* bairitu;
     QAction* mnushufuku;
     QAction* mnumodosu;
-    QAction* mnubackup;  // restoring a snapshot of the book
+    QAction* mnubackup;    // restoring a snapshot of the book
+    QAction* mnutorikomi;  // importing a statement
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;

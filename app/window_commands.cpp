@@ -1,6 +1,7 @@
 #include "app/window_commands.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,8 +17,10 @@
 #include "settings/form4.h"
 #include "settings/form5.h"
 #include "settings/form8.h"
+#include "settings/form9.h"
 #include "text/month.h"
 #include "ui/book_command.h"
+#include "ui/drop_down_combo.h"
 #include "ui/export_file_choice.h"
 
 namespace app {
@@ -48,6 +51,7 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
         open(form5_, [this] { return new settings::Form5(main_->session(), main_); });
     });
     connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
+    connect(main->mnutorikomi, &QAction::triggered, this, &WindowCommands::openForm9);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
         open(form6_, [this] { return new reports::Form6(main_->session().dir, main_); });
     });
@@ -122,6 +126,20 @@ void WindowCommands::openForm8() {
         main_);
     connect(&form8, &settings::Form8::restored, main_, &Form1::ledgerReload);
     form8.exec();
+}
+
+// Modal, as the restore: while the import books, no other window writes the book.
+void WindowCommands::openForm9() {
+    settings::Form9 form9(
+        main_->session().book(), main_->session().history, main_->Combo2->currentIndex(),
+        [this] {
+            return QFileDialog::getOpenFileName(
+                main_, QStringLiteral("明細ファイル"), QString(),
+                QStringLiteral("CSV (*.csv *.CSV *.txt);;すべて (*)"));
+        },
+        main_);
+    connect(&form9, &settings::Form9::imported, main_, &Form1::ledgerReload);
+    form9.exec();
 }
 
 }  // namespace app

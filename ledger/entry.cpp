@@ -67,11 +67,13 @@ std::optional<std::vector<Line>> linesOf(const Book& book, const Booking& bookin
     if (!own || !other || other->isEmpty()) return std::nullopt;
     const int code = entry.code.toInt();
     const int mirror = category::mirror(code);
-    return std::vector<Line>{
-        {account, {category::transferHead(code, entry.head, *other), entry.code, entry.amount}},
-        {store::accountCode(booking.other),
-         {category::transferHead(mirror, entry.head, *own), QString::number(mirror),
-          entry.amount}}};
+    const Line ownLine{
+        account, {category::transferHead(code, entry.head, *other), entry.code, entry.amount}};
+    if (booking.oneHalf) return std::vector<Line>{ownLine};
+    return std::vector<Line>{ownLine,
+                             {store::accountCode(booking.other),
+                              {category::transferHead(mirror, entry.head, *own),
+                               QString::number(mirror), entry.amount}}};
 }
 
 // A quote or line end inside the head, or a comma, quote or line end inside the code or
@@ -132,9 +134,10 @@ store::Status addAppending(const Book& book, const text::MonthKey& month, const 
     return store::Status::success();
 }
 
-}  // namespace
-
-Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+// The checks of registering, then the booking's lines added to the change; a refusal when a
+// check fails.
+Registration addBookingTo(const Book& book, const text::MonthKey& today, const Booking& booking,
+                          BookChange& change) {
     if (const store::Status usable = checkMonth(booking.month); !usable)
         return refused(usable.message);
     if (laterThan(booking.month, today)) return refused(futureMessage());
@@ -149,15 +152,30 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
     if (const QString problem = headProblem(*lines); !problem.isEmpty()) return refused(problem);
     if (const QString c = unencodable(*lines); !c.isEmpty())
         return refused(text::unencodableMessage(c));
-
-    BookChange change;
     for (const Line& l : *lines) {
         const store::Status added = addAppending(book, booking.month, l, change);
         if (!added) return refused(added.message, false, true);
     }
+    return {};
+}
+
+}  // namespace
+
+Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking) {
+    BookChange change;
+    if (const Registration checked = addBookingTo(book, today, booking, change); checked.beep)
+        return checked;
     const store::Status booked = applyChange(book, change);
     if (!booked) return refused(booked.message, false, true);
     return {{}, false, true, true};
+}
+
+store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
+                         BookChange& change) {
+    const Registration checked = addBookingTo(book, today, booking, change);
+    if (!checked.beep) return store::Status::success();
+    return store::Status::failure(checked.message.isEmpty() ? missingFieldMessage()
+                                                            : checked.message);
 }
 
 Registration registerEntry(const Book& book, const text::MonthKey& today, const EntryForm& typed) {

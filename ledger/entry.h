@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/month_file.h"
+#include "store/status.h"
 
 namespace ledger {
 
@@ -36,6 +38,7 @@ struct Booking {
     text::MonthKey month;
     store::Entry entry;  // its head: month, day and item
     int other = -1;      // the other account of a transfer
+    bool oneHalf = false;
 };
 
 // Appends the entry (and a transfer's mirror line, each head naming the other account as the
@@ -46,6 +49,12 @@ struct Booking {
 // ledger/carry_over_like.h) are refused; a month that gets its file by the entry opens with
 // its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
+
+// What bookEntry writes, after the same checks, added to a larger change (an import books
+// many entries as one change); a refusal writes nothing into it. A transfer whose `oneHalf`
+// is set gets its own line only: the file gives the other half a row of its own.
+store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
+                         BookChange& change);
 
 // The form's own checks, then bookEntry. Full-width digits and signs in the date, code and
 // price fields count as their ASCII twins and are written as those; the day is written as two

@@ -86,42 +86,82 @@ private:
     int start_ = 1;
 };
 
-// Full-width digits, signs and separators in their plain forms (￥ becomes ¥, － becomes -).
-QString plainForm(const QString& text) {
-    return text.normalized(QString::NormalizationForm_KC).trimmed();
-}
-
 }  // namespace
 
 std::vector<CsvRow> parseCsv(const QString& text) {
     return CsvReader(text).rows();
 }
 
-std::optional<QDate> statementDate(const QString& text) {
+QString plainForm(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).trimmed();
+}
+
+namespace {
+
+// The first year of an era, by the names and letters statements give it.
+std::optional<int> eraStart(const QString& era) {
+    if (era == u"令和" || era == u"R" || era == u"r") return 2018;
+    if (era == u"平成" || era == u"H" || era == u"h") return 1988;
+    if (era == u"昭和" || era == u"S" || era == u"s") return 1925;
+    return std::nullopt;
+}
+
+std::optional<QDate> validDate(int year, int month, int day) {
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+// The latest day of that month and day not after today: this year's or an earlier one.
+std::optional<QDate> latestDay(int month, int day, const QDate& today) {
+    for (int year = today.year(); year > today.year() - 8; --year)
+        if (const auto date = validDate(year, month, day); date && *date <= today) return date;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QDate> statementDate(const QString& text, const QDate& today) {
     static const QRegularExpression separated(
         QStringLiteral("^([0-9]{4}) *[/.年-] *([0-9]{1,2}) *[/.月-] *([0-9]{1,2}) *日?$"));
     static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})$"));
+    static const QRegularExpression era(QStringLiteral(
+        "^(令和|平成|昭和|[RHSrhs]) *([0-9]{1,2}|元) *[/.年-] *([0-9]{1,2}) *[/.月-] *"
+        "([0-9]{1,2}) *日?$"));
+    static const QRegularExpression yearless(
+        QStringLiteral("^([0-9]{1,2}) *[/月-] *([0-9]{1,2}) *日?$"));
     const QString plain = plainForm(text);
     QRegularExpressionMatch match = separated.match(plain);
     if (!match.hasMatch()) match = compact.match(plain);
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
-                     match.captured(3).toInt());
-    if (!date.isValid()) return std::nullopt;
-    return date;
+    if (match.hasMatch())
+        return validDate(match.captured(1).toInt(), match.captured(2).toInt(),
+                         match.captured(3).toInt());
+    if (match = era.match(plain); match.hasMatch()) {
+        const int year = match.captured(2) == u"元" ? 1 : match.captured(2).toInt();
+        if (year < 1) return std::nullopt;
+        return validDate(*eraStart(match.captured(1)) + year, match.captured(3).toInt(),
+                         match.captured(4).toInt());
+    }
+    if (match = yearless.match(plain); match.hasMatch())
+        return latestDay(match.captured(1).toInt(), match.captured(2).toInt(), today);
+    return std::nullopt;
 }
 
 std::optional<double> statementAmount(const QString& text) {
     static const QRegularExpression amount(QStringLiteral(
         "^([-−△▲+]?) *[¥\\\\]? *([-−△▲+]?) *([0-9]{1,3}(?:,[0-9]{3})+|[0-9]+) *円?$"));
-    const QRegularExpressionMatch match = amount.match(plainForm(text));
+    QString plain = plainForm(text);
+    const bool parenthesised = plain.startsWith(u'(') && plain.endsWith(u')');
+    if (parenthesised) plain = plain.mid(1, plain.size() - 2).trimmed();
+    const QRegularExpressionMatch match = amount.match(plain);
     if (!match.hasMatch()) return std::nullopt;
     const QString before = match.captured(1);
     const QString after = match.captured(2);
     if (!before.isEmpty() && !after.isEmpty()) return std::nullopt;
     const QString sign = before + after;
+    if (parenthesised && !sign.isEmpty()) return std::nullopt;
     const double value = QString(match.captured(3)).remove(u',').toDouble();
-    return sign.isEmpty() || sign == u"+" ? value : -value;
+    return sign.isEmpty() || sign == u"+" ? (parenthesised ? -value : value) : -value;
 }
 
 }  // namespace ledger

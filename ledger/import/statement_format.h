@@ -25,12 +25,18 @@ struct CsvRow {
 };
 std::vector<CsvRow> parseCsv(const QString& text);
 
-// 2026/12/05, 2026-12-05, 2026.12.05, 2026年12月5日 and 20261205, in full-width digits too;
-// nothing for any other form or a day the calendar lacks.
-std::optional<QDate> statementDate(const QString& text);
+// 2026/12/05, 2026-12-05, 2026.12.05, 2026年12月5日 and 20261205; era dates (R08.12.15,
+// 令和8年12月15日, 令和元年, H30.1.5, 平成30年1月5日); a day without its year (12月10日,
+// 12/10) is the latest such day not after today. Full-width digits too; nothing for any
+// other form or a day the calendar lacks.
+std::optional<QDate> statementDate(const QString& text, const QDate& today);
 
 // Yen as statements write them: 1980, "1,980", ¥1,980 (also \1,980 as CP932 shows ¥),
-// 1,980円, and negative with -, －, △ or ▲ in front; nothing for any other form.
+// 1,980円, negative with -, −, △ or ▲ in front or in parentheses (1,980); full-width
+// digits too; nothing for any other form.
 std::optional<double> statementAmount(const QString& text);
+
+// Full-width digits, signs and letters in their plain forms, without surrounding blanks.
+QString plainForm(const QString& text);
 
 }  // namespace ledger

@@ -1,47 +1,72 @@
 #pragma once
 
+#include <QDate>
+#include <optional>
 #include <vector>
 
 #include "ledger/entry.h"
+#include "ledger/import/statement_reader.h"
 #include "store/status.h"
 
 namespace ledger {
 
-// Where a statement keeps the fields of an entry, columns counted from 1.
-struct StatementLayout {
-    int dateColumn = 0;
-    int itemColumn = 0;
-    int amountColumn = 0;
-    int categoryColumn = 0;  // 0: every row takes `category`
-    QString category;        // a code or a name of the category list
-    bool skipHeader = false;
+// What the import is asked for besides the file.
+struct StatementRequest {
+    ColumnOptions columns;
+    std::optional<int> account;  // every row to it; nothing: to the accounts the rows name
+    QString category;            // a code or a name, for rows nothing else gives one
 };
 
-// A row that can be booked.
-struct StatementRow {
+// A row of the statement as it will be booked, or why it will not be.
+struct PlannedRow {
+    enum class Status { Booked, Skipped, AlreadyBooked };
     int line = 0;
-    Booking booking;
-};
+    Status status = Status::Booked;
+    QDate date;
+    QString item;  // as booked
+    int code = 0;
+    double amount = 0;  // not negative
+    int account = -1;
+    int other = -1;  // a transfer's other account
+    bool oneHalf = false;
+    bool readAsMoneyIn = false;  // as planned, whatever category the row is given then
+    QString note;                // why it is skipped, or how its text was changed
 
-// A row that cannot be booked; line 0 concerns the statement as a whole.
-struct StatementProblem {
-    int line = 0;
-    QString reason;
+    bool moneyIn() const;
 };
 
 struct StatementPlan {
-    std::vector<StatementRow> rows;
-    std::vector<StatementProblem> problems;
+    StatementKind kind = StatementKind::Card;
+    std::vector<PlannedRow> rows;            // in the file's order
+    std::vector<StatementProblem> problems;  // any: nothing may be booked
+
+    int count(PlannedRow::Status status) const;
 };
 
-// Every row of the statement text as an entry of the account; the rows it cannot read or
-// that booking would refuse are problems, each with its reason.
-StatementPlan planStatement(const store::DataDir& dir, const text::MonthKey& today,
-                            const QString& text, const StatementLayout& layout, int account);
+// Every row of the statement against the book: its account, its category (the file's own
+// when the book has it, else an item list's, else the request's, else 雑費; income rows
+// income, transfers 15/16), its text cleaned to what a head field holds, and whether the
+// record of earlier imports holds it already. Rows that cannot be booked are problems.
+StatementPlan planStatement(const Book& book, const QDate& today, const QString& text,
+                            const StatementRequest& request);
 
-// Books every row, one after the other as registering does, or none: when one fails, every
-// file the import may have changed gets its old bytes back.
+// The same from a file of the file system, its code detected.
+StatementPlan planStatementFile(const Book& book, const QDate& today, const QString& path,
+                                const StatementRequest& request);
+
+// A row's category changed before booking: a code of income or spending, for a row that is
+// booked and no transfer; false, with nothing changed, otherwise.
+bool changeCategory(StatementPlan& plan, size_t row, int code);
+
+// Books the rows to book, oldest first, and records them, as one change of the book: all or
+// nothing, across failures and crashes.
 store::Status importStatement(const Book& book, const text::MonthKey& today,
-                              const std::vector<StatementRow>& rows);
+                              const StatementPlan& plan);
+
+// The undo step's name: 「明細 12件の取り込み」.
+QString importStepName(const StatementPlan& plan);
+
+// The report after booking: how many rows were booked, already there and skipped.
+QString importReport(const StatementPlan& plan, const QString& account);
 
 }  // namespace ledger

@@ -221,17 +221,24 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ImportCsv, CliGolden,
     testing::Values(
-        GoldenCase{
-            "CardUtf8WithBom",
-            "import_card",
-            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category", "雑費", "--skip-header"},
-            0},
+        // The layout is known by its header: no column options.
+        GoldenCase{"CardUtf8WithBom",
+                   "import_card",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード"},
+                   0},
         GoldenCase{"DryRunChangesNothing",
                    "import_dry_run",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "2", "--date-col", "1",
-                    "--item-col", "2", "--amount-col", "3", "--category", "14", "--skip-header",
-                    "--dry-run"},
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "2", "--dry-run"},
+                   0},
+        GoldenCase{"DryRunForScripts",
+                   "import_dry_run_tsv",
+                   {"import", "csv", "@/../statements/app_method_utf8.csv", "--dry-run", "--format",
+                    "tsv"},
+                   0},
+        // A household app's export names each row's account.
+        GoldenCase{"AppExportWithoutAccount",
+                   "import_app",
+                   {"import", "csv", "@/../statements/app_method_utf8.csv"},
                    0},
         GoldenCase{"BankCp932CategoryPerRow",
                    "import_bank",
@@ -241,38 +248,53 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         GoldenCase{"EveryBadRowAllOrNothing",
                    "",
-                   {"import", "csv", "@/bad_rows_cp932.csv", "--account", "現金", "--date-col", "1",
-                    "--item-col", "2", "--amount-col", "3", "--category", "食費", "--skip-header"},
+                   {"import", "csv", "@/bad_rows_cp932.csv", "--account", "現金"},
                    1,
                    "4行目: 金額が読めません「二百」\n7行目: 日付が読めません「2026/11/31」\n"
                    "取り込みを中止しました"},
         GoldenCase{
             "Cp932DemandedAsUtf8",
             "",
-            {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--encoding", "utf-8"},
+            {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--encoding", "utf-8"},
             1,
             "は UTF-8 ではありません"},
-        GoldenCase{"HeaderNotSkipped",
+        GoldenCase{"UnknownLayoutNamesTheOptions",
                    "",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
-                    "1", "--item-col", "2", "--amount-col", "3", "--category", "雑費"},
+                   {"import", "csv", "@/../statements/unknown_layout.csv", "--account", "現金"},
                    1,
-                   "1行目: 日付が読めません「ご利用日」"},
-        GoldenCase{
-            "TransferCategoryRefused",
-            "",
-            {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col", "1",
-             "--item-col", "2", "--amount-col", "3", "--category", "口座へ移動", "--skip-header"},
-            1,
-            "振替（項目15）は取り込めません"},
-        GoldenCase{"NoCategory",
+                   "--date-col、--item-col、--amount-col"},
+        GoldenCase{"AccountTheRowNamesIsMissing",
                    "",
-                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--date-col",
-                    "1", "--item-col", "2", "--amount-col", "3", "--skip-header"},
-                   2,
-                   "--category か --category-col"}),
+                   {"import", "csv", "@/../statements/unknown_account_utf8.csv"},
+                   1,
+                   "2行目: 口座「楽天銀行」がありません"},
+        GoldenCase{"FutureRowRefused",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード"},
+                   1,
+                   "入力は、今月か前の月の分のみです",
+                   {2026, 11, 30}},
+        GoldenCase{"TransferCategoryRefused",
+                   "",
+                   {"import", "csv", "@/card_utf8_bom.csv", "--account", "カード", "--category",
+                    "口座へ移動"},
+                   1,
+                   "振替（項目15）は取り込めません"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The same statement again books nothing and says so.
+TEST(CliImport, TheSameStatementTwiceBooksOnce) {
+    CliBook book;
+    const std::string file = statementFolder() + "/card_utf8_bom.csv";
+    ASSERT_EQ(book.run({"import", "csv", file, "--account", "カード"}).status, 0);
+    const auto once = book.files();
+    const support::CliRun again = book.run({"import", "csv", file, "--account", "カード"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("0件を カード に取り込みました（取り込み済みのため飛ばした行 3件"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(book.files(), once);
+}
 
 TEST(CliReport, ExportsAsTheFileOutputDoes) {
     CliBook book;

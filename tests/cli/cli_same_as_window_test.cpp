@@ -2,6 +2,7 @@
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
+#include "ledger/import/statement_import.h"
 #include "ledger/ledger_view.h"
 #include "ledger/price.h"
 #include "ledger/reports/balances.h"
@@ -103,14 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                      ledger::registerGrandTotal(book.dir, ledger::accountBalances(book.dir).total,
                                                 support::cliToday());
                  }},
-        // An imported statement is what typing its rows one by one into the window gives.
+        // The command line imports a statement as the window's import does.
         SameCase{"ImportTypedByHand",
                  {"import", "csv", "@/bank_cp932.csv", "--account", "銀行", "--date-col", "1",
                   "--item-col", "2", "--amount-col", "3", "--category-col", "4", "--skip-header"},
                  [](const ledger::Book& book) {
-                     registerTyped(book, typed("01", "5", "ｶﾞｽﾀﾞｲ", "4321", 1));
-                     registerTyped(book, typed("02", "1", "ｷｭｳﾖ", "250000", 1));
-                     registerTyped(book, typed("03", "4", "ﾔﾁﾝ", "85000", 1));
+                     const QByteArray bytes = support::goldenBytes(
+                         QStringLiteral("cli_statements"), QStringLiteral("bank_cp932.csv"));
+                     const ledger::StatementPlan plan =
+                         ledger::planStatement(book, support::cliToday(), text::decodeCp932(bytes),
+                                               {{1, 2, 3, 4, true}, 1, {}});
+                     EXPECT_TRUE(ledger::importStatement(book, kDecember, plan));
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 

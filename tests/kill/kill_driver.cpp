@@ -2,22 +2,25 @@
 // follows each stop. Usage:
 //   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months
 //   mozura_kill_driver work DIR    books transfers and expenses 120 months back, deletes some,
-//                                  until killed
+//                                  imports statements of 50 rows, until killed
 //   mozura_kill_driver check DIR   recovers as a start would, then checks the book; prints
 //                                  what is wrong and exits 1 when it is not whole
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <cstdio>
 
-#include "ledger/change/book_change.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
+#include "ledger/import/statement_import.h"
 #include "store/balance_file.h"
 #include "store/directory_lock.h"
 #include "store/fields.h"
 #include "store/file_system.h"
+#include "store/import_record_file.h"
 #include "store/month_file.h"
 #include "store/posix_file_system.h"
 #include "store/text_file.h"
@@ -34,6 +37,9 @@ ledger::Book bookIn(store::PosixFileSystem& fs, const QString& directory) {
 
 int setup(const ledger::Book& book) {
     book.dir.fs->replace(book.dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
+    QString categories;
+    for (int code = 1; code <= 16; ++code) categories += QStringLiteral("項目%1\r\n").arg(code);
+    store::replaceText(*book.dir.fs, book.dir.path("menuna.dat"), categories);
     for (const char* account : {"00", "01"}) {
         text::MonthKey month = kFirst;
         for (int i = 0; i <= 120; ++i, month = text::monthUp(month))
@@ -58,10 +64,34 @@ ledger::EntryForm entry(const QString& code, int n) {
     return form;
 }
 
+// A statement's rows go to 銀行 in the month after the first, which no deletion touches.
+const text::MonthKey kImported{"17", "01"};
+constexpr int kStatementRows = 50;
+// Each run imports one of them first, so that kills land in imports too.
+constexpr int kStatements = 8;
+
+QString batchItem(int batch, int row) {
+    return QStringLiteral("明細%1-%2").arg(batch).arg(row);
+}
+
+void importStatement(const ledger::Book& book, int batch) {
+    QString statement = QStringLiteral("ご利用日,ご利用店名,ご利用金額\r\n");
+    for (int row = 0; row < kStatementRows; ++row)
+        statement += QStringLiteral("2017/01/%1,%2,%3\r\n")
+                         .arg(1 + row % 28)
+                         .arg(batchItem(batch, row))
+                         .arg(100 + row);
+    const ledger::StatementPlan plan =
+        ledger::planStatement(book, {2026, 12, 20}, statement, {{}, 1, {}});
+    ledger::importStatement(book, kCurrent, plan);
+}
+
 int work(const ledger::Book& book) {
     for (int n = 0;; ++n) {
         if (n % 5 == 4)
             ledger::deleteEntry(book, 0, kFirst, 0);
+        else if (n % 7 == 0)
+            importStatement(book, int(QRandomGenerator::global()->bounded(kStatements)));
         else
             ledger::registerEntry(book, kCurrent, entry(n % 2 ? "3" : "15", n));
     }
@@ -86,6 +116,27 @@ int codeCount(const ledger::Book& book, const char* account, const char* code) {
     return count;
 }
 
+// Each statement is booked whole or not at all, once, and recorded as booked.
+QString partlyImported(const ledger::Book& book) {
+    const store::MonthRead read = store::readMonthFile(book.dir, "01", kImported);
+    const auto record = store::readImportRecord(book.dir);
+    if (!record) return QStringLiteral("unreadable record of imports");
+    for (int batch = 0; batch < kStatements; ++batch) {
+        int booked = 0;
+        int recorded = 0;
+        for (const store::Entry& e : store::parseEntries(read.content))
+            booked += e.head.mid(4).startsWith(batchItem(batch, 0).chopped(1));
+        for (const store::ImportedRow& row : *record)
+            recorded += row.item.startsWith(batchItem(batch, 0).chopped(1));
+        if ((booked != 0 && booked != kStatementRows) || booked != recorded)
+            return QStringLiteral("statement %1: %2 rows booked, %3 recorded")
+                .arg(batch)
+                .arg(booked)
+                .arg(recorded);
+    }
+    return {};
+}
+
 QString wrongness(const ledger::Book& book, const QString& directory) {
     if (const store::Status recovered = ledger::recoverBook(book.dir); !recovered)
         return recovered.message;
@@ -105,7 +156,7 @@ QString wrongness(const ledger::Book& book, const QString& directory) {
     if (!check.mismatches.empty()) return ledger::checkSummary(check);
     if (codeCount(book, "00", "15") != codeCount(book, "01", "16"))
         return QStringLiteral("a transfer booked on one side only");
-    return {};
+    return partlyImported(book);
 }
 
 }  // namespace

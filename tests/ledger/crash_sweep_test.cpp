@@ -13,6 +13,7 @@
 #include "ledger/editors/budget_editor.h"
 #include "ledger/editors/category_editor.h"
 #include "ledger/entry.h"
+#include "ledger/import/statement_import.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
@@ -128,6 +129,18 @@ const Case kCases[] = {
     {"BudgetEditorSave",
      [](const ledger::Book& b) {
          return ledger::saveBudgetEditor(b.dir, {"項目1", "項目2"}, "5\r\n6\r\n").done;
+     }},
+    // Rows of both accounts over ten months, a transfer's two halves among them, and the
+    // record of what was imported: one change.
+    {"StatementImport",
+     [](const ledger::Book& b) {
+         const ledger::StatementPlan plan = ledger::planStatement(
+             b, {1996, 3, 20},
+             "日付,口座,項目,品目,支出,収入\r\n1995-05-10,現金,項目3,本,500,\r\n"
+             "1995-10-01,現金,項目15,振替,2000,銀行\r\n1995-10-01,銀行,項目16,振替,現金,2000\r\n"
+             "1996-03-02,銀行,項目1,給料,,3000\r\n",
+             {});
+         return plan.problems.empty() && ledger::importStatement(b, kCurrent, plan);
      }},
 };
 

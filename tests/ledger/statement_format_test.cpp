@@ -15,7 +15,8 @@ struct DateCase {
 class StatementDate : public testing::TestWithParam<DateCase> {};
 
 TEST_P(StatementDate, ReadsTheFormsOfStatements) {
-    const auto date = ledger::statementDate(QString::fromUtf8(GetParam().text));
+    // Days without their year are read on this day.
+    const auto date = ledger::statementDate(QString::fromUtf8(GetParam().text), {2026, 12, 20});
     if (GetParam().date.isValid())
         EXPECT_EQ(date, std::optional(GetParam().date));
     else
@@ -35,6 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"DayTheMonthLacks", "2026/11/31", {}},
                     DateCase{"NoLeapDay", "2026/02/29", {}},
                     DateCase{"ThirteenthMonth", "20261305", {}},
+                    DateCase{"ReiwaLetter", "R08.12.15", {2026, 12, 15}},
+                    DateCase{"ReiwaKanji", "令和8年12月15日", {2026, 12, 15}},
+                    DateCase{"ReiwaFirstYear", "令和元年5月1日", {2019, 5, 1}},
+                    DateCase{"HeiseiLetter", "H30/1/5", {2018, 1, 5}},
+                    DateCase{"HeiseiKanji", "平成31年4月30日", {2019, 4, 30}},
+                    DateCase{"FullWidthEra", "Ｒ０８．１２．１５", {2026, 12, 15}},
+                    DateCase{"YearlessThisYear", "12月10日", {2026, 12, 10}},
+                    DateCase{"YearlessToday", "12/20", {2026, 12, 20}},
+                    DateCase{"YearlessAfterTodayIsLastYear", "12/21", {2025, 12, 21}},
+                    DateCase{"YearlessLeapDay", "2/29", {2024, 2, 29}},
+                    DateCase{"EraYearZero", "R00.12.15", {}},
                     DateCase{"TwoDigitYear", "26/12/05", {}}, DateCase{"Header", "ご利用日", {}},
                     DateCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -63,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"BlackTriangle", "▲500", -500},
         AmountCase{"MinusAfterYenSign", "¥-1,980", -1980},
         AmountCase{"FullWidthDigits", "１，９８０", 1980}, AmountCase{"Zero", "0", 0},
+        AmountCase{"MathMinus", "−1,980", -1980}, AmountCase{"Parenthesised", "(1,980)", -1980},
+        AmountCase{"FullWidthParentheses", "（１，９８０）", -1980},
+        AmountCase{"SignInParentheses", "(-1,980)", std::nullopt},
         AmountCase{"BrokenGroup", "1,98", std::nullopt},
         AmountCase{"LongGroup", "12,3456", std::nullopt},
         AmountCase{"TwoSigns", "-¥-100", std::nullopt},
