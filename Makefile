@@ -43,14 +43,16 @@ package: build
 # Interleaved repetitions, so that one noisy moment cannot decide a ratio; medians reported.
 BENCH_REPETITIONS ?= 9
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target mozura_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target mozura_bench make_book mozura-cli
 	@$(BUILD)/bench/mozura_bench --benchmark_enable_random_interleaving=true \
 	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
+	@bash scripts/bench-cli.sh $(BUILD) $(BENCH_REPETITIONS)
 
-# Start-up to first paint against a bare Qt window, under Xvfb (not part of make test).
+# Start-up to first paint on the demo and the 40-year book against the Japanese floor and a
+# bare Qt window, under Xvfb (not part of make test).
 bench-startup: programs
-	@cmake --build $(BUILD) -j $(JOBS) --target make_book bare_window
+	@cmake --build $(BUILD) -j $(JOBS) --target make_book bare_window japanese_window
 	@bash scripts/bench-startup.sh $(BUILD)
 
 # Each fuzz target for FUZZ_TIME seconds; new inputs gather in $(FUZZ_BUILD)/corpus, failing

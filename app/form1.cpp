@@ -21,6 +21,7 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/grid.h"
 #include "ui/input_dialog.h"
@@ -43,7 +44,8 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 Form1::Form1(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(ui::appIcon());
+    // The first frame shows no icon: reading the SVG waits until after it.
+    ui::afterFirstFrame(this, [this] { setWindowIcon(ui::appIcon()); });
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "ledger/entry.h"
 #include "ledger/change/undo_history.h"
+#include "ledger/entry.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
 #include "text/cp932.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bench/bench_support.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "text/cp932.h"
 #include "text/number.h"
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
             const QString path =
                 prefix + QStringLiteral("G%1%2.d20").arg(accountCode(n), month.key());
             if (!write(path, bytes)) return 1;
-            carried = store::closingBalance(store::parseEntries(text::decodeCp932(bytes)));
+            carried = store::closingBalance(store::decodedEntries(bytes));
         }
         const QByteArray balance =
             *text::encodeCp932(text::numberToText(carried) + u' ' + QStringLiteral("\r\n"));

@@ -1,11 +1,13 @@
 // The month file: its records read back the same after the program writes them, a
 // carry-over rewrite keeps every line it does not rewrite and is the same when done twice,
 // and deleting or sorting lines keeps the bytes of the lines that stay.
+#include "store/month_file.h"
+
 #include "fuzz/fuzz_support.h"
 #include "ledger/carry_forward.h"
 #include "ledger/deletion.h"
 #include "ledger/sort.h"
-#include "store/month_file.h"
+#include "store/entry_reader.h"
 #include "store/text_file.h"
 #include "support/memory_file_system.h"
 #include "text/cp932.h"
@@ -26,8 +28,7 @@ bool sameRecords(std::vector<store::Entry> a, std::vector<store::Entry> b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
-    const QString text = text::decodeCp932(bytes);
-    const std::vector<store::Entry> entries = store::parseEntries(text);
+    const std::vector<store::Entry> entries = store::decodedEntries(bytes);
     (void)store::closingBalance(entries);
     bool writable = true;
     for (const store::Entry& e : entries)
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             writable = writable && !field.contains(u'\r') && !field.contains(u'\n') &&
                        !(field.contains(u'"') && field.contains(u','));
     if (writable)
-        FUZZ_REQUIRE(sameRecords(store::parseEntries(store::entryLines(entries)), entries));
+        if (const auto written = text::encodeCp932(store::entryLines(entries)))
+            FUZZ_REQUIRE(sameRecords(store::decodedEntries(*written), entries));
 
     support::MemoryFileSystem fs;
     const store::DataDir dir{&fs, QStringLiteral("d/")};

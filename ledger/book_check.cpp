@@ -9,7 +9,7 @@
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/book_files.h"
-#include "store/category_code.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -37,14 +37,25 @@ struct MonthAmounts {
     QStringList badDayHeads;  // heads whose day is not "01" to "31"
 };
 
-MonthAmounts amountsOf(QStringView text) {
+// Whether the head has its day: where its first four bytes are ASCII they are its first four
+// characters, read without decoding; any other head is decoded.
+bool headHasDay(const store::EntryFields& entry) {
+    const QByteArrayView head = entry.head;
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (head.size() < 4 || !std::all_of(head.begin(), head.begin() + 4, ascii))
+        return hasHeadDay(entry.headText());
+    const char16_t first[4] = {char16_t(head[0]), char16_t(head[1]), char16_t(head[2]),
+                               char16_t(head[3])};
+    return hasHeadDay(QStringView(first, 4));
+}
+
+MonthAmounts amountsOf(QByteArrayView bytes) {
     MonthAmounts month;
-    store::scanEntries(text, [&](const store::EntryView& entry, bool whole) {
-        if (whole && !hasHeadDay(entry.head)) month.badDayHeads.append(entry.head.toString());
-        const double value = text::valueOf(entry.amount);
-        const bool income = store::category::bringsMoneyIn(text::valueOf(entry.code));
-        if (entry.head.endsWith(u"繰越"))
-            month.carryOvers.push_back({month.amounts.size(), value, income});
+    store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
+        if (whole && !headHasDay(entry)) month.badDayHeads.append(entry.headText());
+        const double value = entry.amountValue();
+        const bool income = entry.bringsMoneyIn();
+        if (entry.isCarryOver()) month.carryOvers.push_back({month.amounts.size(), value, income});
         month.amounts.push_back(income ? value : -value);
     });
     return month;
@@ -94,7 +105,7 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
             return std::nullopt;
         }
         chain.months.push_back(month);
-        chain.amounts.push_back(amountsOf(read.content));
+        chain.amounts.push_back(amountsOf(read.bytes));
         ++taken;
         if (wraps) break;
         month = before;

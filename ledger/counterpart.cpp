@@ -2,6 +2,8 @@
 
 #include "store/account_file.h"
 #include "store/category_code.h"
+#include "store/entry_reader.h"
+#include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -46,11 +48,12 @@ CounterpartSearch findCounterpart(const store::DataDir& dir, int account,
     const store::MonthRead read = store::readMonthFile(dir, other, month);
     if (!read.exists) return {};
     if (!read.readable) return {{}, unreadable(store::monthFilePath(dir, other, month))};
-    const QStringList lines = store::splitLines(read.content);
-    for (qsizetype h = lines.size(); h >= 1; --h) {
-        const std::vector<store::Entry> entries = store::parseEntries(lines[h - 1]);
+    const std::vector<QByteArray> lines = store::splitByteLines(read.bytes);
+    const int count = static_cast<int>(lines.size());
+    for (int h = count; h >= 1; --h) {
+        const std::vector<store::Entry> entries = store::decodedEntries(lines[size_t(h - 1)]);
         if (!entries.empty() && isMirror(entries.front(), expected))
-            return {Counterpart{other, static_cast<int>(h), static_cast<int>(lines.size())}, {}};
+            return {Counterpart{other, h, count}, {}};
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "ledger/month_range.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -24,25 +25,27 @@ bool incomplete(const text::MonthKey& month) {
 }
 
 // The entry of line n - distance, nothing when the file has no such line.
-std::optional<store::Entry> entryAt(const QStringList& lines, int distance) {
-    if (distance < 0 || distance >= lines.size()) return std::nullopt;
+std::optional<store::Entry> entryAt(const std::vector<QByteArray>& lines, int distance) {
+    const int count = static_cast<int>(lines.size());
+    if (distance < 0 || distance >= count) return std::nullopt;
     const std::vector<store::Entry> entries =
-        store::parseEntries(lines[lines.size() - 1 - distance]);
+        store::decodedEntries(lines[size_t(count - 1 - distance)]);
     if (entries.empty()) return std::nullopt;
     return entries.front();
 }
 
 // The grid shows no row for a blank line, so the entry `distance` rows from the last is the
 // line that many lines holding something from the end; nothing when there is no such line.
-std::optional<int> lineOfEntry(const QStringList& lines, int distance) {
-    const auto holdsSomething = [](const QString& line) {
+std::optional<int> lineOfEntry(const std::vector<QByteArray>& lines, int distance) {
+    const auto holdsSomething = [](const QByteArray& line) {
         return std::any_of(line.begin(), line.end(),
-                           [](QChar c) { return c != u' ' && c != u'\t'; });
+                           [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
     };
+    const int count = static_cast<int>(lines.size());
     int seen = 0;
-    for (qsizetype i = lines.size() - 1; i >= 0 && distance >= 0; --i) {
-        if (!holdsSomething(lines[i])) continue;
-        if (seen++ == distance) return static_cast<int>(lines.size() - 1 - i);
+    for (int i = count - 1; i >= 0 && distance >= 0; --i) {
+        if (!holdsSomething(lines[size_t(i)])) continue;
+        if (seen++ == distance) return count - 1 - i;
     }
     return std::nullopt;
 }
@@ -83,11 +86,12 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
         case store::Existence::present:
             break;
     }
-    const auto lines = store::readLines(*book.dir.fs, path);
-    if (!lines) return failed(store::Status::failure(store::unreadableMessage(path)));
-    const std::optional<int> line = lineOfEntry(*lines, distance);
+    const auto bytes = book.dir.fs->read(path);
+    if (!bytes) return failed(store::Status::failure(store::unreadableMessage(path)));
+    const std::vector<QByteArray> lines = store::splitByteLines(*bytes);
+    const std::optional<int> line = lineOfEntry(lines, distance);
     if (!line) return {};
-    const std::optional<store::Entry> entry = entryAt(*lines, *line);
+    const std::optional<store::Entry> entry = entryAt(lines, *line);
 
     // Both halves are found before anything is written, and go together.
     BookChange change;
@@ -100,7 +104,8 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
         if (const auto& other = search.found) {
             int otherDistance = other->lines - other->line;
             // A transfer within one account: its other half moves up once the own line goes.
-            if (other->account == code && other->line < lines->size() - *line) --otherDistance;
+            if (other->account == code && other->line < static_cast<int>(lines.size()) - *line)
+                --otherDistance;
             addDeletion(book, other->account, month, otherDistance, change);
         }
     }

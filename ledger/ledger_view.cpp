@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/month_file.h"
+#include "store/entry_reader.h"
 #include "text/number.h"
 
 namespace ledger {
@@ -20,7 +20,7 @@ LedgerView load(const store::DataDir& dir, const QString& account, const text::M
         view.rows.push_back(missingMonthRow());
         return view;
     }
-    const std::vector<store::Entry> entries = store::parseEntries(read.content);
+    const std::vector<store::Entry> entries = store::decodedEntries(read.bytes);
     const qsizetype count = static_cast<qsizetype>(entries.size());
     view.hiddenRows = std::max<qsizetype>(0, count - kMostShownRows);
     view.rows.reserve(size_t(count - view.hiddenRows));

@@ -23,8 +23,8 @@ std::optional<QStringList> readBudgetRecords(const DataDir& dir) {
     QStringList budgets;
     FieldReader reader(*content);
     while (!reader.atEnd(true)) {
-        reader.next();  // the name, for the reader's eye only
-        budgets.append(reader.atEnd(false) ? QString() : reader.next());
+        reader.nextView();  // the name, for the reader's eye only
+        budgets.append(reader.atEnd(false) ? QString() : reader.nextView().toString());
     }
     return budgets;
 }

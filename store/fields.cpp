@@ -5,7 +5,7 @@ namespace store {
 QStringList splitFields(const QString& text) {
     QStringList fields;
     FieldReader reader(text);
-    while (!reader.atEnd(true)) fields.append(reader.next());
+    while (!reader.atEnd(true)) fields.append(reader.nextView().toString());
     return fields;
 }
 

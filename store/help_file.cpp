@@ -12,7 +12,8 @@ namespace {
 
 const QString kPreambleTitle = QStringLiteral("はじめに");
 
-// Valid UTF-8 is taken as such; anything else is CP932, as the data files are.
+}  // namespace
+
 QString decodeHelp(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -21,53 +22,12 @@ QString decodeHelp(const QByteArray& bytes) {
     return text;
 }
 
-bool looksLikeHtml(const QString& text) {
-    static const QRegularExpression tag(QStringLiteral("<\\s*(html|body|h[1-6]|p|br)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return tag.match(text).hasMatch();
-}
-
-QString htmlToWords(QString html) {
-    static const QRegularExpression skipped(
-        QStringLiteral("<(head|script|style)\\b.*?</\\1\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    html.remove(skipped).replace(tag, QStringLiteral(" "));
-    html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
-        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return html.simplified();
-}
-
 void addSection(HelpFile& help, const QString& title, const QString& body, const QString& words) {
     if (title.isEmpty() && words.trimmed().isEmpty()) return;
     help.sections.push_back({title.isEmpty() ? kPreambleTitle : title, body, words});
 }
 
-void splitHtml(HelpFile& help, const QString& text) {
-    static const QRegularExpression heading(
-        QStringLiteral("<h([1-3])\\b[^>]*>(.*?)</h\\1\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression bodyStart(QStringLiteral("<body\\b[^>]*>"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch body = bodyStart.match(text);
-    qsizetype from = body.hasMatch() ? body.capturedEnd() : 0;
-    QString title;
-    auto matches = heading.globalMatch(text, from);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const QString part = text.mid(from, match.capturedStart() - from);
-        addSection(help, title, part, htmlToWords(part));
-        title = htmlToWords(match.captured(2));
-        from = match.capturedStart();
-    }
-    const QString rest = text.mid(from);
-    addSection(help, title, rest, htmlToWords(rest));
-}
-
-void splitPlain(HelpFile& help, const QString& text) {
+void splitPlainHelp(HelpFile& help, const QString& text) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString title;
     QStringList lines;
@@ -86,22 +46,8 @@ void splitPlain(HelpFile& help, const QString& text) {
     flush();
 }
 
-}  // namespace
-
-HelpFile parseHelp(const QByteArray& bytes) {
-    HelpFile help;
-    help.readable = true;
-    const QString text = decodeHelp(bytes);
-    help.html = looksLikeHtml(text);
-    if (help.html) {
-        splitHtml(help, text);
-    } else {
-        splitPlain(help, text);
-    }
-    return help;
-}
-
-HelpFile readHelpFile(FileSystem& fs, const QString& path) {
+HelpFile readHelpFile(FileSystem& fs, const QString& path,
+                      const std::function<HelpFile(const QByteArray&)>& parse) {
     if (fs.exists(path) == Existence::absent) {
         HelpFile missing;
         missing.message = QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(path);
@@ -113,7 +59,7 @@ HelpFile readHelpFile(FileSystem& fs, const QString& path) {
         unreadable.message = QStringLiteral("ヘルプファイル %1 を読めません。").arg(path);
         return unreadable;
     }
-    return parseHelp(*bytes);
+    return parse(*bytes);
 }
 
 std::vector<int> sectionsContaining(const HelpFile& help, const QString& word) {

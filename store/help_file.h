@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "store/file_system.h"
@@ -24,8 +25,16 @@ struct HelpFile {
     std::vector<HelpSection> sections;
 };
 
-HelpFile parseHelp(const QByteArray& bytes);
-HelpFile readHelpFile(FileSystem& fs, const QString& path);
+// The text of the file: valid UTF-8 as such, anything else as CP932.
+QString decodeHelp(const QByteArray& bytes);
+// A section with its heading ("はじめに" for what comes before the first); one with neither
+// heading nor words is left out.
+void addSection(HelpFile& help, const QString& title, const QString& body, const QString& words);
+// The sections of a plain-text help file.
+void splitPlainHelp(HelpFile& help, const QString& text);
+// The file's sections as `parse` reads its bytes, or why it cannot be shown.
+HelpFile readHelpFile(FileSystem& fs, const QString& path,
+                      const std::function<HelpFile(const QByteArray&)>& parse);
 
 // Positions of the sections whose heading or text holds `word`, ignoring case, width and
 // hiragana/katakana.

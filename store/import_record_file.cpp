@@ -27,7 +27,7 @@ std::optional<std::vector<ImportedRow>> readImportRecord(const DataDir& dir) {
         if (reader.atEnd(true)) continue;
         ImportedRow row;
         for (QString* field : {&row.account, &row.date, &row.amount, &row.item})
-            if (!reader.atEnd(false)) *field = reader.next();
+            if (!reader.atEnd(false)) *field = reader.nextView().toString();
         rows.push_back(std::move(row));
     }
     return rows;

@@ -1,7 +1,6 @@
 #include "store/month_file.h"
 
 #include "store/category_code.h"
-#include "store/fields.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -14,30 +13,6 @@ bool Entry::isIncome() const {
 double Entry::signedAmount() const {
     const double value = text::valueOf(amount);
     return isIncome() ? value : -value;
-}
-
-namespace {
-
-Entry entryOf(const EntryView& view) {
-    return {view.head.toString(), view.code.toString(), view.amount.toString()};
-}
-
-ParsedEntries readEntries(const QString& text, bool keepCutRecord) {
-    ParsedEntries parsed;
-    parsed.complete = scanEntries(text, [&](const EntryView& entry, bool whole) {
-        if (whole || keepCutRecord) parsed.entries.push_back(entryOf(entry));
-    });
-    return parsed;
-}
-
-}  // namespace
-
-std::vector<Entry> parseEntries(const QString& text) {
-    return readEntries(text, true).entries;
-}
-
-ParsedEntries parseEntriesUpToFault(const QString& text) {
-    return readEntries(text, false);
 }
 
 namespace {
@@ -124,9 +99,9 @@ MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::
     const MonthFileName file = findMonthFile(dir, account, month);
     if (file.existence == Existence::absent) return {};
     if (file.existence == Existence::unknown) return {true, false, {}};
-    const auto content = readText(*dir.fs, file.path);
-    if (!content) return {true, false, {}};
-    return {true, true, *content};
+    auto bytes = dir.fs->read(file.path);
+    if (!bytes) return {true, false, {}};
+    return {true, true, std::move(*bytes)};
 }
 
 }  // namespace store

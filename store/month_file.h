@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "store/data_dir.h"
-#include "store/fields.h"
 #include "text/month.h"
 
 namespace store {
@@ -23,55 +22,6 @@ struct Entry {
     double signedAmount() const;
     bool operator==(const Entry&) const = default;
 };
-
-// The fields of a text (store/fields.h), three at a time; a last record cut short keeps empty
-// fields.
-std::vector<Entry> parseEntries(const QString& text);
-
-// The entries as a reader that stops at a fault keeps them: a last record cut short by the
-// end of the text is dropped, and `complete` tells whether one was.
-// An entry's fields as views into the text read, for readers that look at every entry and
-// keep few.
-struct EntryView {
-    QStringView head;
-    QStringView code;
-    QStringView amount;
-};
-
-// Visits the whole entries in order and stops at a record cut short by the end of the text;
-// false when there was one. `whole` is false only for such a last record.
-template <typename Visit>  // void(const EntryView& entry, bool whole)
-bool scanEntries(QStringView text, Visit visit) {
-    FieldReader reader(text);
-    while (!reader.atEnd(true)) {
-        EntryView entry;
-        entry.head = reader.nextView();
-        bool whole = false;
-        if (!reader.atEnd(false)) {
-            entry.code = reader.nextView();
-            if (!reader.atEnd(false)) {
-                entry.amount = reader.nextView();
-                whole = true;
-            }
-        }
-        visit(entry, whole);
-        if (!whole) return false;
-    }
-    return true;
-}
-
-template <typename Visit>  // void(const EntryView& entry)
-bool forEachEntry(QStringView text, Visit visit) {
-    return scanEntries(text, [&](const EntryView& entry, bool whole) {
-        if (whole) visit(entry);
-    });
-}
-
-struct ParsedEntries {
-    std::vector<Entry> entries;
-    bool complete = true;
-};
-ParsedEntries parseEntriesUpToFault(const QString& text);
 
 // "head",code,amount and CR LF. A field read with a quote inside is written without quotes,
 // a code or amount with a comma inside (or a code with blanks at an end) within quotes, so
@@ -93,7 +43,7 @@ QString monthFilePath(const DataDir& dir, const QString& account, const text::Mo
 struct MonthRead {
     bool exists = false;
     bool readable = true;
-    QString content;
+    QByteArray bytes;  // read with store/entry_reader.h
 };
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month);
 

@@ -1,12 +1,7 @@
 #include "text/cp932.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "text/cp932_tables.h"
 
@@ -41,73 +36,45 @@ char16_t compatibleForm(char16_t u) {
     }
 }
 
-#if defined(__SSE2__)
-// Printable ASCII and line ends, most of every file, sixteen bytes at a time: every byte of
-// the block is widened, and the count of those before the first other byte returned; only
-// these are kept.
-constexpr int kBlock = 16;
-
-int widenPlain(const unsigned char* p, char16_t* next) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(next), _mm_unpacklo_epi8(block, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(next + 8), _mm_unpackhi_epi8(block, zero));
-    // Signed comparisons: bytes from 0x80 count as negative.
-    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(0x1F)),
-                                            _mm_cmplt_epi8(block, _mm_set1_epi8(0x7F)));
-    const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
-                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
-    const __m128i tab = _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'));
-    const unsigned plain = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(printable, _mm_or_si128(lineEnd, tab))));
-    return std::countr_one(plain);
-}
-constexpr bool kBlocks = true;
-#else
-constexpr int kBlock = 16;
-int widenPlain(const unsigned char*, char16_t*) {
-    return 0;
-}
-constexpr bool kBlocks = false;
-#endif
-
-}  // namespace
-
-QString decodeCp932(const QByteArray& bytes) {
+// Decodes the bytes from p to end into the places from `next` on, one per byte at most, and
+// returns the end of what was written.
+char16_t* decodeInto(const unsigned char* p, const unsigned char* const end, char16_t* next) {
     const cp932::Tables& t = cp932::kTables;
-    QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* next = reinterpret_cast<char16_t*>(out.data());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* const end = p + bytes.size();
     // Any byte from 0x80 but the last may begin a pair; `pairs` holds kNone for a byte that
     // is no lead byte.
     const auto* const lastLead = end - 1;
-    const bool blocks = kBlocks && t.plainIsItself;
     while (p < end) {
-        // The output never runs ahead of the input, so a block's places exist.
-        if (blocks && end - p >= kBlock) {
-            const int plain = widenPlain(p, next);
-            next += plain;
-            p += plain;
-            if (plain == kBlock) continue;
-        }
-        // One character byte by byte, and every one after it that does not start with ASCII.
-        do {
-            const unsigned char b = *p;
-            if (b >= 0x80 && p < lastLead) {
-                const char16_t pair = t.pairs[b << 8 | p[1]];
-                if (pair != kNone) {
-                    *next++ = pair;
-                    p += 2;
-                    continue;
-                }
+        const unsigned char b = *p;
+        if (b >= 0x80 && p < lastLead) {
+            const char16_t pair = t.pairs[b << 8 | p[1]];
+            if (pair != kNone) {
+                *next++ = pair;
+                p += 2;
+                continue;
             }
-            *next++ = t.singleOrEscape[b];
-            ++p;
-        } while (p < end && *p >= 0x80);
+        }
+        *next++ = t.singleOrEscape[b];
+        ++p;
     }
-    out.truncate(next - reinterpret_cast<const char16_t*>(out.constData()));
+    return next;
+}
+
+}  // namespace
+
+QString decodeCp932(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return {};  // an empty view may point nowhere
+    QString out(bytes.size(), Qt::Uninitialized);
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* const start = reinterpret_cast<char16_t*>(out.data());
+    out.truncate(decodeInto(from, from + bytes.size(), start) - start);
     return out;
+}
+
+QChar* decodeCp932To(QByteArrayView bytes, QChar* out) {
+    if (bytes.isEmpty()) return out;
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes.data());
+    return reinterpret_cast<QChar*>(
+        decodeInto(from, from + bytes.size(), reinterpret_cast<char16_t*>(out)));
 }
 
 std::optional<QByteArray> encodeCp932(const QString& s) {

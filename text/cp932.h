@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -9,7 +10,10 @@ namespace text {
 // Code page 932 text as the data files hold it. Decoding is lossless: bytes that do not form
 // a character that encodes back to the same bytes (invalid bytes, a lead byte cut off at the
 // end, duplicate code points) are kept as escape units that encode back to the raw byte.
-QString decodeCp932(const QByteArray& bytes);
+QString decodeCp932(QByteArrayView bytes);
+// The same text written from `out` on, which must have a place for every byte; returns where
+// it ends. A report that builds one text of many fields decodes each in place.
+QChar* decodeCp932To(QByteArrayView bytes, QChar* out);
 
 // The CP932 bytes of a text, after mapping the look-alikes input methods produce to their
 // CP932 forms; nothing when a character has no CP932 form.

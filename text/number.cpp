@@ -9,8 +9,17 @@ namespace text {
 
 namespace {
 
-bool isBlank(QChar c) {
+bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
+}
+
+// Bytes from 0x80 stand for characters that are never part of a number, as do the units
+// they decode to.
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+char16_t unit(char c) {
+    return static_cast<unsigned char>(c);
 }
 
 bool isDigit(char c) {
@@ -22,12 +31,14 @@ bool mayContinueNumber(char16_t u) {
 }
 
 // The characters that may form the number, blanks left out; the rest cannot matter.
-std::string numberCandidate(QStringView s) {
+template <typename Units>
+std::string numberCandidate(Units s) {
     std::string out;
-    for (QChar c : s) {
-        if (isBlank(c)) continue;
-        if (!mayContinueNumber(c.unicode())) break;
-        out.push_back(static_cast<char>(c.unicode()));
+    for (const auto c : s) {
+        const char16_t u = unit(c);
+        if (isBlank(u)) continue;
+        if (!mayContinueNumber(u)) break;
+        out.push_back(static_cast<char>(u));
     }
     return out;
 }
@@ -68,26 +79,27 @@ std::optional<double> wholeNumber(const std::string& s, size_t length) {
 
 // Digits with an optional sign and blanks around them, the common case of codes and amounts,
 // read in place; nothing for every other text, which the full reading takes.
-std::optional<double> plainWholeNumber(QStringView s) {
+template <typename Units>
+std::optional<double> plainWholeNumber(Units s) {
     qsizetype i = 0;
-    while (i < s.size() && isBlank(s[i])) ++i;
-    const bool negative = i < s.size() && s[i] == u'-';
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) ++i;
+    const auto at = [&](qsizetype k) { return unit(s[k]); };
+    while (i < s.size() && isBlank(at(i))) ++i;
+    const bool negative = i < s.size() && at(i) == u'-';
+    if (i < s.size() && (at(i) == u'-' || at(i) == u'+')) ++i;
     long long value = 0;
     int digits = 0;
-    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+    for (; i < s.size() && at(i) >= u'0' && at(i) <= u'9'; ++i) {
         if (++digits > 15) return std::nullopt;
-        value = value * 10 + (s[i].unicode() - u'0');
+        value = value * 10 + (at(i) - u'0');
     }
     if (digits == 0) return std::nullopt;
-    while (i < s.size() && isBlank(s[i])) ++i;
-    if (i < s.size() && mayContinueNumber(s[i].unicode())) return std::nullopt;
+    while (i < s.size() && isBlank(at(i))) ++i;
+    if (i < s.size() && mayContinueNumber(at(i))) return std::nullopt;
     return negative ? -static_cast<double>(value) : static_cast<double>(value);
 }
 
-}  // namespace
-
-double valueOf(QStringView s) {
+template <typename Units>
+double valueOfUnits(Units s) {
     if (const auto plain = plainWholeNumber(s)) return *plain;
     const std::string compact = numberCandidate(s);
     const size_t length = numberPrefix(compact);
@@ -95,6 +107,16 @@ double valueOf(QStringView s) {
     if (const auto whole = wholeNumber(compact, length)) return *whole;
     const double value = std::strtod(compact.substr(0, length).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
+
+double valueOf(QStringView s) {
+    return valueOfUnits(s);
+}
+
+double valueOf(QByteArrayView bytes) {
+    return valueOfUnits(bytes);
 }
 
 int valueAsInt(QStringView s) {
@@ -105,7 +127,7 @@ qsizetype numberLength(QStringView s) {
     size_t toTake = numberPrefix(numberCandidate(s));
     qsizetype length = 0;
     for (; toTake > 0; ++length)
-        if (!isBlank(s[length])) --toTake;
+        if (!isBlank(s[length].unicode())) --toTake;
     return length;
 }
 

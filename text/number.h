@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -9,6 +10,8 @@ namespace text {
 // with digits and an exponent are read from the start, and reading stops at the first
 // character that cannot continue the number. A text without a leading number is 0.
 double valueOf(QStringView s);
+// The same of CP932 bytes: only ASCII can form a number, so no decoding is needed.
+double valueOf(QByteArrayView bytes);
 
 // valueOf cut towards zero to a whole number, as days, months and years are counted.
 int valueAsInt(QStringView s);

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 
 namespace ui {
 
-// The program's icon, drawn rather than shipped as a file: the window's icon and, at each
-// size of the desktop's icon theme, the installed icon.
-QPixmap appIconPixmap(int size);
+// The program's icon: the installed theme's, else the same picture built into the program.
 QIcon appIcon();
 
 }  // namespace ui

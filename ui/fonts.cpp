@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QStringList>
 
 namespace ui {
 
@@ -15,22 +16,27 @@ bool installed(const QString& family) {
     return *found;
 }
 
-}  // namespace
-
+// Qt reports no Japanese font as fixed-pitch, so the fallback is chosen by name: the first
+// one installed, since every further family is matched again for each font (callgrind to
+// the first frame on the demo book: 150.9 M instructions with all the installed ones named,
+// 140.2 M with one; 154.7 M with the missing ones named too).
 QString fixedJapaneseFamily() {
-    // Qt reports no Japanese font as fixed-pitch, so the family is chosen by name.
     static const QString family = [] {
-        for (const char* candidate :
-             {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"}) {
-            if (installed(QString::fromUtf8(candidate))) return QString::fromUtf8(candidate);
-        }
+        for (const char* name :
+             {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"})
+            if (installed(QString::fromUtf8(name))) return QString::fromUtf8(name);
         return QStringLiteral("IPAGothic");
     }();
     return family;
 }
 
+}  // namespace
+
 QFont namedFont(const QString& family, qreal pointSize) {
-    QFont font(installed(family) ? family : fixedJapaneseFamily());
+    QFont font;
+    QStringList families{fixedJapaneseFamily()};
+    if (installed(family) && family != families.front()) families.prepend(family);
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     return font;
 }

@@ -4,11 +4,9 @@
 
 namespace ui {
 
-// A font by the name the layout gives; a name this machine lacks falls back to a
-// fixed-pitch Japanese font of the same size.
+// A font by the name the layout gives, followed by the fixed-pitch Japanese fonts (whose
+// half-width characters are half as wide as full-width ones, so that columns counted in
+// CP932 bytes line up) for a machine that lacks it or a character it lacks.
 QFont namedFont(const QString& family, qreal pointSize);
-
-// The fixed-pitch Japanese font used wherever columns must line up.
-QString fixedJapaneseFamily();
 
 }  // namespace ui

@@ -12,8 +12,7 @@ namespace ui {
 // when it is drawn.
 class GridCells : public QAbstractTableModel {
 public:
-    GridCells(int columns, QObject* parent)
-        : QAbstractTableModel(parent), columns_(columns) {}
+    GridCells(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(body_.size()) + 1;

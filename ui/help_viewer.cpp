@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "ui/app_icon.h"
+#include "ui/help_document.h"
 
 namespace ui {
 
@@ -48,7 +49,7 @@ HelpViewer::HelpViewer(store::FileSystem& fs, const QString& path, QWidget* owne
 }
 
 void HelpViewer::load() {
-    help_ = store::readHelpFile(fs_, path_);
+    help_ = readHelp(fs_, path_);
     keyword->blockSignals(true);
     keyword->clear();
     keyword->blockSignals(false);

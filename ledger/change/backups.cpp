@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "ledger/reports/balances.h"
 #include "ledger/change/book_change.h"
+#include "ledger/reports/balances.h"
 #include "store/book_files.h"
+#include "store/entry_reader.h"
 #include "store/generations_file.h"
-#include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
 
@@ -78,8 +78,8 @@ private:
 
     static int entriesOf(const QByteArray& bytes) {
         int count = 0;
-        store::forEachEntry(text::decodeCp932(bytes), [&count](const store::EntryView& entry) {
-            if (!entry.head.endsWith(QStringLiteral("繰越"))) ++count;
+        store::readEntries(bytes, [&count](const store::EntryFields& entry, bool whole) {
+            if (whole && !entry.isCarryOver()) ++count;
         });
         return count;
     }

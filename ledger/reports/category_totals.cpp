@@ -1,10 +1,11 @@
 #include "ledger/reports/category_totals.h"
 
 #include "ledger/book.h"
-#include "ledger/reports/month_entries.h"
+#include "ledger/reports/month_files.h"
 #include "store/account_file.h"
+#include "store/entry_reader.h"
+#include "text/cp932_find.h"
 #include "text/number.h"
-#include "text/substring.h"
 
 namespace ledger {
 
@@ -14,7 +15,7 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
     for (int account = 0; account <= kHighestAccount; ++account) {
         const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
         if (!read.exists || !read.readable) continue;
-        accounts.push_back({account, store::parseEntriesUpToFault(read.content).entries});
+        accounts.push_back({account, store::decodedEntries(read.bytes, store::CutRecord::dropped)});
     }
     return accounts;
 }
@@ -23,39 +24,47 @@ bool mentionsCarryOver(const store::Entry& entry) {
     return mentionsCarryOver(entry.head);
 }
 
+const text::Cp932Finder& carryOverWord() {
+    static const text::Cp932Finder word(QStringLiteral("繰越"));
+    return word;
+}
+
 bool mentionsCarryOver(QStringView head) {
-    return text::containsText(head, u"繰越");
+    return head.contains(u"繰越");
 }
 
 std::optional<int> categoryCodeOf(const store::Entry& entry) {
     return categoryCodeOf(entry.code);
 }
 
-void CategoryTotals::add(QStringView code, QStringView amount) {
-    const auto category = categoryCodeOf(code);
-    const double value = text::valueOf(amount);
+void CategoryTotals::add(std::optional<int> category, double amount) {
     if (!category) {
         ++uncountedEntries;
-        uncountedSum += value;
+        uncountedSum += amount;
         return;
     }
-    byCode[*category] += value;
-    if (store::category::isSpending(*category)) spending += value;
+    byCode[*category] += amount;
+    if (store::category::isSpending(*category)) spending += amount;
 }
 
 CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
     CategoryTotals totals;
     for (const AccountMonth& account : accounts)
         for (const store::Entry& entry : account.entries)
-            if (!mentionsCarryOver(entry)) totals.add(entry.code, entry.amount);
+            if (!mentionsCarryOver(entry))
+                totals.add(categoryCodeOf(entry), text::valueOf(entry.amount));
     return totals;
 }
 
 // Sums straight from each file's text, as opening the window does it every time.
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month) {
     CategoryTotals totals;
-    forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
-        if (!mentionsCarryOver(entry.head)) totals.add(entry.code, entry.amount);
+    forEachMonthFile(dir, month, [&](QByteArrayView bytes) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
+        store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
+            if (whole && !carryOver.occursIn(entry.head))
+                totals.add(categoryCodeOf(entry.code), entry.amountValue());
+        });
     });
     return totals;
 }

@@ -7,6 +7,7 @@
 #include "store/category_code.h"
 #include "store/data_dir.h"
 #include "store/month_file.h"
+#include "text/cp932_find.h"
 #include "text/month.h"
 #include "text/number.h"
 
@@ -28,17 +29,26 @@ std::vector<AccountMonth> monthOfEveryAccount(const store::DataDir& dir,
 // the month.
 bool mentionsCarryOver(const store::Entry& entry);
 bool mentionsCarryOver(QStringView head);
+// The word looked for in the bytes of a month file, for the readers that total every entry:
+// found a file at a time, the category report takes 4.3 M instructions where a search in
+// every head took 5.6 M (callgrind, BM_CategoryReport33x200).
+const text::Cp932Finder& carryOverWord();
 
 // A whole-number category code from 1 to store::category::kCount; nothing for anything else.
 std::optional<int> categoryCodeOf(const store::Entry& entry);
 // Defined here so that the readers that look at every entry inline it.
-inline std::optional<int> categoryCodeOf(QStringView code) {
-    const double value = text::valueOf(code);
+inline std::optional<int> categoryCodeOfValue(double value) {
     if (!(value >= 1 && value <= store::category::kCount)) return std::nullopt;
     // Within the range, cutting towards zero is std::floor, without its cost on every entry.
     const int whole = static_cast<int>(value);
     if (whole != value) return std::nullopt;
     return whole;
+}
+inline std::optional<int> categoryCodeOf(QStringView code) {
+    return categoryCodeOfValue(text::valueOf(code));
+}
+inline std::optional<int> categoryCodeOf(QByteArrayView code) {
+    return categoryCodeOfValue(text::valueOf(code));
 }
 
 // A month's amounts summed per category over every account.
@@ -49,7 +59,7 @@ struct CategoryTotals {
     int uncountedEntries = 0;
     double uncountedSum = 0;
 
-    void add(QStringView code, QStringView amount);
+    void add(std::optional<int> category, double amount);
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 apart.

@@ -8,6 +8,7 @@
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
@@ -105,7 +106,8 @@ EntryExport entryCsvLines(const store::DataDir& dir, const std::optional<MonthSp
             return out;
         }
         // Only the carry-over line, whose amount the chain sets, ends its head with 繰越.
-        for (const store::Entry& entry : store::parseEntriesUpToFault(read.content).entries) {
+        for (const store::Entry& entry :
+             store::decodedEntries(read.bytes, store::CutRecord::dropped)) {
             if (entry.isCarryOver()) continue;
             out.lines.append(entryLine(names, file, entry));
             ++out.entries;

@@ -11,9 +11,12 @@
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/byte_width.h"
+#include "text/cp932.h"
+#include "text/cp932_find.h"
 #include "text/number.h"
 #include "text/width_fold.h"
 
@@ -31,12 +34,12 @@ using PerCategory = std::array<double, kLastTotalled + 1>;  // index 1..14
 
 // One entry's part of its category's details: the item and the amount as written.
 struct Detail {
-    QStringView item;
-    QStringView amount;
+    QByteArrayView item;
+    QByteArrayView amount;
 };
 
 struct MonthTotals {
-    std::vector<QString> texts;  // the month's files, which the details are views into
+    std::vector<QByteArray> files;  // the month's files, which the details are views into
     PerCategory totals{};
     std::array<std::vector<Detail>, kLastTotalled + 1> details;
     double expenses = 0;  // categories 2..14
@@ -46,26 +49,35 @@ constexpr int kNotTotalled = 0;
 
 // The category an entry is totalled under, or kNotTotalled for the carry-over line, transfers
 // and codes the book does not know.
-int totalledCategory(const store::EntryView& entry) {
+int totalledCategory(const store::EntryFields& entry, text::Cp932FileScan& carryOver) {
     const auto code = categoryCodeOf(entry.code);
     if (!code || store::category::isTransfer(*code)) return kNotTotalled;
-    if (*code == store::category::kIncome && mentionsCarryOver(entry.head)) return kNotTotalled;
+    if (*code == store::category::kIncome && carryOver.occursIn(entry.head)) return kNotTotalled;
     return *code;
+}
+
+// The head without its first two characters, the day.
+QByteArrayView withoutDay(QByteArrayView head) {
+    const auto* const begin = reinterpret_cast<const unsigned char*>(head.data());
+    const auto* const end = begin + head.size();
+    const unsigned char* p = begin;
+    for (int i = 0; i < 2 && p < end; ++i) p += text::cp932CharacterLength(p, end);
+    return head.sliced(p - begin);
 }
 
 MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
     MonthTotals sums;
-    // Reserved, so that the texts never move while views into them are kept.
-    sums.texts.reserve(kHighestAccount + 1);
     for (int account = 0; account <= kHighestAccount; ++account) {
         store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
         if (!read.exists || !read.readable) continue;
-        sums.texts.push_back(std::move(read.content));
-        store::forEachEntry(sums.texts.back(), [&](const store::EntryView& entry) {
-            const int c = totalledCategory(entry);
+        // A QByteArray's bytes stay where they are when the array itself moves.
+        sums.files.push_back(std::move(read.bytes));
+        text::Cp932FileScan carryOver(carryOverWord(), sums.files.back());
+        store::readEntries(sums.files.back(), [&](const store::EntryFields& entry, bool whole) {
+            const int c = whole ? totalledCategory(entry, carryOver) : kNotTotalled;
             if (c == kNotTotalled) return;
-            sums.totals[c] += text::valueOf(entry.amount);
-            sums.details[c].push_back({entry.head.mid(2), entry.amount});
+            sums.totals[c] += entry.amountValue();
+            sums.details[c].push_back({withoutDay(entry.head), entry.amount});
         });
     }
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
@@ -97,20 +109,23 @@ QString monthTitle(const text::MonthKey& month) {
     return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
 }
 
-// "item(amount)" for each entry, written in place: the details of a year run to megabytes.
+// "item(amount)" for each entry, the item being the head without its day, decoded in place:
+// the details of a year run to megabytes.
 void appendDetails(QString& out, const std::vector<Detail>& details) {
-    qsizetype size = 0;
+    qsizetype size = 0;  // a byte decodes to one character at most
     for (const Detail& d : details) size += d.item.size() + d.amount.size() + 2;
     const qsizetype at = out.size();
     if (out.capacity() < at + size) out.reserve(std::max(at + size, 2 * out.capacity()));
     out.resize(at + size);
-    QChar* next = out.data() + at;
+    QChar* const start = out.data();
+    QChar* next = start + at;
     for (const Detail& d : details) {
-        next = std::copy(d.item.begin(), d.item.end(), next);
+        next = text::decodeCp932To(d.item, next);
         *next++ = u'(';
-        next = std::copy(d.amount.begin(), d.amount.end(), next);
+        next = text::decodeCp932To(d.amount, next);
         *next++ = u')';
     }
+    out.truncate(next - start);
 }
 
 // Appended piece by piece: the details run long, and each temporary would copy them again.

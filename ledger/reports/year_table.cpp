@@ -4,10 +4,11 @@
 
 #include "ledger/reports/category_totals.h"
 #include "ledger/reports/csv_text.h"
-#include "ledger/reports/month_entries.h"
+#include "ledger/reports/month_files.h"
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/entry_reader.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -24,18 +25,21 @@ constexpr size_t kUnknownCodes = kSpendingSum + 1;
 bool addMonth(const store::DataDir& dir, const text::MonthKey& month, int index,
               std::vector<YearRow>& rows) {
     bool unknown = false;
-    forEachEntryOfMonth(dir, month, [&](const store::EntryView& entry) {
-        if (mentionsCarryOver(entry.head)) return;
-        const double amount = text::valueOf(entry.amount);
-        const auto code = categoryCodeOf(entry.code);
-        if (!code) {
-            rows[kUnknownCodes].months[index] += amount;
-            unknown = true;
-            return;
-        }
-        if (store::category::isTransfer(*code)) return;
-        rows[*code - 1].months[index] += amount;
-        if (store::category::isSpending(*code)) rows[kSpendingSum].months[index] += amount;
+    forEachMonthFile(dir, month, [&](QByteArrayView bytes) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
+        store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
+            if (!whole || carryOver.occursIn(entry.head)) return;
+            const double amount = entry.amountValue();
+            const auto code = categoryCodeOf(entry.code);
+            if (!code) {
+                rows[kUnknownCodes].months[index] += amount;
+                unknown = true;
+                return;
+            }
+            if (store::category::isTransfer(*code)) return;
+            rows[*code - 1].months[index] += amount;
+            if (store::category::isSpending(*code)) rows[kSpendingSum].months[index] += amount;
+        });
     });
     return unknown;
 }

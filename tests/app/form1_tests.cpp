@@ -61,6 +61,8 @@ private slots:
         QVERIFY(window);
 
         QCOMPARE(window->windowTitle(), QStringLiteral("ＭＯＺＵＲＡ　VER1.1　"));
+        // The icon built in, read through the SVG plugin where no theme holds it.
+        QVERIFY(!window->windowIcon().pixmap(32).isNull());
         QCOMPARE(window->Label11->text(), QStringLiteral("96/03/15 (金)"));
         QCOMPARE(window->nen->text(), QStringLiteral("96"));
         QCOMPARE(window->gatu->text(), QStringLiteral("03"));

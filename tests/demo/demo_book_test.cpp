@@ -10,6 +10,7 @@
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
 #include "support/memory_file_system.h"
@@ -74,7 +75,7 @@ TEST_P(DemoBookTest, CarryOversChainTheMonthsUpToTheBalanceFiles) {
             const store::MonthRead read =
                 store::readMonthFile(dir(), account, {key.left(2), key.mid(2)});
             ASSERT_TRUE(read.exists) << where;
-            const auto lines = store::parseEntries(read.content);
+            const auto lines = store::decodedEntries(read.bytes);
             ASSERT_FALSE(lines.empty()) << where;
             EXPECT_EQ(lines[0].head, key.mid(2) + "01繰越") << where;
             if (previousClosing)

@@ -18,6 +18,7 @@
 #include "ledger/import/statement_import.h"
 #include "store/balance_file.h"
 #include "store/directory_lock.h"
+#include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/file_system.h"
 #include "store/import_record_file.h"
@@ -112,7 +113,7 @@ QByteArray digest(const QString& directory) {
 int codeCount(const ledger::Book& book, const char* account, const char* code) {
     const store::MonthRead read = store::readMonthFile(book.dir, account, kFirst);
     int count = 0;
-    for (const store::Entry& e : store::parseEntries(read.content)) count += e.code == code;
+    for (const store::Entry& e : store::decodedEntries(read.bytes)) count += e.code == code;
     return count;
 }
 
@@ -124,7 +125,7 @@ QString partlyImported(const ledger::Book& book) {
     for (int batch = 0; batch < kStatements; ++batch) {
         int booked = 0;
         int recorded = 0;
-        for (const store::Entry& e : store::parseEntries(read.content))
+        for (const store::Entry& e : store::decodedEntries(read.bytes))
             booked += e.head.mid(4).startsWith(batchItem(batch, 0).chopped(1));
         for (const store::ImportedRow& row : *record)
             recorded += row.item.startsWith(batchItem(batch, 0).chopped(1));

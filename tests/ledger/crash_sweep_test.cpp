@@ -16,6 +16,7 @@
 #include "ledger/import/statement_import.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
+#include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
@@ -187,7 +188,7 @@ QString brokenAfterRecovery(MemoryFileSystem& disk) {
         for (text::MonthKey m = kFirst; text::calendarMonth(m) <= 199603; m = text::monthUp(m)) {
             const store::MonthRead read = store::readMonthFile(dir, account, m);
             if (!read.exists) continue;
-            const auto entries = store::parseEntries(read.content);
+            const auto entries = store::decodedEntries(read.bytes);
             for (const store::Entry& e : entries)
                 if (closing && e.isCarryOver() && text::valueOf(e.amount) != *closing)
                     return "carry-over of " + account + m.key();

@@ -80,6 +80,12 @@ const SearchCase kCases[] = {
      By::Item,
      "パン",
      {" 0301パン( 100)", " 0303パン( 200)", "計＝\\300"}},
+    {"ItemMatchesWholeCharactersOnly",  // ′J越 holds the bytes of 繰越 from its second byte on
+     {{"G009603.d20", "\"0312′J越\",3,100\r\n\"0313繰越し\",3,50\r\n"}},
+     kMarch96,
+     By::Item,
+     "繰越",
+     {" 0313繰越し( 50)", "計＝\\50"}},
     {"PriceEqualsTheAmount",
      {{"G009603.d20", "\"0301繰越\",1,1500\r\n\"0312パン\",3, 1500.0\r\n\"0313牛乳\",3,150\r\n"}},
      kMarch96,

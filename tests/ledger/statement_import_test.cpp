@@ -10,6 +10,7 @@
 #include "ledger/reports/entry_export.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
+#include "store/entry_reader.h"
 #include "store/month_file.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
@@ -58,8 +59,7 @@ public:
     QStringList entryLines() {
         QStringList lines;
         for (const QString& name : QDir(dir_.prefix()).entryList({"G*"}, QDir::Files))
-            for (const store::Entry& entry :
-                 store::parseEntries(text::decodeCp932(*dir_.read(name))))
+            for (const store::Entry& entry : store::decodedEntries(*dir_.read(name)))
                 if (!entry.isCarryOver())
                     lines.append(name.mid(1, 2) + u' ' + store::entryLine(entry).trimmed());
         lines.sort();

@@ -39,19 +39,14 @@ program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$root/bin/mozura" ] || fail "no /usr/bin/mozura"
 
 icon=$(sed -n 's/^Icon=//p' "$entry")
-for size in 16 22 24 32 48 64 128 256; do
-  png=$root/share/icons/hicolor/${size}x${size}/apps/$icon.png
-  [ -f "$png" ] || fail "no icon $png"
-  # The PNG header holds width and height as 32-bit big-endian numbers from byte 16.
-  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$png")
-  [ $(( (w3 << 8) + w4 )) -eq "$size" ] && [ $(( (h3 << 8) + h4 )) -eq "$size" ] ||
-    fail "icon $png is not ${size}x${size}"
-done
+svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
+[ -f "$svg" ] || fail "no icon $svg"
+grep -q '<svg' "$svg" || fail "icon $svg is no SVG"
 
 diff -r "$template" "$root/share/mozura/data" || fail "data directory template differs"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n; do
+for needed in libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n libqt6svg6; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *fcitx5-frontend-qt6* ]] || fail "Recommends"

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "text/cp932.h"
+
 namespace store {
 namespace {
 
@@ -101,6 +103,52 @@ TEST(FieldReader, BlocksReadAsUnitByUnit) {
                 pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)]);
         ASSERT_EQ(recordsRead<FieldReader>(text), recordsRead<UnitByUnitReader>(text))
             << text.toStdString();
+    }
+}
+
+// The same records read from CP932 bytes, each field decoded only once it is split off.
+QStringList recordsReadFromBytes(const QByteArray& bytes) {
+    ByteFieldReader reader(bytes);
+    QStringList read;
+    while (!reader.atEnd(true)) {
+        read.append(text::decodeCp932(reader.nextView()));
+        for (int field = 1; field < 3 && !reader.atEnd(false); ++field)
+            read.append(text::decodeCp932(reader.nextView()));
+        read.append(QStringLiteral("|"));
+    }
+    return read;
+}
+
+// Splitting the bytes gives the fields of splitting their decoded text, among lead bytes cut
+// off by a delimiter or by the end, half-width kana, trail bytes that are ASCII letters and
+// bytes that form no character.
+TEST(FieldReader, BytesReadAsTheirDecodedText) {
+    std::mt19937 random(45);
+    const QByteArray pieces[] = {"\"",
+                                 ",",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 " ",
+                                 "\t",
+                                 "a",
+                                 "123",
+                                 *text::encodeCp932(QStringLiteral("繰越")),
+                                 *text::encodeCp932(QStringLiteral("0401表示用ソフト代")),
+                                 *text::encodeCp932(QStringLiteral("ｱｲ")),
+                                 QByteArray(1, '\x81'),
+                                 QByteArray(1, '\x80'),
+                                 QByteArray(2, '\xfc'),
+                                 *text::encodeCp932(QStringLiteral("\"0401食費\",5,105\r\n"))};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int count = std::uniform_int_distribution<int>(0, 30)(random);
+        for (int i = 0; i < count; ++i)
+            bytes +=
+                pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        ASSERT_EQ(recordsReadFromBytes(bytes),
+                  recordsRead<UnitByUnitReader>(text::decodeCp932(bytes)))
+            << bytes.toHex().toStdString();
     }
 }
 

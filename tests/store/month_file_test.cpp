@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "store/entry_reader.h"
 #include "support/faulty_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
+#include "text/cp932.h"
 
 namespace store {
 namespace {
@@ -22,8 +24,13 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class MonthFileReading : public ::testing::TestWithParam<ReadCase> {};
 
+// The month file reader over the text's CP932 bytes.
+std::vector<Entry> entriesOf(const QString& text) {
+    return decodedEntries(*text::encodeCp932(text));
+}
+
 TEST_P(MonthFileReading, ReadsThreeFieldsPerEntry) {
-    EXPECT_EQ(parseEntries(QString::fromUtf16(GetParam().text)), GetParam().entries);
+    EXPECT_EQ(entriesOf(QString::fromUtf16(GetParam().text)), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +71,7 @@ class MonthFileRoundTrip : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(MonthFileRoundTrip, WriterAndReaderAgree) {
     const QString text = QString::fromUtf16(GetParam().text);
     EXPECT_EQ(entryLines(GetParam().entries), text);
-    EXPECT_EQ(parseEntries(text), GetParam().entries);
+    EXPECT_EQ(entriesOf(text), GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,6 +111,28 @@ TEST(MonthEntry, CarryOverLineIsWrittenQuotedWithNumberText) {
     EXPECT_EQ(entryLines({}), QString());
     EXPECT_TRUE(carryOverEntry("03", 0).isCarryOver());
     EXPECT_FALSE((Entry{"0305繰越金", "1", "5"}.isCarryOver()));
+}
+
+// The carry-over word counts only as characters: its bytes can also stand across two
+// characters ("′J越" holds them from the second byte of ′ on).
+TEST(MonthEntry, CarryOverWordIsReadAsCharacters) {
+    const struct {
+        const char16_t* head;
+        bool carryOver;
+    } cases[] = {
+        {u"0301繰越", true},
+        {u"0301繰越金", false},
+        {u"0301′J越", false},
+        {u"0301′J越繰越", true},
+    };
+    for (const auto& c : cases) {
+        const QString head = QString::fromUtf16(c.head);
+        const QByteArray bytes = *text::encodeCp932(entryLine({head, "1", "5"}));
+        readEntries(bytes, [&](const EntryFields& entry, bool) {
+            EXPECT_EQ(entry.headText(), head);
+            EXPECT_EQ(entry.isCarryOver(), c.carryOver) << head.toStdString();
+        });
+    }
 }
 
 TEST(MonthFilePath, UpperCaseFormOnlyWhenItAloneExists) {
@@ -147,7 +176,7 @@ TEST(ReadMonthFile, TellsMissingFromUnreadable) {
     const MonthRead read = readMonthFile(dir, "00", {"96", "03"});
     EXPECT_TRUE(read.exists);
     EXPECT_TRUE(read.readable);
-    EXPECT_EQ(read.content, u"\"0301繰越\",1, 5000\r\n");
+    EXPECT_EQ(read.bytes, "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n");
 
     fs.failReadsOf(data.path("G009603.D20"));
     const MonthRead unreadable = readMonthFile(dir, "00", {"96", "03"});

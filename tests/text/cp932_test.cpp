@@ -39,8 +39,7 @@ TEST(Cp932, DecodeThenEncodeKeepsEveryByte) {
     }
 }
 
-// Byte by byte, as the decoder reads texts too short for its blocks: a pair where two bytes
-// form one, else the byte on its own.
+// Byte by byte, two bytes where they form a pair, else the byte on its own.
 QString decodedByteByByte(const QByteArray& bytes) {
     QString out;
     for (qsizetype i = 0; i < bytes.size();) {
@@ -52,9 +51,10 @@ QString decodedByteByByte(const QByteArray& bytes) {
     return out;
 }
 
-// Random texts of ASCII runs, pairs, lone lead and trail bytes and line ends, so that every
-// kind of byte falls at every place of a block.
-TEST(Cp932, BlocksDecodeAsByteByByte) {
+// Random texts of ASCII runs, pairs, lone lead and trail bytes and line ends. The month file
+// reader splits the bytes before it decodes them, so a text cut before any byte below 0x40
+// decodes as its two parts do.
+TEST(Cp932, DecodesAsByteByByteAndInPartsCutBeforeADelimiter) {
     std::mt19937 random(932);
     const QByteArray pieces[] = {"a",    "0401,", "\"\r\n", "\x95\x5c", "\x83\x5c", "\x82",
                                  "\x80", "\xa0",  "\xb1",   "\xfc",     "\x7f",     "\xed\x40"};
@@ -64,7 +64,13 @@ TEST(Cp932, BlocksDecodeAsByteByByte) {
         for (int i = 0; i < count; ++i)
             bytes +=
                 pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
-        ASSERT_EQ(decodeCp932(bytes), decodedByteByByte(bytes)) << bytes.toHex(' ').toStdString();
+        const QString decoded = decodeCp932(bytes);
+        ASSERT_EQ(decoded, decodedByteByByte(bytes)) << bytes.toHex(' ').toStdString();
+        for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
+            if (static_cast<unsigned char>(bytes[cut]) >= 0x40) continue;
+            ASSERT_EQ(decodeCp932(bytes.first(cut)) + decodeCp932(bytes.sliced(cut)), decoded)
+                << bytes.toHex(' ').toStdString() << " cut at " << cut;
+        }
     }
 }
 

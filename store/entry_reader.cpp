@@ -1,0 +1,55 @@
+#include "store/entry_reader.h"
+
+#include "store/category_code.h"
+#include "text/cp932.h"
+#include "text/number.h"
+
+namespace store {
+
+namespace {
+
+const QString kCarryOverWord = QStringLiteral("繰越");
+
+// The word's bytes only find the heads worth decoding: bytes can match across two
+// characters, so the decoded head decides.
+const QByteArray& carryOverBytes() {
+    static const QByteArray bytes = *text::encodeCp932(kCarryOverWord);
+    return bytes;
+}
+
+}  // namespace
+
+QString EntryFields::headText() const {
+    return text::decodeCp932(head);
+}
+
+Entry EntryFields::decoded() const {
+    return {headText(), text::decodeCp932(code), text::decodeCp932(amount)};
+}
+
+double EntryFields::amountValue() const {
+    return text::valueOf(amount);
+}
+
+bool EntryFields::bringsMoneyIn() const {
+    return category::bringsMoneyIn(text::valueOf(code));
+}
+
+double EntryFields::signedAmount() const {
+    const double value = amountValue();
+    return bringsMoneyIn() ? value : -value;
+}
+
+bool EntryFields::isCarryOver() const {
+    return head.endsWith(carryOverBytes()) && headText().endsWith(kCarryOverWord);
+}
+
+std::vector<Entry> decodedEntries(QByteArrayView bytes, CutRecord cut) {
+    std::vector<Entry> entries;
+    readEntries(bytes, [&](const EntryFields& entry, bool whole) {
+        if (whole || cut == CutRecord::kept) entries.push_back(entry.decoded());
+    });
+    return entries;
+}
+
+}  // namespace store
