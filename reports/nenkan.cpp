@@ -23,7 +23,8 @@ namespace {
 
 const QRect kChartArea{QPoint(2880, 6120), QPoint(13920, 8160)};
 constexpr int kNameTwips = 1140;
-constexpr int kMonthTwips = 720;
+// Wide enough for a month of six figures, such as a salary of 245,000.
+constexpr int kMonthTwips = 900;
 constexpr int kSumTwips = 1080;
 
 QList<int> columnWidths() {
@@ -43,18 +44,17 @@ QList<int> amountColumns() {
 
 nenkan::nenkan(const store::DataDir& dir, int year, QWidget* parent)
     : ui::Canvas(parent), dir_(dir) {
-    ui::setUpWindow(this, "nenkan", QStringLiteral("年間集計"), 300, 300, 14640, 8880);
+    ui::setUpWindow(this, "nenkan", QStringLiteral("年間集計"), 300, 300, 16560, 8880);
     Command1 = ui::button(this, "Command1", QStringLiteral("-"), 120, 120, 375, 375);
     Text1 = ui::make<QLineEdit>(this, "Text1", 495, 120, 855, 375);
     Command2 = ui::button(this, "Command2", QStringLiteral("+"), 1350, 120, 375, 375);
     Command3 = ui::button(this, "Command3", QStringLiteral("印刷"), 1920, 120, 615, 375);
     Command4 = ui::button(this, "Command4", QStringLiteral("CSVに書き出す…"), 2640, 120, 1695, 375);
-    Command5 = ui::button(this, "Command5", QStringLiteral("EXIT"), 13800, 120, 615, 375);
+    Command5 = ui::button(this, "Command5", QStringLiteral("EXIT"), 15825, 120, 615, 375);
     Label1 = ui::label(this, "Label1", {}, 4440, 180, 8400, 255);
     Grid1 = new ui::Grid(17, this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    ui::placeTwips(Grid1, 120, 600, 14400, 5040);
-    Grid1->setColumnWidthsTwips(columnWidths());
+    ui::placeTwips(Grid1, 120, 600, 16320, 5040);
     Grid1->setRightAligned(amountColumns());
     Label2 = ui::label(this, "Label2", QStringLiteral("グラフの行"), 120, 5880, 1200, 255);
     Combo1 = ui::make<QComboBox>(this, "Combo1", 120, 6180, 2520, 375);
@@ -83,6 +83,8 @@ void nenkan::showYear(int year) {
     Label1->setText(table_.failure);
     Grid1->setHeader(ledger::yearTableHeadings());
     Grid1->setBody(ledger::yearTableCells(table_, ledger::NumberStyle::Grouped));
+    Grid1->setColumnWidthsTwips(columnWidths());
+    Grid1->widenToContents();
     const QSignalBlocker quiet(Combo1);
     Combo1->clear();
     for (const ledger::YearRow& row : table_.rows) Combo1->addItem(row.name);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <algorithm>
 #include <utility>
 
 #include "ui/twips.h"
@@ -102,6 +103,11 @@ void Grid::mousePressEvent(QMouseEvent* event) {
 void Grid::setColumnWidthsTwips(const QList<int>& twips) {
     for (int c = 0; c < twips.size() && c < columnCount(); ++c)
         setColumnWidth(c, twipsToPixels(twips[c], logicalDpiX()));
+}
+
+void Grid::widenToContents() {
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, std::max(columnWidth(c), sizeHintForColumn(c)));
 }
 
 void Grid::setRightAligned(const QList<int>& columns) {

@@ -19,6 +19,8 @@ public:
     explicit Grid(int columns, QWidget* parent = nullptr);
 
     void setColumnWidthsTwips(const QList<int>& twips);
+    // A column too narrow for one of its texts grows to show it whole; none shrinks.
+    void widenToContents();
     void setRightAligned(const QList<int>& columns);
     void setHeader(const QStringList& cells);
     // Everything below the heading row, top row first.

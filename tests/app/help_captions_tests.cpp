@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 
 #include "app/form1.h"
@@ -24,9 +25,9 @@ namespace {
 const QDate kToday(2026, 4, 20);
 
 // The menu items that open a window of their own; the help names the captions of each.
-const char* const kWindowActions[] = {"komenu",     "zanmenu",   "suimenu",     "kozahen",
-                                      "komohen",    "yosans",    "mnutukigoto", "mnubackup",
-                                      "mnuzansuii", "mnunenkan", "mnutorikomi"};
+const std::initializer_list<const char*> kWindowActions = {
+    "komenu",      "zanmenu",   "suimenu",    "kozahen",   "komohen",    "yosans",
+    "mnutukigoto", "mnubackup", "mnuzansuii", "mnunenkan", "mnutorikomi"};
 
 // A caption as the help writes it: without the "&" that marks the access key, and also
 // without a trailing "(&X)" ("OK(&R)" is 「OK(R)」 or 「OK」).
@@ -57,6 +58,41 @@ void gatherCaptions(QSet<QString>& captions) {
     }
 }
 
+QString helpText() {
+    QFile helpFile(QDir(MOZURA_DEMO_DATA).filePath("MOZURA.HLP"));
+    return helpFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(helpFile.readAll()) : QString();
+}
+
+// The captions of the main window and of the windows its menu items `actions` open.
+void gatherWindowCaptions(app::Form1& main, std::initializer_list<const char*> actions,
+                          QSet<QString>& captions) {
+    gatherCaptions(captions);
+    for (const char* name : actions) {
+        auto* action = main.findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        // A window that runs modally is read and closed from inside its own event loop.
+        QTimer::singleShot(0, [&] {
+            gatherCaptions(captions);
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        action->trigger();
+        QTest::qWait(0);
+        gatherCaptions(captions);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &main && widget->isVisible()) widget->close();
+    }
+}
+
+// What `text` names in 「」 that is none of `captions`.
+QStringList namedButNotIn(const QString& text, const QSet<QString>& captions) {
+    QStringList unknown;
+    static const QRegularExpression quoted(QStringLiteral("「([^」]+)」"));
+    for (const auto& match : quoted.globalMatch(text))
+        if (!captions.contains(match.captured(1))) unknown << match.captured(1);
+    unknown.removeDuplicates();
+    return unknown;
+}
+
 }  // namespace
 
 class HelpCaptionsTest : public QObject {
@@ -65,6 +101,7 @@ class HelpCaptionsTest : public QObject {
 private slots:
     void initTestCase();
     void everyCaptionTheHelpNamesIsOneOfTheProgram();
+    void theSettingsSectionNamesOnlyWhatTheEditorsShow();
 
 private:
     QTemporaryDir settings_;
@@ -88,9 +125,28 @@ void HelpCaptionsTest::initTestCase() {
 }
 
 void HelpCaptionsTest::everyCaptionTheHelpNamesIsOneOfTheProgram() {
-    QFile helpFile(QDir(MOZURA_DEMO_DATA).filePath("MOZURA.HLP"));
-    QVERIFY(helpFile.open(QIODevice::ReadOnly));
-    const QString help = QString::fromUtf8(helpFile.readAll());
+    const QString help = helpText();
+    QVERIFY(!help.isEmpty());
+    store::PosixFileSystem fs;
+    support::WindowBook opened(fs, book_.path() + u'/');
+    app::Form1 main(opened.session);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QSet<QString> captions;
+    gatherWindowCaptions(main, kWindowActions, captions);
+    if (QTest::currentTestFailed()) return;
+    const QStringList unknown = namedButNotIn(help, captions);
+    QVERIFY2(unknown.isEmpty(), qPrintable("not in the program: " + unknown.join(u' ')));
+}
+
+// The editors save with 「登録」 and have no other button to name.
+void HelpCaptionsTest::theSettingsSectionNamesOnlyWhatTheEditorsShow() {
+    const QString help = helpText();
+    const QString heading = QStringLiteral("<h1>設定（口座名・項目名・予算）</h1>");
+    const qsizetype start = help.indexOf(heading);
+    QVERIFY(start >= 0);
+    const QString section =
+        help.mid(start, help.indexOf(QStringLiteral("<h1>"), start + 1) - start);
 
     store::PosixFileSystem fs;
     support::WindowBook opened(fs, book_.path() + u'/');
@@ -98,28 +154,10 @@ void HelpCaptionsTest::everyCaptionTheHelpNamesIsOneOfTheProgram() {
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QSet<QString> captions;
-    gatherCaptions(captions);
-    for (const char* name : kWindowActions) {
-        auto* action = main.findChild<QAction*>(QString::fromLatin1(name));
-        QVERIFY2(action, name);
-        // A window that runs modally is read and closed from inside its own event loop.
-        QTimer::singleShot(0, [&] {
-            gatherCaptions(captions);
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        action->trigger();
-        QTest::qWait(0);
-        gatherCaptions(captions);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget != &main && widget->isVisible()) widget->close();
-    }
-
-    QStringList unknown;
-    static const QRegularExpression quoted(QStringLiteral("「([^」]+)」"));
-    for (const auto& match : quoted.globalMatch(help))
-        if (!captions.contains(match.captured(1))) unknown << match.captured(1);
-    unknown.removeDuplicates();
-    QVERIFY2(unknown.isEmpty(), qPrintable("not in the program: " + unknown.join(u' ')));
+    gatherWindowCaptions(main, {"kozahen", "komohen", "yosans"}, captions);
+    if (QTest::currentTestFailed()) return;
+    const QStringList unknown = namedButNotIn(section, captions);
+    QVERIFY2(unknown.isEmpty(), qPrintable("not in the editors: " + unknown.join(u' ')));
 }
 
 QTEST_MAIN(HelpCaptionsTest)

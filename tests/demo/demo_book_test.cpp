@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "ledger/reports/category_report.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/budget_file.h"
@@ -144,6 +145,23 @@ TEST_P(DemoBookTest, ABookAlreadyThereIsLeftAlone) {
     EXPECT_FALSE(writeDemoBook(dir(), GetParam().date));
     EXPECT_FALSE(writeDemoBook(dir(), GetParam().date.addMonths(1)));
     EXPECT_EQ(data.fs.files, before);
+}
+
+// The launcher makes a new book from the template: 項目別 works in it before any budget is set.
+TEST(DemoTemplateTest, ANewBookShowsTheCategoriesWithNoBudgetYet) {
+    support::MemoryDataDir data;
+    const QDir demo(QStringLiteral(MOZURA_DEMO_DATA));
+    for (const QString& name : demo.entryList(QDir::Files)) {
+        QFile file(demo.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        data.fs.files[data.dir.path(name)] = file.readAll();
+    }
+    const ledger::CategoryReport report =
+        ledger::categoryReport(data.dir, {QStringLiteral("26"), QStringLiteral("12")}, {});
+    EXPECT_EQ(report.failure, QString()) << report.explanation.toStdString();
+    ASSERT_EQ(report.lines.size(), 15);
+    EXPECT_TRUE(report.lines.first().startsWith(QStringLiteral("収入"))) << report.lines.first().toStdString();
+    EXPECT_EQ(report.lines.last().simplified(), QStringLiteral("支出計 0 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, DemoBookTest,

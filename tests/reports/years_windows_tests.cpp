@@ -7,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -78,6 +80,7 @@ private slots:
     void zansuiiPrintsIntoAPdfWithoutAPrinter();
     void nenkanShowsTheYearStepsAndDrawsTheChosenRow();
     void nenkanWritesTheTableAsCsvAndPrintsItsCells();
+    void nenkanShowsEveryAmountWhole();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -222,6 +225,22 @@ void YearsWindowsTest::nenkanWritesTheTableAsCsvAndPrintsItsCells() {
     for (const char* expected : {"年間集計", "食費", "5,300", "200,000", "2,232,000"})
         QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
     QVERIFY2(!printed.contains(QStringLiteral("に書き出しました")), qPrintable(printed));
+}
+
+// 1999 holds a salary of 200,000 in November; a narrow column would clip it to ":00,000".
+void YearsWindowsTest::nenkanShowsEveryAmountWhole() {
+    reports::nenkan window(data_, 1999);
+    auto* grid = control<ui::Grid>(&window, "Grid1");
+    QVERIFY(activate(&window));
+    QCOMPARE(grid->text(1, 11), QStringLiteral("200,000"));
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 0; r < grid->rows(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString text = grid->text(r, c);
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(text) + margins <= grid->columnWidth(c),
+                     qPrintable(text));
+        }
+    QVERIFY2(grid->horizontalScrollBar()->maximum() == 0, "the table is wider than its grid");
 }
 
 QTEST_MAIN(YearsWindowsTest)
