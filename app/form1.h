@@ -38,6 +38,9 @@ public:
 
     // The shared procedures of the window.
     void ledgerReload();
+    // After the book's files were replaced as a whole: nothing shown or kept from before is
+    // written back, and no change from before can be taken back.
+    void bookReplaced();
     void accountSelection();
     void accountListDropDown();
     void showLedgerWithoutWriting();
@@ -148,6 +151,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The reload; the balance file receives the balance shown when the month is that one.
+    void showLedger(const text::MonthKey& balanceWrittenIn);
     void buildControls();
     void buildMenu();
     void buildUndoMenu();

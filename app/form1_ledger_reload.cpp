@@ -23,19 +23,34 @@ text::MonthKey Form1::shownMonth() const {
 }
 
 void Form1::ledgerReload() {
+    showLedger(text::monthOfDate(text::clock().today()));
+}
+
+void Form1::showLedger(const text::MonthKey& balanceWrittenIn) {
     const QString account = currentAccount();
     if (account.isEmpty()) {
         Grid1->setBody({ledger::missingMonthRow()});
         return;
     }
-    const ledger::Reload reload =
-        ledger::reloadLedger(session_.dir, account, shownMonth(), zandaka->text(),
-                             text::monthOfDate(text::clock().today()));
+    const ledger::Reload reload = ledger::reloadLedger(session_.dir, account, shownMonth(),
+                                                       zandaka->text(), balanceWrittenIn);
     Grid1->setBody(reload.view.rows);
     zandaka->setText(reload.balanceText);
     if (const QString hidden = ledger::hiddenRowsMessage(reload.view); !hidden.isEmpty())
         Label12->setText(hidden);
     showStatus(reload.status);
+}
+
+void Form1::bookReplaced() {
+    session_.history.clear();
+    const QString account = currentAccount();
+    if (!account.isEmpty()) {
+        const ledger::AccountBalance balance = ledger::selectAccountBalance(session_.dir, account);
+        zandaka->setText(balance.text);
+        showStatus(balance.status);
+    }
+    // Shown as the restored files hold it; the balance file stays as the snapshot had it.
+    showLedger({});
 }
 
 void Form1::accountSelection() {

@@ -74,6 +74,14 @@ void WindowCommands::open(QPointer<Window>& window, Make make) {
     present(create(window, make));
 }
 
+// The editors hold what they read of the book before; a save would write it back over the
+// restored one, so they close.
+void WindowCommands::bookReplaced() {
+    for (QWidget* editor : std::initializer_list<QWidget*>{form3_, form4_, form5_})
+        if (editor) editor->close();
+    main_->bookReplaced();
+}
+
 void WindowCommands::present(QWidget* window) {
     window->show();
     window->raise();
@@ -124,7 +132,7 @@ void WindowCommands::openForm8() {
             return settings::confirmWithMessageBox(main_, question);
         },
         main_);
-    connect(&form8, &settings::Form8::restored, main_, &Form1::ledgerReload);
+    connect(&form8, &settings::Form8::restored, this, &WindowCommands::bookReplaced);
     form8.exec();
 }
 

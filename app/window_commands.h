@@ -38,6 +38,7 @@ private:
     void present(QWidget* window);
     void openForm2();
     void openForm8();
+    void bookReplaced();
     void openForm9();
     void openYearTable(int year);
     void exportEntries();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/book_start.h"
 #include "cli/command.h"
 #include "cli/output.h"
 #include "cli/table.h"
@@ -50,6 +51,10 @@ int restore(const Session& session, const RestoreOptions& options) {
         return fail(session, QStringLiteral("戻すには --yes を付けてもう一度実行してください"),
                     kFailed);
     }
+    // As every command that writes: refused while the window or another copy has the book
+    // open, and a command a crash interrupted is rolled back first.
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const store::Status restored = ledger::restoreSnapshot(session.book, name, text::clock().now());
     if (!restored) return fail(session, restored.message, kFailed);
     printLine(session.out, QStringLiteral("%1のバックアップに戻しました").arg(name));

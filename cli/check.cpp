@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/output.h"
 #include "ledger/book_check.h"
+#include "ledger/change/book_change.h"
 
 namespace cli {
 
@@ -16,11 +17,15 @@ QString agreesMessage() {
 int check(const Session& session) {
     const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
     if (!check.status) return fail(session, check.status.message, kFailed);
+    // A crash's half change is no disagreement to repair: the next start rolls it back.
+    const QString interrupted = ledger::interruptedChangeNote(session.book.dir);
+    if (!interrupted.isEmpty()) printLine(session.out, interrupted);
     if (check.mismatches.empty()) {
         printLine(session.out, agreesMessage());
     } else {
         printLine(session.out, ledger::checkSummary(check));
-        printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
+        if (interrupted.isEmpty())
+            printLine(session.out, QStringLiteral("mozura-cli repair で直せます"));
     }
     for (const QString& line : ledger::badDayLines(check)) printLine(session.out, line);
     return check.mismatches.empty() && check.badDays.empty() ? kDone : kFailed;

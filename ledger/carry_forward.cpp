@@ -128,8 +128,11 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
     }
     const auto rewritten = withCarryOver(old, carried.amount);
     if (!rewritten) return {store::Status::failure(store::writeFailedMessage(path))};
-    if (!dir.fs->replace(path, rewritten->bytes))
-        return {store::Status::failure(store::writeFailedMessage(path))};
+    // A month that already carries the balance is not written, so that carrying forward a
+    // chain that agrees (as recovery does) needs no space on the disk.
+    if (rewritten->bytes != old)
+        if (const store::Written written = dir.fs->replace(path, rewritten->bytes); !written)
+            return {store::writeStatus(path, written)};
     return {store::Status::success(),
             closingBalance(old, rewritten->lines, text::valueOf(carried.amount))};
 }

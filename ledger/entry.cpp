@@ -1,5 +1,7 @@
 #include "ledger/entry.h"
 
+#include <cmath>
+
 #include "ledger/carry_forward.h"
 #include "ledger/carry_over_like.h"
 #include "ledger/category_lookup.h"
@@ -191,7 +193,10 @@ Registration registerEntry(const Book& book, const text::MonthKey& today, const 
     if (code == 0) return refused(codeRefusedMessage(typed.code));
     const QString typedPrice = form.typedPrice.value_or(typed.price);
     if (typedPrice.trimmed().isEmpty()) return refused(missingFieldMessage(), true);
-    if (readsAsZeroByMistake(readPrice(typedPrice))) return refused(zeroPriceMessage(typedPrice));
+    const PriceReading price = readPrice(typedPrice);
+    if (readsAsZeroByMistake(price)) return refused(zeroPriceMessage(typedPrice));
+    // Beyond every number: booked as "inf", which every reader takes for 0.
+    if (!std::isfinite(price.value)) return refused(tooLargePriceMessage(typedPrice));
     if (category::isTransfer(code) && (form.otherName.isEmpty() || form.other < 0))
         return refused(missingFieldMessage(), true, true);
     return bookEntry(book, today,

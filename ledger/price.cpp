@@ -82,4 +82,8 @@ QString zeroPriceMessage(const QString& typed) {
     return QStringLiteral("値段「%1」は読めないため、登録しませんでした").arg(typed);
 }
 
+QString tooLargePriceMessage(const QString& typed) {
+    return QStringLiteral("値段「%1」は大きすぎるため、登録しませんでした").arg(typed);
+}
+
 }  // namespace ledger

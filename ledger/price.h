@@ -22,5 +22,7 @@ QString unreadMessage(const PriceReading& reading);
 // book 0 yen unseen; a typed zero ("0", "0*5") is a price like any other.
 bool readsAsZeroByMistake(const PriceReading& reading);
 QString zeroPriceMessage(const QString& typed);
+// A price whose value no number holds ("1e308*10").
+QString tooLargePriceMessage(const QString& typed);
 
 }  // namespace ledger

@@ -18,8 +18,7 @@ std::optional<double> readBalance(const DataDir& dir, const QString& account) {
 }
 
 Status writeBalance(const DataDir& dir, const QString& account, double balance) {
-    return writeText(*dir.fs, balanceFilePath(dir, account),
-                     text::numberLine(balance) + QStringLiteral("\r\n"));
+    return writeBalanceText(dir, account, text::numberLine(balance));
 }
 
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance) {

@@ -10,7 +10,8 @@ namespace store {
 // Znn: one line holding the account's balance.
 QString balanceFilePath(const DataDir& dir, const QString& account);
 std::optional<double> readBalance(const DataDir& dir, const QString& account);
-// The balance as a number printed on its own line (" 0 " CR LF).
+// The balance as a number printed on its own line (" 0 " CR LF); a file that holds it already
+// is not written.
 Status writeBalance(const DataDir& dir, const QString& account, double balance);
 // The balance as a text box shows it, written as the line; a file that already holds that line
 // is not written again, so that showing a month changes nothing on the disk (nor takes the

@@ -12,30 +12,42 @@ public:
 
     Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
-    bool append(const QString& path, const QByteArray& bytes) override {
+    Written append(const QString& path, const QByteArray& bytes) override {
         return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    Written replace(const QString& path, const QByteArray& bytes) override {
         return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    Written create(const QString& path, const QByteArray& bytes) override {
         return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return real_.remove(path); }
+    Written remove(const QString& path) override { return real_.remove(path); }
     void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
-    bool syncDirectories() override { return real_.syncDirectories(); }
+    Written syncDirectories() override { return real_.syncDirectories(); }
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
+    }
+    Written keep(const QString& path, const QString& tag) override { return real_.keep(path, tag); }
+    Existence kept(const QString& path, const QString& tag) override {
+        return real_.kept(path, tag);
+    }
+    Written returnKept(const QString& path, const QString& tag) override {
+        return real_.returnKept(path, tag);
+    }
+    Written dropKept(const QString& path, const QString& tag) override {
+        return real_.dropKept(path, tag);
     }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }
-    bool makeDirectory(const QString& directory) override { return real_.makeDirectory(directory); }
-    bool link(const QString& from, const QString& to) override { return real_.link(from, to); }
-    bool renameDirectory(const QString& from, const QString& to) override {
+    Written makeDirectory(const QString& directory) override {
+        return real_.makeDirectory(directory);
+    }
+    Written link(const QString& from, const QString& to) override { return real_.link(from, to); }
+    Written renameDirectory(const QString& from, const QString& to) override {
         return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
+    Written removeDirectory(const QString& directory) override {
         return real_.removeDirectory(directory);
     }
 

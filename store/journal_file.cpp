@@ -34,8 +34,7 @@ public:
         bool ok = false;
         const qsizetype size = length.toLongLong(&ok);
         if (!ok || size < 0 || QByteArray::number(size) != length ||
-            colon + 1 + size >= bytes_.size() ||
-            bytes_[colon + 1 + size] != '\n') {
+            colon + 1 + size >= bytes_.size() || bytes_[colon + 1 + size] != '\n') {
             failed_ = true;
             return std::nullopt;
         }
@@ -73,6 +72,10 @@ QByteArray journalBytes(const Journal& journal) {
     out += "C\n";
     putField(out, journal.current.year.toUtf8());
     putField(out, journal.current.month.toUtf8());
+    if (!journal.tag.isEmpty()) {
+        out += "T\n";
+        putField(out, journal.tag.toUtf8());
+    }
     for (const Journal::Carry& carry : journal.carries) {
         out += "K\n";
         putField(out, carry.account.toUtf8());
@@ -95,6 +98,7 @@ std::optional<Journal> parseJournal(const QByteArray& bytes) {
     Journal journal;
     if (!reader.take(kHeader) || !reader.take("C\n")) return std::nullopt;
     journal.current = reader.month();
+    if (reader.take("T\n")) journal.tag = reader.text();
     for (;;) {
         if (reader.failed()) return std::nullopt;
         if (reader.take("K\n")) {

@@ -29,6 +29,7 @@ struct Journal {
     text::MonthKey current;  // the month up to which the chains run
     std::vector<Carry> carries;
     std::vector<File> files;
+    QString tag = {};  // of the kept versions the command made; empty: none
     bool operator==(const Journal&) const = default;
 };
 

@@ -73,6 +73,10 @@ bool copyFile(const std::string& from, const std::string& to) {
     return copied;
 }
 
+Written failedWrite() {
+    return writeFailure(errno);
+}
+
 bool linkRefused(int error) {
     return error == EXDEV || error == EPERM || error == EOPNOTSUPP || error == EMLINK ||
            error == ENOSYS;
@@ -101,32 +105,34 @@ std::optional<std::vector<FileSystem::Entry>> PosixFileSystem::list(const QStrin
     return entries;
 }
 
-bool PosixFileSystem::makeDirectory(const QString& directory) {
+Written PosixFileSystem::makeDirectory(const QString& directory) {
     const std::string path = native(directory);
-    return ::mkdir(path.c_str(), 0777) == 0 && syncDirectory(parentOf(path));
+    if (::mkdir(path.c_str(), 0777) != 0) return failedWrite();
+    return syncDirectory(parentOf(path));
 }
 
-bool PosixFileSystem::link(const QString& from, const QString& to) {
+Written PosixFileSystem::link(const QString& from, const QString& to) {
     const std::string source = native(from);
     const std::string target = native(to);
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return true;
-    return linkRefused(errno) && copyFile(source, target);
+    if (!linkRefused(errno)) return failedWrite();
+    return copyFile(source, target) ? Written(true) : failedWrite();
 }
 
-bool PosixFileSystem::renameDirectory(const QString& from, const QString& to) {
+Written PosixFileSystem::renameDirectory(const QString& from, const QString& to) {
     const std::string source = native(from);
     const std::string target = native(to);
-    if (!syncDirectory(source)) return false;
+    if (!syncDirectory(source)) return failedWrite();
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
-        return false;
+        return failedWrite();
     syncDirectory(parentOf(target));
     return true;
 }
 
-bool PosixFileSystem::removeDirectory(const QString& directory) {
+Written PosixFileSystem::removeDirectory(const QString& directory) {
     const std::string path = native(directory);
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;

@@ -27,6 +27,10 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+Written failedWrite() {
+    return writeFailure(errno);
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -81,7 +85,9 @@ std::string writeTemporary(const std::string& target, const QByteArray& bytes, m
     if (fd < 0) return {};
     const bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     if (!(::close(fd) == 0 && written)) {
+        const int error = errno;
         ::unlink(temporary.c_str());
+        errno = error;
         return {};
     }
     return temporary;
@@ -98,7 +104,60 @@ bool moveToFreeName(const std::string& temporary, const std::string& target) {
     return true;
 }
 
+std::string baseOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where a file's version kept under the tag lives: beside the file's bytes.
+std::optional<std::string> keptPlaceOf(const QString& path, const QString& tag) {
+    const auto name = native(path);
+    if (!name || !isUsablePath(tag)) return std::nullopt;
+    const auto place = placeOf(*name);
+    if (!place) return std::nullopt;
+    const QString kept = keptName(QString::fromStdString(baseOf(*place)), tag);
+    return directoryOf(*place) + '/' + kept.toStdString();
+}
+
+// Each directory that a symbolic link in the listing leads into.
+void addLinkedDirectories(DIR* listing, const std::string& directory,
+                          std::set<std::string>& directories) {
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) continue;
+        const auto place = placeOf(directory + '/' + entry->d_name);
+        if (place && *place != directory + '/' + entry->d_name)
+            directories.insert(directoryOf(*place));
+    }
+}
+
+// Removes the temporaries and kept versions of one directory.
+bool removeLeftoversIn(const std::string& directory) {
+    DIR* listing = ::opendir(directory.c_str());
+    if (!listing) return false;
+    bool removed = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QString::fromUtf8(entry->d_name);
+        if (!isTemporaryName(name) && !isKeptName(name)) continue;
+        if (::unlinkat(::dirfd(listing), entry->d_name, 0) != 0 && errno != ENOENT) removed = false;
+    }
+    ::closedir(listing);
+    return removed;
+}
+
 }  // namespace
+
+Written writeFailure(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return WriteError::noSpace;
+        case EROFS:
+        case EACCES:
+            return WriteError::readOnly;
+        default:
+            return WriteError::failed;
+    }
+}
 
 Existence PosixFileSystem::exists(const QString& path) {
     const auto name = native(path);
@@ -136,7 +195,7 @@ std::optional<QByteArray> PosixFileSystem::read(const QString& path) {
     return bytes;
 }
 
-bool PosixFileSystem::append(const QString& path, const QByteArray& bytes) {
+Written PosixFileSystem::append(const QString& path, const QByteArray& bytes) {
     switch (exists(path)) {
         case Existence::absent:
             return create(path, bytes);
@@ -149,37 +208,40 @@ bool PosixFileSystem::append(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-bool PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
+Written PosixFileSystem::replace(const QString& path, const QByteArray& bytes) {
     const auto name = native(path);
     if (!name) return false;
     const auto target = placeOf(*name);
     if (!target) return false;
     const std::string temporary = writeTemporary(*target, bytes, modeFor(*target));
-    if (temporary.empty()) return false;
+    if (temporary.empty()) return failedWrite();
     if (::rename(temporary.c_str(), target->c_str()) != 0) {
+        const Written failed = failedWrite();
         ::unlink(temporary.c_str());
-        return false;
+        return failed;
     }
     nameChangedIn(directoryOf(*target));
     return true;
 }
 
-bool PosixFileSystem::create(const QString& path, const QByteArray& bytes) {
+Written PosixFileSystem::create(const QString& path, const QByteArray& bytes) {
     const auto name = native(path);
     if (!name) return false;
     const std::string temporary = writeTemporary(*name, bytes, newFileMode());
-    if (temporary.empty()) return false;
+    if (temporary.empty()) return failedWrite();
     if (!moveToFreeName(temporary, *name)) {
+        const Written failed = failedWrite();
         ::unlink(temporary.c_str());
-        return false;
+        return failed;
     }
     nameChangedIn(directoryOf(*name));
     return true;
 }
 
-bool PosixFileSystem::remove(const QString& path) {
+Written PosixFileSystem::remove(const QString& path) {
     const auto name = native(path);
-    if (!name || ::unlink(name->c_str()) != 0) return false;
+    if (!name) return false;
+    if (::unlink(name->c_str()) != 0) return failedWrite();
     nameChangedIn(directoryOf(*name));
     return true;
 }
@@ -195,7 +257,7 @@ void PosixFileSystem::deferDirectorySyncs() {
     deferring_ = true;
 }
 
-bool PosixFileSystem::syncDirectories() {
+Written PosixFileSystem::syncDirectories() {
     bool synced = true;
     for (const std::string& directory : unsynced_) synced = syncDirectory(directory) && synced;
     unsynced_.clear();
@@ -206,15 +268,50 @@ bool PosixFileSystem::syncDirectories() {
 bool PosixFileSystem::removeTemporaries(const QString& directory) {
     const auto name = native(directory.isEmpty() ? QStringLiteral(".") : directory);
     if (!name) return false;
-    DIR* listing = ::opendir(name->c_str());
+    std::string own = *name;
+    while (own.size() > 1 && own.back() == '/') own.pop_back();
+    std::set<std::string> directories{own};
+    DIR* listing = ::opendir(own.c_str());
     if (!listing) return false;
-    bool removed = true;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (!isTemporaryName(QString::fromUtf8(entry->d_name))) continue;
-        if (::unlinkat(::dirfd(listing), entry->d_name, 0) != 0 && errno != ENOENT) removed = false;
-    }
+    addLinkedDirectories(listing, own, directories);
     ::closedir(listing);
+    bool removed = true;
+    for (const std::string& each : directories) removed = removeLeftoversIn(each) && removed;
     return removed;
+}
+
+Written PosixFileSystem::keep(const QString& path, const QString& tag) {
+    const auto name = native(path);
+    const auto kept = keptPlaceOf(path, tag);
+    if (!name || !kept) return false;
+    return link(path, QString::fromStdString(*kept));
+}
+
+Existence PosixFileSystem::kept(const QString& path, const QString& tag) {
+    const auto kept = keptPlaceOf(path, tag);
+    if (!kept) return Existence::unknown;
+    struct stat st {};
+    if (::lstat(kept->c_str(), &st) == 0)
+        return S_ISREG(st.st_mode) ? Existence::present : Existence::unknown;
+    return errno == ENOENT ? Existence::absent : Existence::unknown;
+}
+
+Written PosixFileSystem::returnKept(const QString& path, const QString& tag) {
+    const auto name = native(path);
+    const auto kept = keptPlaceOf(path, tag);
+    if (!name || !kept) return false;
+    const auto place = placeOf(*name);
+    if (!place) return false;
+    if (::rename(kept->c_str(), place->c_str()) != 0) return failedWrite();
+    nameChangedIn(directoryOf(*place));
+    return true;
+}
+
+Written PosixFileSystem::dropKept(const QString& path, const QString& tag) {
+    const auto kept = keptPlaceOf(path, tag);
+    if (!kept) return false;
+    if (::unlink(kept->c_str()) != 0 && errno != ENOENT) return failedWrite();
+    return true;
 }
 
 }  // namespace store

@@ -17,20 +17,24 @@ class PosixFileSystem final : public FileSystem {
 public:
     Existence exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
-    bool append(const QString& path, const QByteArray& bytes) override;
-    bool replace(const QString& path, const QByteArray& bytes) override;
-    bool create(const QString& path, const QByteArray& bytes) override;
-    bool remove(const QString& path) override;
+    Written append(const QString& path, const QByteArray& bytes) override;
+    Written replace(const QString& path, const QByteArray& bytes) override;
+    Written create(const QString& path, const QByteArray& bytes) override;
+    Written remove(const QString& path) override;
     void deferDirectorySyncs() override;
-    bool syncDirectories() override;
+    Written syncDirectories() override;
     bool removeTemporaries(const QString& directory) override;
+    Written keep(const QString& path, const QString& tag) override;
+    Existence kept(const QString& path, const QString& tag) override;
+    Written returnKept(const QString& path, const QString& tag) override;
+    Written dropKept(const QString& path, const QString& tag) override;
 
     // Kept in posix_directories.cpp.
     std::optional<std::vector<Entry>> list(const QString& directory) override;
-    bool makeDirectory(const QString& directory) override;
-    bool link(const QString& from, const QString& to) override;
-    bool renameDirectory(const QString& from, const QString& to) override;
-    bool removeDirectory(const QString& directory) override;
+    Written makeDirectory(const QString& directory) override;
+    Written link(const QString& from, const QString& to) override;
+    Written renameDirectory(const QString& from, const QString& to) override;
+    Written removeDirectory(const QString& directory) override;
 
 private:
     // Syncs the directory now, or notes it while syncs are deferred.
@@ -39,5 +43,8 @@ private:
     bool deferring_ = false;
     std::set<std::string> unsynced_;
 };
+
+// A failed write as the system's error number tells it.
+Written writeFailure(int error);
 
 }  // namespace store

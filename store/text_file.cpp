@@ -32,7 +32,7 @@ Status replaceText(FileSystem& fs, const QString& path, const QString& content) 
     Status status;
     const auto bytes = encodeOrFail(content, status);
     if (!bytes) return status;
-    return fs.replace(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+    return writeStatus(path, fs.replace(path, *bytes));
 }
 
 Status appendText(FileSystem& fs, const QString& path, const QString& content) {
@@ -51,7 +51,7 @@ Status appendText(FileSystem& fs, const QString& path, const QString& content) {
         case Existence::absent:
             break;
     }
-    return fs.append(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+    return writeStatus(path, fs.append(path, *bytes));
 }
 
 QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line) {
@@ -62,7 +62,7 @@ Status createText(FileSystem& fs, const QString& path, const QString& content) {
     Status status;
     const auto bytes = encodeOrFail(content, status);
     if (!bytes) return status;
-    return fs.create(path, *bytes) ? Status::success() : Status::failure(writeFailedMessage(path));
+    return writeStatus(path, fs.create(path, *bytes));
 }
 
 Status writeText(FileSystem& fs, const QString& path, const QString& content) {
@@ -127,6 +127,25 @@ QString joinLines(const QStringList& lines) {
 
 QString writeFailedMessage(const QString& path) {
     return QStringLiteral("%1に書き込めませんでした").arg(path.section(u'/', -1));
+}
+
+QString writeFailedMessage(const QString& path, const Written& written) {
+    const QString name = (written.failedPath().isEmpty() ? path : written.failedPath())
+                             .section(u'/', -1, -1, QString::SectionSkipEmpty);
+    switch (written.error()) {
+        case WriteError::noSpace:
+            return QStringLiteral("ディスクがいっぱいのため%1に書き込めませんでした").arg(name);
+        case WriteError::readOnly:
+            return QStringLiteral("読み取り専用のため%1に書き込めませんでした").arg(name);
+        case WriteError::none:
+        case WriteError::failed:
+            break;
+    }
+    return QStringLiteral("%1に書き込めませんでした").arg(name);
+}
+
+Status writeStatus(const QString& path, const Written& written) {
+    return written ? Status::success() : Status::failure(writeFailedMessage(path, written));
 }
 
 QString unreadableMessage(const QString& path) {

@@ -54,6 +54,11 @@ QString joinLines(const QStringList& lines);
 
 // The messages of a file that could not be written or read.
 QString writeFailedMessage(const QString& path);
+// Saying why, when the file layer told: a full disk, a read-only folder or medium; naming
+// the file that failed where that was another than the one written.
+QString writeFailedMessage(const QString& path, const Written& written);
+// Success, or the failure of a write with its message.
+Status writeStatus(const QString& path, const Written& written);
 QString unreadableMessage(const QString& path);
 
 }  // namespace store

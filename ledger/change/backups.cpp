@@ -6,6 +6,7 @@
 
 #include "ledger/change/book_change.h"
 #include "ledger/reports/balances.h"
+#include "store/account_file.h"
 #include "store/book_files.h"
 #include "store/entry_reader.h"
 #include "store/generations_file.h"
@@ -16,16 +17,15 @@ namespace ledger {
 
 namespace {
 
+// Inside a snapshot: the names of the book that were no regular file and were left out.
+const QString kSkippedNote = QStringLiteral("skipped.txt");
+
 QString backupDirectory(const store::DataDir& dir) {
     return dir.path(QStringLiteral("backup/"));
 }
 
 QString dayName(const QDate& day) {
     return day.toString(QStringLiteral("yyyyMMdd"));
-}
-
-store::Status failedWrite(const QString& path) {
-    return store::Status::failure(store::writeFailedMessage(path));
 }
 
 // Names in "backup/" that are neither snapshots nor the generations file: what a crash
@@ -43,13 +43,17 @@ std::vector<QString> snapshotNames(const store::DataDir& dir) {
     return names;
 }
 
-// The oldest snapshots beyond the kept number go. A snapshot that cannot be removed stays;
-// the next one tries again.
+// The oldest snapshots beyond the kept number go. Each is first renamed aside under a
+// leftover's name, so that a crash while its files go leaves no half snapshot in the list;
+// one that cannot be renamed stays, and the next pruning tries again.
 void prune(const store::DataDir& dir) {
     const std::vector<QString> names = snapshotNames(dir);
     const size_t kept = size_t(store::readGenerations(dir));
-    for (size_t i = kept; i < names.size(); ++i)
-        dir.fs->removeDirectory(snapshotDirectory(dir, names[i]));
+    for (size_t i = kept; i < names.size(); ++i) {
+        const QString aside = backupDirectory(dir) + QStringLiteral(".gone-") + names[i] + u'/';
+        if (dir.fs->renameDirectory(snapshotDirectory(dir, names[i]), aside))
+            dir.fs->removeDirectory(aside);
+    }
 }
 
 // The entries of month files, carry-over lines not counted, remembered by name with the
@@ -126,6 +130,22 @@ QString counts(const Snapshot& snapshot) {
         .arg(yen(snapshot.grandTotal));
 }
 
+// The list files, and the balance file of cash and of each account the list names: what
+// every book has, so that a snapshot without one of them (what a crash left of pruning it)
+// is no whole book.
+QString missingBookFile(const store::DataDir& snapshot, const QStringList& names) {
+    const auto has = [&names](const QString& name) {
+        return names.contains(name, Qt::CaseInsensitive);
+    };
+    for (const QString& list : {QStringLiteral("menuna.dat"), QStringLiteral("口座名.dat")})
+        if (!has(list)) return list;
+    const int accounts = int(store::readAccountNames(snapshot).value_or(QStringList()).size());
+    for (int account = 0; account <= std::min(accounts, kHighestAccount); ++account)
+        if (const QString balance = u'Z' + store::accountCode(account); !has(balance))
+            return balance;
+    return {};
+}
+
 // Every file of the book as the snapshot holds it, and the present files it does not hold
 // removed, all or nothing through the journal.
 store::Status putBack(const Book& book, const QString& snapshot) {
@@ -170,45 +190,85 @@ QString snapshotDirectory(const store::DataDir& dir, const QString& name) {
 
 namespace {
 
-store::Status build(const store::DataDir& dir, const QString& name) {
+// Removes what a crash left of snapshots being built or pruned.
+void removeUnfinished(const store::DataDir& dir, const std::vector<store::FileSystem::Entry>& in) {
+    for (const store::FileSystem::Entry& entry : in)
+        if (entry.isDirectory && isLeftover(entry.name))
+            dir.fs->removeDirectory(backupDirectory(dir) + entry.name + u'/');
+}
+
+// The snapshot's directory, which the book's files are linked into; a failure names the file
+// that failed. A name that is no regular file (a named pipe, a link leading nowhere) is left
+// out and named in the snapshot's note.
+store::Written build(const store::DataDir& dir, const QString& name) {
     const QString backups = backupDirectory(dir);
     const auto entries = dir.fs->list(backups);
-    if (!entries && !dir.fs->makeDirectory(backups)) return failedWrite(backups);
-    if (entries)
-        for (const store::FileSystem::Entry& entry : *entries)
-            if (entry.isDirectory && isLeftover(entry.name))
-                dir.fs->removeDirectory(backups + entry.name + u'/');
+    if (!entries)
+        if (const store::Written made = dir.fs->makeDirectory(backups); !made)
+            return {made.error(), backups.chopped(1)};
+    if (entries) removeUnfinished(dir, *entries);
 
     const auto names = store::bookFileNames(dir);
-    if (!names) return store::Status::failure(store::unreadableMessage(dir.prefix));
+    if (!names) return {store::WriteError::failed, dir.directory()};
     announceFiles(int(names->size()));
     const QString building = backups + u'.' + name + u'/';
-    if (!dir.fs->makeDirectory(building)) return failedWrite(building);
-    for (const QString& file : *names)
-        if (!dir.fs->link(dir.path(file), building + file)) {
-            dir.fs->removeDirectory(building);
-            return failedWrite(building + file);
+    // The folder being built has a leftover's name: a failure names "backup".
+    if (const store::Written made = dir.fs->makeDirectory(building); !made)
+        return {made.error(), backups.chopped(1)};
+    QStringList skipped;
+    for (const QString& file : *names) {
+        const store::Written linked = dir.fs->link(dir.path(file), building + file);
+        if (linked) continue;
+        if (dir.fs->exists(dir.path(file)) != store::Existence::present) {
+            skipped.append(file);
+            continue;
         }
-    if (!dir.fs->renameDirectory(building, snapshotDirectory(dir, name))) {
         dir.fs->removeDirectory(building);
-        return failedWrite(snapshotDirectory(dir, name));
+        return {linked.error(), dir.path(file)};
     }
-    return store::Status::success();
+    if (!skipped.isEmpty())
+        if (const store::Written noted = dir.fs->create(
+                building + kSkippedNote, *text::encodeCp932(store::joinLines(skipped)));
+            !noted) {
+            dir.fs->removeDirectory(building);
+            return {noted.error(), building + kSkippedNote};
+        }
+    if (const store::Written renamed =
+            dir.fs->renameDirectory(building, snapshotDirectory(dir, name));
+        !renamed) {
+        dir.fs->removeDirectory(building);
+        return {renamed.error(), snapshotDirectory(dir, name).chopped(1)};
+    }
+    return true;
+}
+
+store::Status builtStatus(const store::Written& built) {
+    return store::writeStatus(built.failedPath(), built);
 }
 
 }  // namespace
 
 store::Status takeSnapshot(const store::DataDir& dir, const QString& name) {
-    const store::Status built = build(dir, name);
+    const store::Written built = build(dir, name);
+    if (built) prune(dir);
+    return builtStatus(built);
+}
+
+store::Written daysSnapshot(const store::DataDir& dir, const QDate& today) {
+    const QString day = dayName(today);
+    for (const QString& name : snapshotNames(dir))
+        if (name.startsWith(day)) return true;
+    const store::Written built = build(dir, day);
     if (built) prune(dir);
     return built;
 }
 
 store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today) {
-    const QString day = dayName(today);
-    for (const QString& name : snapshotNames(dir))
-        if (name.startsWith(day)) return store::Status::success();
-    return takeSnapshot(dir, day);
+    return builtStatus(daysSnapshot(dir, today));
+}
+
+void removeUnfinishedSnapshots(const store::DataDir& dir) {
+    if (const auto entries = dir.fs->list(backupDirectory(dir))) removeUnfinished(dir, *entries);
 }
 
 std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
@@ -218,6 +278,8 @@ std::vector<Snapshot> listSnapshots(const store::DataDir& dir) {
         Snapshot snapshot = summary({dir.fs, snapshotDirectory(dir, name)}, counter);
         snapshot.name = name;
         snapshot.day = QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+        snapshot.skipped = store::readLines(*dir.fs, snapshotDirectory(dir, name) + kSkippedNote)
+                               .value_or(QStringList());
         snapshots.push_back(snapshot);
     }
     return snapshots;
@@ -242,7 +304,11 @@ QString takenAt(const QString& name) {
 }
 
 QString snapshotCaption(const Snapshot& snapshot) {
-    return takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+    QString caption = takenAt(snapshot.name) + QStringLiteral("　") + counts(snapshot);
+    if (!snapshot.skipped.isEmpty())
+        caption += QStringLiteral("（写せなかったファイル: %1）")
+                       .arg(snapshot.skipped.join(QStringLiteral("、")));
+    return caption;
 }
 
 QString restoreQuestion(const Snapshot& present, const Snapshot& chosen) {
@@ -258,9 +324,16 @@ store::Status restoreSnapshot(const Book& book, const QString& name, const QDate
     const store::DataDir& dir = book.dir;
     if (!isSnapshotName(name) || !dir.fs->list(snapshotDirectory(dir, name)))
         return store::Status::failure(QStringLiteral("%1のバックアップはありません").arg(name));
+    const store::DataDir chosen{dir.fs, snapshotDirectory(dir, name)};
+    const auto chosenNames = store::bookFileNames(chosen);
+    if (!chosenNames) return store::Status::failure(store::unreadableMessage(chosen.prefix));
+    // Refused before the snapshot of the present, which would otherwise push a whole one out.
+    if (const QString missing = missingBookFile(chosen, *chosenNames); !missing.isEmpty())
+        return store::Status::failure(
+            QStringLiteral("このバックアップには%1がないため、戻せません").arg(missing));
     // Pruned only afterwards, so that the snapshot restored is still there to read.
     const QString present = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (const store::Status taken = build(dir, present); !taken) return taken;
+    if (const store::Written taken = build(dir, present); !taken) return builtStatus(taken);
     const store::Status restored = putBack(book, snapshotDirectory(dir, name));
     prune(dir);
     return restored;

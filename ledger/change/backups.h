@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "ledger/book.h"
+#include "store/file_system.h"
 #include "store/status.h"
 
 namespace ledger {
@@ -20,6 +22,7 @@ struct Snapshot {
     int entries = 0;        // of all month files, carry-over lines not counted
     double grandTotal = 0;  // of the balance files
     bool readable = true;
+    QStringList skipped;  // names of the book that were no regular file, left out
 };
 
 // The directory of one snapshot, ending with '/'.
@@ -28,6 +31,12 @@ QString snapshotDirectory(const store::DataDir& dir, const QString& name);
 // Before the first change of a day: a snapshot named by the day unless that day has one;
 // then the oldest beyond the kept number go.
 store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today);
+
+// The same, telling the file that failed, for the file layer that takes it.
+store::Written daysSnapshot(const store::DataDir& dir, const QDate& today);
+
+// What a crash left of snapshots being built or pruned goes; at start-up.
+void removeUnfinishedSnapshots(const store::DataDir& dir);
 
 // A whole snapshot under the name, built under a temporary name and renamed into place, so
 // that a crash leaves it whole or not at all; then the oldest beyond the kept number go.

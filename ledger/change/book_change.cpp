@@ -1,13 +1,19 @@
 #include "ledger/change/book_change.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "ledger/carry_forward.h"
+#include "ledger/change/backups.h"
+#include "ledger/month_range.h"
+#include "store/balance_file.h"
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
+#include "store/month_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
 
@@ -25,32 +31,29 @@ store::Status unreadable(const QString& path) {
     return store::Status::failure(store::unreadableMessage(path));
 }
 
-// The bytes of a file now; fails when it exists but cannot be read, or cannot be examined.
-store::Status readNow(store::FileSystem& fs, const QString& path,
-                      std::optional<QByteArray>& bytes) {
-    switch (fs.exists(path)) {
-        case store::Existence::absent:
-            bytes.reset();
-            return store::Status::success();
-        case store::Existence::present:
-            bytes = fs.read(path);
-            if (bytes) return store::Status::success();
-            break;
-        case store::Existence::unknown:
-            break;
-    }
-    return unreadable(path);
-}
-
 // Puts the bytes back, writing only where the file differs from them.
 store::Status restore(store::FileSystem& fs, const Before& before) {
-    std::optional<QByteArray> now;
-    const bool known = bool(readNow(fs, before.path, now));
-    if (known && now == before.bytes) return store::Status::success();
-    const bool restored =
-        before.bytes ? fs.replace(before.path, *before.bytes) : known && fs.remove(before.path);
-    return restored ? store::Status::success()
-                    : store::Status::failure(store::writeFailedMessage(before.path));
+    const store::FileState now = store::readState(fs, before.path);
+    const bool known = now.known();
+    if (known && now.content() == before.bytes) return store::Status::success();
+    const store::Written restored = before.bytes
+                                        ? fs.replace(before.path, *before.bytes)
+                                        : (known ? fs.remove(before.path) : store::Written(false));
+    return store::writeStatus(before.path, restored);
+}
+
+// Puts a file back from its kept version where it has one and has changed, which needs no
+// new space; else from the bytes.
+store::Status putBackFile(store::FileSystem& fs, const Before& before, const QString& tag) {
+    const store::Existence kept =
+        tag.isEmpty() ? store::Existence::absent : fs.kept(before.path, tag);
+    if (kept == store::Existence::unknown) return unreadable(before.path);
+    if (kept == store::Existence::absent) return restore(fs, before);
+    if (before.bytes && store::readState(fs, before.path).content() == before.bytes) {
+        fs.dropKept(before.path, tag);
+        return store::Status::success();
+    }
+    return store::writeStatus(before.path, fs.returnKept(before.path, tag));
 }
 
 void addFailure(QString& failures, const store::Status& status) {
@@ -63,81 +66,120 @@ void addFailure(QString& failures, const store::Status& status) {
 // start.
 store::Status removeJournal(const store::DataDir& dir, QString failures) {
     const QString path = store::journalPath(dir);
-    if (failures.isEmpty() && !dir.fs->remove(path))
-        addFailure(failures, store::Status::failure(store::writeFailedMessage(path)));
+    if (failures.isEmpty()) addFailure(failures, store::writeStatus(path, dir.fs->remove(path)));
     return failures.isEmpty() ? store::Status::success() : store::Status::failure(failures);
 }
 
-// The file layer for the steps after the journal: the bytes each file had before its first
-// write are kept, so that a failure puts back exactly what was there, carry-over lines and
-// balance files included. A file whose bytes cannot be kept is not written.
+// A tag that tells this command's kept versions from any a crash left.
+QString newTag() {
+    return QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+}
+
+// The file layer for the steps after the journal: before its first write, each file that
+// exists gets a kept version, so that a failure puts back exactly what was there (carry-over
+// lines and balance files included) by renames that need no new space. A file that cannot be
+// kept is not written.
 class KeepingFileSystem final : public store::ForwardingFileSystem {
 public:
-    explicit KeepingFileSystem(store::FileSystem& real) : ForwardingFileSystem(real) {}
+    KeepingFileSystem(store::FileSystem& real, QString tag)
+        : ForwardingFileSystem(real), tag_(std::move(tag)) {}
 
     const std::vector<Before>& kept() const { return kept_; }
-    // Bytes already read before the journal was written.
-    void keepAlready(const std::vector<Before>& before) {
-        for (const Before& b : before)
-            if (keptPaths_.insert(b.path).second) kept_.push_back(b);
+    const QString& tag() const { return tag_; }
+    // Bytes already read before the journal was written, so that they are not read again.
+    void knowAlready(const std::vector<Before>& before) {
+        for (const Before& b : before) known_.insert_or_assign(b.path, b.bytes);
     }
 
-    // A rewrite reads a file just before it replaces it; those bytes are the ones to keep.
+    // A rewrite reads a file just before it replaces it; that read tells whether it exists.
     std::optional<QByteArray> read(const QString& path) override {
         auto bytes = real_.read(path);
-        if (bytes && !keptPaths_.contains(path)) lastRead_ = Before{path, bytes};
+        if (bytes && !keptPaths_.contains(path)) known_.insert_or_assign(path, bytes);
         return bytes;
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return keep(path) && real_.append(path, bytes);
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        if (const store::Written kept = keep(path); !kept) return kept;
+        return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        return keep(path) && real_.replace(path, bytes);
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        if (const store::Written kept = keep(path); !kept) return kept;
+        return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        return keep(path) && real_.create(path, bytes);
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (const store::Written kept = keep(path); !kept) return kept;
+        return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return keep(path) && real_.remove(path); }
+    store::Written remove(const QString& path) override {
+        if (const store::Written kept = keep(path); !kept) return kept;
+        return real_.remove(path);
+    }
 
 private:
-    bool keep(const QString& path) {
+    store::Written keep(const QString& path) {
         if (keptPaths_.contains(path)) return true;
         Before before{path, {}};
-        if (lastRead_ && lastRead_->path == path)
-            before = std::move(*lastRead_);
-        else if (!readNow(real_, path, before.bytes))
+        if (const auto found = known_.find(path); found != known_.end())
+            before.bytes = found->second;
+        else if (const store::FileState state = store::readState(real_, path); state.known())
+            before.bytes = state.content();
+        else
             return false;
-        lastRead_.reset();
+        if (before.bytes)
+            if (const store::Written kept = real_.keep(path, tag_); !kept) return kept;
+        known_.erase(path);
         keptPaths_.insert(path);
         kept_.push_back(std::move(before));
         return true;
     }
 
+    QString tag_;
     std::vector<Before> kept_;
     std::set<QString> keptPaths_;
-    std::optional<Before> lastRead_;  // of a file not kept yet; no write came after it
+    std::map<QString, std::optional<QByteArray>> known_;  // of files not kept yet
 };
 
-// After a failure in a running command: every file written goes back to its bytes before,
-// latest first; the journal goes once that is done, else it stays for the next start.
-store::Status undo(const store::DataDir& dir, const std::vector<Before>& kept,
+// After a failure in a running command: every file written goes back to its kept version
+// (a file made by the command goes), latest first; the journal goes once that is done, else
+// it stays for the next start.
+store::Status undo(const store::DataDir& dir, const KeepingFileSystem& keeping,
                    const store::Status& failure) {
     QString failures;
+    const auto& kept = keeping.kept();
     for (auto before = kept.rbegin(); before != kept.rend(); ++before)
-        addFailure(failures, restore(*dir.fs, *before));
+        addFailure(failures, putBackFile(*dir.fs, *before, keeping.tag()));
     const store::Status removed = removeJournal(dir, failures);
     if (removed || removed.message == failure.message) return failure;
     return store::Status::failure(failure.message + u'\n' + removed.message);
 }
 
-// After a crash: the files the journal names go back to their bytes before, and the chains
-// are carried forward from them again, which derives every carry-over line and balance file
-// the command may have written.
+// Each file a carry-forward from the month may have written: the later months up to the
+// current one and the balance file.
+std::vector<QString> carriedFiles(const Book& book, const store::Journal::Carry& carry) {
+    std::vector<QString> paths;
+    const int last = text::calendarMonth(book.current);
+    if (!checkMonth(carry.from) || text::calendarMonth(carry.from) > last) return paths;
+    for (text::MonthKey month = text::monthUp(carry.from); text::calendarMonth(month) <= last;
+         month = text::monthUp(month))
+        paths.push_back(store::monthFilePath(book.dir, carry.account, month));
+    paths.push_back(store::balanceFilePath(book.dir, carry.account));
+    return paths;
+}
+
+// After a crash: the files the journal names go back to their kept versions, or to the bytes
+// it holds; the files its carry-forwards wrote go back to their kept versions; then the
+// chains are carried forward from them again, which derives what no kept version covers.
 store::Status rollBack(const store::DataDir& dir, const store::Journal& journal) {
     QString failures;
     for (auto file = journal.files.rbegin(); file != journal.files.rend(); ++file)
-        addFailure(failures, restore(*dir.fs, {dir.path(file->name), file->before}));
+        addFailure(failures,
+                   putBackFile(*dir.fs, {dir.path(file->name), file->before}, journal.tag));
     const Book book{dir, journal.current};
+    if (!journal.tag.isEmpty())
+        for (const store::Journal::Carry& carry : journal.carries)
+            for (const QString& path : carriedFiles(book, carry))
+                if (dir.fs->kept(path, journal.tag) == store::Existence::present)
+                    addFailure(failures,
+                               store::writeStatus(path, dir.fs->returnKept(path, journal.tag)));
     for (const store::Journal::Carry& carry : journal.carries)
         if (failures.isEmpty()) addFailure(failures, carryForward(book, carry.account, carry.from));
     return removeJournal(dir, failures);
@@ -160,8 +202,12 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
         auto [at, added] = indexOf.try_emplace(edit.path, read.size());
         if (added) {
             read.push_back({edit.path, {}});
-            planned.status = readNow(fs, edit.path, read.back().bytes);
-            if (!planned.status) return planned;
+            const store::FileState state = store::readState(fs, edit.path);
+            if (!state.known()) {
+                planned.status = unreadable(edit.path);
+                return planned;
+            }
+            read.back().bytes = state.content();
             edited.push_back(read.back().bytes);
             changed.push_back(false);
         }
@@ -181,8 +227,9 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
     return planned;
 }
 
-bool write(store::FileSystem& fs, const Before& before, const std::optional<QByteArray>& after) {
-    if (!after) return !before.bytes || fs.remove(before.path);
+store::Written write(store::FileSystem& fs, const Before& before,
+                     const std::optional<QByteArray>& after) {
+    if (!after) return before.bytes ? fs.remove(before.path) : store::Written(true);
     return before.bytes ? fs.replace(before.path, *after) : fs.create(before.path, *after);
 }
 
@@ -198,8 +245,9 @@ thread_local const ChangeWatch* latestWatch = nullptr;
 
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
-        if (!write(*book.dir.fs, planned.before[i], planned.after[i]))
-            return store::Status::failure(store::writeFailedMessage(planned.before[i].path));
+        if (const store::Written written = write(*book.dir.fs, planned.before[i], planned.after[i]);
+            !written)
+            return store::writeStatus(planned.before[i].path, written);
     for (const BookChange::Carry& carry : change.carries)
         if (const store::Status carried = carryForward(book, carry.account, carry.from); !carried)
             return carried;
@@ -212,7 +260,7 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     const Planned planned = plan(*book.dir.fs, change);
     if (!planned.status) return planned.status;
 
-    store::Journal journal{book.current, {}, {}};
+    store::Journal journal{book.current, {}, {}, newTag()};
     for (const BookChange::Carry& carry : change.carries)
         journal.carries.push_back({carry.account, carry.from});
     for (const Before& before : planned.before) {
@@ -223,29 +271,32 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
     announceFiles(filesWritten(book, planned, change));
     // One file replaced whole is all or nothing by itself.
-    if (journal.files.size() == 1 && journal.carries.empty()) {
-        if (write(*book.dir.fs, planned.before.front(), planned.after.front()))
-            return store::Status::success();
-        return store::Status::failure(store::writeFailedMessage(planned.before.front().path));
-    }
+    if (journal.files.size() == 1 && journal.carries.empty())
+        return store::writeStatus(
+            planned.before.front().path,
+            write(*book.dir.fs, planned.before.front(), planned.after.front()));
     const QString journalPath = store::journalPath(book.dir);
-    if (!book.dir.fs->create(journalPath, store::journalBytes(journal)))
-        return store::Status::failure(store::writeFailedMessage(journalPath));
+    if (const store::Written made = book.dir.fs->create(journalPath, store::journalBytes(journal));
+        !made)
+        return store::writeStatus(journalPath, made);
 
     // The journal puts back whatever a crash interrupts, so the directory is synced once for
     // all the files, before the journal goes.
-    KeepingFileSystem keeping(*book.dir.fs);
-    keeping.keepAlready(planned.before);
+    KeepingFileSystem keeping(*book.dir.fs, journal.tag);
+    keeping.knowAlready(planned.before);
     book.dir.fs->deferDirectorySyncs();
     store::Status applied =
         writeAndCarry({{&keeping, book.dir.prefix}, book.current}, planned, change);
-    const bool synced = book.dir.fs->syncDirectories();
-    if (applied && !synced) {
-        const QString& first = planned.before.empty() ? journalPath : planned.before.front().path;
-        applied = store::Status::failure(store::writeFailedMessage(first));
-    }
+    const store::Written synced = book.dir.fs->syncDirectories();
+    if (applied && !synced)
+        applied = store::writeStatus(
+            planned.before.empty() ? journalPath : planned.before.front().path, synced);
     if (applied) applied = removeJournal(book.dir, {});
-    return applied ? applied : undo(book.dir, keeping.kept(), applied);
+    if (!applied) return undo(book.dir, keeping, applied);
+    // Kept versions a failure here leaves are removed at the next start.
+    for (const Before& before : keeping.kept())
+        if (before.bytes) book.dir.fs->dropKept(before.path, journal.tag);
+    return applied;
 }
 
 ChangeWatch::ChangeWatch(std::function<void(int files)> heard)
@@ -268,6 +319,35 @@ store::Status saveTextFile(const store::DataDir& dir, const QString& path, const
     return applyChange({dir, {}}, change);
 }
 
+namespace {
+
+// A name recovery may write: a plain file name of the data directory, never one that leads
+// out of it.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && store::isUsablePath(name);
+}
+
+// The tag becomes part of file names: letters and digits only.
+bool isPlainTag(const QString& tag) {
+    for (const QChar c : tag)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80)) return false;
+    return tag.size() <= 16;
+}
+
+// What in a journal recovery refuses to follow; empty when every name is plain.
+QString foreignName(const store::Journal& journal) {
+    for (const store::Journal::File& file : journal.files)
+        if (!isPlainName(file.name)) return file.name;
+    for (const store::Journal::Carry& carry : journal.carries)
+        if (!isPlainName(carry.account) || carry.account.size() != 2 ||
+            !carry.account[0].isDigit() || !carry.account[1].isDigit())
+            return carry.account;
+    return isPlainTag(journal.tag) ? QString() : journal.tag;
+}
+
+}  // namespace
+
 store::Status rollBackInterrupted(const store::DataDir& dir) {
     if (!store::isUsablePath(dir.prefix))
         return store::Status::failure(
@@ -285,16 +365,33 @@ store::Status rollBackInterrupted(const store::DataDir& dir) {
     if (!bytes) return unreadable(path);
     const auto journal = store::parseJournal(*bytes);
     if (!journal) return unreadable(path);
+    if (const QString foreign = foreignName(*journal); !foreign.isEmpty())
+        return store::Status::failure(
+            QStringLiteral("mozura.jnlがデータフォルダの外のファイル（%1）を指しているため、"
+                           "戻しませんでした。mozura.jnlを確かめてください")
+                .arg(foreign));
     return rollBack(dir, *journal);
 }
 
+QString interruptedChangeNote(const store::DataDir& dir) {
+    if (dir.fs->exists(store::journalPath(dir)) == store::Existence::absent) return {};
+    return QStringLiteral(
+        "途中で止まった変更が残っています（mozura.jnl）。次にＭＯＺＵＲＡか書き込むコマンドを"
+        "起動すると、その変更は元に戻されます");
+}
+
 void removeLeftovers(const store::DataDir& dir) {
-    if (store::isUsablePath(dir.prefix)) dir.fs->removeTemporaries(dir.directory());
+    if (!store::isUsablePath(dir.prefix)) return;
+    // Kept versions are what a pending journal rolls back from.
+    if (dir.fs->exists(store::journalPath(dir)) != store::Existence::absent) return;
+    dir.fs->removeTemporaries(dir.directory());
+    removeUnfinishedSnapshots(dir);
 }
 
 store::Status recoverBook(const store::DataDir& dir) {
+    const store::Status rolledBack = rollBackInterrupted(dir);
     removeLeftovers(dir);
-    return rollBackInterrupted(dir);
+    return rolledBack;
 }
 
 }  // namespace ledger

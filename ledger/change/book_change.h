@@ -71,12 +71,18 @@ inline bool isLongChange(int files) {
 store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content);
 
 // At start-up, before anything reads the book: refuses a data directory name that the file
-// layer cannot use, removes what interrupted file writes left, and rolls back a command that
-// a crash interrupted. Running it again changes nothing.
+// layer cannot use, rolls back a command that a crash interrupted, and removes what
+// interrupted file writes and snapshots left. A journal that names a file outside the data
+// directory is reported and left. Running it again changes nothing.
 store::Status recoverBook(const store::DataDir& dir);
 
+// When a crash interrupted a command whose journal is still there: what a check says of it
+// (the next start rolls it back); empty otherwise.
+QString interruptedChangeNote(const store::DataDir& dir);
+
 // The two halves of recoverBook, for a program that removes the leftovers later: they are no
-// part of the book, and listing a data directory of many years takes long.
+// part of the book, and listing a data directory of many years takes long. While a journal
+// is still there, nothing is removed.
 store::Status rollBackInterrupted(const store::DataDir& dir);
 void removeLeftovers(const store::DataDir& dir);
 

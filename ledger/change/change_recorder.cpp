@@ -8,24 +8,11 @@ namespace {
 // are read again at its first write.
 constexpr qsizetype kMostSeen = qsizetype(16) << 20;
 
-qsizetype sizeOf(const std::optional<std::optional<QByteArray>>& state) {
-    return state && *state ? (*state)->size() : 0;
+qsizetype sizeOf(const store::FileState& state) {
+    return state.bytes.size();
 }
 
 }  // namespace
-
-std::optional<std::optional<QByteArray>> bytesNow(store::FileSystem& fs, const QString& path) {
-    switch (fs.exists(path)) {
-        case store::Existence::absent:
-            return std::optional<QByteArray>();
-        case store::Existence::present:
-            if (auto bytes = fs.read(path)) return std::optional(std::move(bytes));
-            return std::nullopt;
-        case store::Existence::unknown:
-            break;
-    }
-    return std::nullopt;
-}
 
 void ChangeRecorder::start() {
     recording_ = true;
@@ -42,9 +29,10 @@ std::optional<std::vector<WrittenFile>> ChangeRecorder::stop() {
     indexOf_.clear();
     std::vector<WrittenFile> changed;
     for (Recorded& file : written) {
-        const State after = file.now ? file.now : bytesNow(real_, file.path);
-        if (!file.before || !after) return std::nullopt;
-        if (*after != *file.before) changed.push_back({file.path, *file.before, *after});
+        const State after = file.now.known() ? file.now : store::readState(real_, file.path);
+        if (!file.before.known() || !after.known()) return std::nullopt;
+        if (after != file.before)
+            changed.push_back({file.path, file.before.content(), after.content()});
     }
     return changed;
 }
@@ -56,7 +44,7 @@ void ChangeRecorder::seen(const QString& path, State state) {
         seenBytes_ -= sizeOf(found->second);
         seen_.erase(found);
     }
-    if (!state || seenBytes_ + sizeOf(state) > kMostSeen) return;
+    if (!state.known() || seenBytes_ + sizeOf(state) > kMostSeen) return;
     seenBytes_ += sizeOf(state);
     seen_.emplace(path, std::move(state));
 }
@@ -76,76 +64,82 @@ ChangeRecorder::Recorded* ChangeRecorder::keep(const QString& path) {
         before = std::move(found->second);
         seen_.erase(found);
     } else {
-        before = bytesNow(real_, path);
+        before = store::readState(real_, path);
     }
     indexOf_.emplace(path, written_.size());
     written_.push_back({path, before, before});
     return &written_.back();
 }
 
-bool ChangeRecorder::wrote(Recorded* file, bool done, State now) {
+store::Written ChangeRecorder::wrote(Recorded* file, store::Written done, State now) {
     if (file) file->now = done ? std::move(now) : State();
     return done;
+}
+
+store::Written ChangeRecorder::returnKept(const QString& path, const QString& tag) {
+    Recorded* file = keep(path);
+    // What comes back is read again when the recording stops.
+    if (file) file->now = {};
+    return real_.returnKept(path, tag);
 }
 
 store::Existence ChangeRecorder::exists(const QString& path) {
     const store::Existence found = real_.exists(path);
     // A file found is seen by the read that follows.
     if (found != store::Existence::present)
-        seen(path,
-             found == store::Existence::absent ? State(std::optional<QByteArray>()) : State());
+        seen(path, found == store::Existence::absent ? State::absent() : State());
     else if (const auto known = seen_.find(path);
-             known != seen_.end() && !known->second->has_value())
+             known != seen_.end() && known->second.existence == store::Existence::absent)
         seen(path, {});
     return found;
 }
 
 std::optional<QByteArray> ChangeRecorder::read(const QString& path) {
     auto bytes = real_.read(path);
-    seen(path, bytes ? State(bytes) : State());
+    seen(path, bytes ? State::present(*bytes) : State());
     return bytes;
 }
 
-bool ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::append(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
     // An append adds the bytes at the end of what the file held, or makes it of them.
     State now;
-    if (file && file->now) now = std::optional(file->now->value_or(QByteArray()) + bytes);
+    if (file && file->now.known()) now = State::present(file->now.bytes + bytes);
     return wrote(file, real_.append(path, bytes), std::move(now));
 }
 
-bool ChangeRecorder::replace(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::replace(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
-    return wrote(file, real_.replace(path, bytes), std::optional(bytes));
+    return wrote(file, real_.replace(path, bytes), State::present(bytes));
 }
 
-bool ChangeRecorder::create(const QString& path, const QByteArray& bytes) {
+store::Written ChangeRecorder::create(const QString& path, const QByteArray& bytes) {
     Recorded* file = keep(path);
-    return wrote(file, real_.create(path, bytes), std::optional(bytes));
+    return wrote(file, real_.create(path, bytes), State::present(bytes));
 }
 
-bool ChangeRecorder::remove(const QString& path) {
+store::Written ChangeRecorder::remove(const QString& path) {
     Recorded* file = keep(path);
-    return wrote(file, real_.remove(path), std::optional<QByteArray>());
+    return wrote(file, real_.remove(path), State::absent());
 }
 
 // A directory call may touch files read before; their bytes are read again when written.
-bool ChangeRecorder::makeDirectory(const QString& directory) {
+store::Written ChangeRecorder::makeDirectory(const QString& directory) {
     forgetSeen();
     return real_.makeDirectory(directory);
 }
 
-bool ChangeRecorder::link(const QString& from, const QString& to) {
+store::Written ChangeRecorder::link(const QString& from, const QString& to) {
     forgetSeen();
     return real_.link(from, to);
 }
 
-bool ChangeRecorder::renameDirectory(const QString& from, const QString& to) {
+store::Written ChangeRecorder::renameDirectory(const QString& from, const QString& to) {
     forgetSeen();
     return real_.renameDirectory(from, to);
 }
 
-bool ChangeRecorder::removeDirectory(const QString& directory) {
+store::Written ChangeRecorder::removeDirectory(const QString& directory) {
     forgetSeen();
     return real_.removeDirectory(directory);
 }

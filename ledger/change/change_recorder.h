@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 
 namespace ledger {
@@ -33,18 +34,18 @@ public:
 
     store::Existence exists(const QString& path) override;
     std::optional<QByteArray> read(const QString& path) override;
-    bool append(const QString& path, const QByteArray& bytes) override;
-    bool replace(const QString& path, const QByteArray& bytes) override;
-    bool create(const QString& path, const QByteArray& bytes) override;
-    bool remove(const QString& path) override;
-    bool makeDirectory(const QString& directory) override;
-    bool link(const QString& from, const QString& to) override;
-    bool renameDirectory(const QString& from, const QString& to) override;
-    bool removeDirectory(const QString& directory) override;
+    store::Written append(const QString& path, const QByteArray& bytes) override;
+    store::Written replace(const QString& path, const QByteArray& bytes) override;
+    store::Written create(const QString& path, const QByteArray& bytes) override;
+    store::Written remove(const QString& path) override;
+    store::Written returnKept(const QString& path, const QString& tag) override;
+    store::Written makeDirectory(const QString& directory) override;
+    store::Written link(const QString& from, const QString& to) override;
+    store::Written renameDirectory(const QString& from, const QString& to) override;
+    store::Written removeDirectory(const QString& directory) override;
 
 private:
-    // A file's bytes: nothing inside when it does not exist, nothing at all when unknown.
-    using State = std::optional<std::optional<QByteArray>>;
+    using State = store::FileState;
     struct Recorded {
         QString path;
         State before;
@@ -56,7 +57,7 @@ private:
     void seen(const QString& path, State state);
     void forgetSeen();
     Recorded* keep(const QString& path);
-    bool wrote(Recorded* file, bool done, State now);
+    store::Written wrote(Recorded* file, store::Written done, State now);
 
     bool recording_ = false;
     std::vector<Recorded> written_;
@@ -64,9 +65,5 @@ private:
     std::map<QString, State> seen_;      // of files not written yet
     qsizetype seenBytes_ = 0;
 };
-
-// The bytes of a file now: nothing inside when it does not exist, nothing at all when it
-// exists but cannot be read or examined.
-std::optional<std::optional<QByteArray>> bytesNow(store::FileSystem& fs, const QString& path);
 
 }  // namespace ledger

@@ -7,7 +7,7 @@
 
 namespace ledger {
 
-bool DailySnapshots::beforeWriting(const QString& path) {
+store::Written DailySnapshots::beforeWriting(const QString& path) {
     const QString& prefix = prefix_;
     const store::DataDir real{&real_, prefix};
     const QString journal = store::journalPath(real);
@@ -18,25 +18,29 @@ bool DailySnapshots::beforeWriting(const QString& path) {
     const QDate today = text::clock().today();
     if (today == done_) return true;
     if (!startsCommand && real_.exists(journal) != store::Existence::absent) return true;
-    if (!snapshotBeforeChange(real, today)) return false;
+    if (const store::Written taken = daysSnapshot(real, today); !taken) return taken;
     done_ = today;
     return true;
 }
 
-bool DailySnapshots::append(const QString& path, const QByteArray& bytes) {
-    return beforeWriting(path) && real_.append(path, bytes);
+store::Written DailySnapshots::append(const QString& path, const QByteArray& bytes) {
+    if (const store::Written taken = beforeWriting(path); !taken) return taken;
+    return real_.append(path, bytes);
 }
 
-bool DailySnapshots::replace(const QString& path, const QByteArray& bytes) {
-    return beforeWriting(path) && real_.replace(path, bytes);
+store::Written DailySnapshots::replace(const QString& path, const QByteArray& bytes) {
+    if (const store::Written taken = beforeWriting(path); !taken) return taken;
+    return real_.replace(path, bytes);
 }
 
-bool DailySnapshots::create(const QString& path, const QByteArray& bytes) {
-    return beforeWriting(path) && real_.create(path, bytes);
+store::Written DailySnapshots::create(const QString& path, const QByteArray& bytes) {
+    if (const store::Written taken = beforeWriting(path); !taken) return taken;
+    return real_.create(path, bytes);
 }
 
-bool DailySnapshots::remove(const QString& path) {
-    return beforeWriting(path) && real_.remove(path);
+store::Written DailySnapshots::remove(const QString& path) {
+    if (const store::Written taken = beforeWriting(path); !taken) return taken;
+    return real_.remove(path);
 }
 
 }  // namespace ledger

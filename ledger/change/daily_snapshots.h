@@ -18,14 +18,14 @@ public:
     DailySnapshots(store::FileSystem& real, const QString& prefix)
         : ForwardingFileSystem(real), prefix_(prefix) {}
 
-    bool append(const QString& path, const QByteArray& bytes) override;
-    bool replace(const QString& path, const QByteArray& bytes) override;
-    bool create(const QString& path, const QByteArray& bytes) override;
-    bool remove(const QString& path) override;
+    store::Written append(const QString& path, const QByteArray& bytes) override;
+    store::Written replace(const QString& path, const QByteArray& bytes) override;
+    store::Written create(const QString& path, const QByteArray& bytes) override;
+    store::Written remove(const QString& path) override;
 
 private:
     // Takes the day's snapshot first when the write changes the book.
-    bool beforeWriting(const QString& path);
+    store::Written beforeWriting(const QString& path);
 
     const QString prefix_;
     QDate done_;  // the day whose snapshot is known to exist

@@ -6,6 +6,7 @@
 #include "ledger/change/book_change.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
+#include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -57,35 +58,39 @@ public:
         const auto found = files_.find(path);
         return found == files_.end() ? real_.read(path) : found->second;
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
+    store::Written append(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    store::Written create(const QString& path, const QByteArray& bytes) override {
         files_.erase(path);
         return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override {
+    store::Written remove(const QString& path) override {
         files_.erase(path);
         return real_.remove(path);
     }
-    bool makeDirectory(const QString& directory) override {
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        files_.erase(path);
+        return real_.returnKept(path, tag);
+    }
+    store::Written makeDirectory(const QString& directory) override {
         files_.clear();
         return real_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
+    store::Written link(const QString& from, const QString& to) override {
         files_.clear();
         return real_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
+    store::Written renameDirectory(const QString& from, const QString& to) override {
         files_.clear();
         return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
+    store::Written removeDirectory(const QString& directory) override {
         files_.clear();
         return real_.removeDirectory(directory);
     }
@@ -116,15 +121,21 @@ void UndoHistory::finish(const QString& name) {
     if (listener_) listener_();
 }
 
+void UndoHistory::clear() {
+    steps_.clear();
+    if (listener_) listener_();
+}
+
 UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
     if (steps_.empty()) return {};
     const Step& step = steps_.back();
     FilesLookedAt lookedAt(*dir.fs);
     for (const WrittenFile& file : step.files) {
-        const auto now = bytesNow(*dir.fs, file.path);
-        if (!now) return {false, store::unreadableMessage(file.path)};
-        if (!holdsWhatWasWritten(dir, file, *now)) return {false, changedSinceMessage(file.path)};
-        lookedAt.add(file.path, *now);
+        const store::FileState now = store::readState(*dir.fs, file.path);
+        if (!now.known()) return {false, store::unreadableMessage(file.path)};
+        if (!holdsWhatWasWritten(dir, file, now.content()))
+            return {false, changedSinceMessage(file.path)};
+        lookedAt.add(file.path, now.content());
     }
     const Book putBack{{&lookedAt, dir.prefix}, {}};
     if (const store::Status restored = applyChange(putBack, restoring(step.files)); !restored)

@@ -31,6 +31,9 @@ public:
     }
 
     bool empty() const { return steps_.empty(); }
+    // Forgets every step: after the book was replaced as a whole (a restore), taking a step
+    // back would write bytes of the book that is gone.
+    void clear();
     // Told after each step added or taken back.
     void setListener(std::function<void()> listener) { listener_ = std::move(listener); }
 

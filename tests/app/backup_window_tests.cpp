@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -77,6 +79,57 @@ private slots:
         QCOMPARE(data_->read("backup/20261220-101530/G002612.d20"), kLater);
         QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
                  QStringLiteral("4500"));
+    }
+
+    // A snapshot without this month's cash file: the window shows and keeps the restored
+    // balance, never the one it showed before, and forgets the changes it could take back.
+    void aRestoreIsReadAfreshAndEmptiesTheUndoHistory() {
+        QVERIFY(fs_.remove(data_->path("G002612.d20")));
+        QVERIFY(fs_.replace(data_->path("Z00"), " 4800 \r\n"));
+        QVERIFY(ledger::takeSnapshot({&fs_, data_->path({})}, "20261218"));
+        QVERIFY(fs_.create(data_->path("G002612.d20"), kLater));
+        QVERIFY(fs_.replace(data_->path("Z00"), " 4300 \r\n"));
+        support::WindowBook opened(fs_, data_->prefix());
+        app::Session& session = opened.session;
+        auto main = support::startForm1(session);
+        QVERIFY(main);
+        QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
+                 QStringLiteral("4300"));
+        session.history.record(QStringLiteral("メモ"), [&] {
+            return session.fs->replace(data_->path("Z00"), " 4300 \r\n");
+        });
+        session.history.record(QStringLiteral("メモ"), [&] {
+            return session.fs->replace(data_->path("menuna.dat"), "\x8e\xfb\x93\xfc\r\n");
+        });
+        QVERIFY(!session.history.empty());
+        // An editor open with the list it read before would save it over the restored one.
+        support::control<QAction>(main.get(), "kozahen")->trigger();
+        QPointer<QWidget> editor;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "Form3" && window->isVisible()) editor = window;
+        QVERIFY(editor);
+
+        QTimer::singleShot(0, [&] {
+            auto* form8 = qobject_cast<settings::Form8*>(QApplication::activeModalWidget());
+            if (!form8) return;
+            auto* list = support::control<QListWidget>(form8, "List1");
+            list->setCurrentRow(list->count() - 1);
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            support::control<QPushButton>(form8, "Command1")->click();
+            form8->close();
+        });
+        support::control<QAction>(main.get(), "mnubackup")->trigger();
+
+        QTRY_VERIFY(!editor);
+        QVERIFY(!QFile::exists(data_->path("G002612.d20")));
+        // The snapshot's balance; the main window, active again, writes it in its own form.
+        QCOMPARE(data_->read("Z00").trimmed(), QByteArray("4800"));
+        QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
+                 QStringLiteral("4800"));
+        QVERIFY(session.history.empty());
     }
 
     void decliningChangesNothingAndTheKeptNumberIsWritten() {

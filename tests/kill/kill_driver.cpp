@@ -1,8 +1,9 @@
 // The process that the kill test stops with SIGKILL at random moments, and the check that
 // follows each stop. Usage:
-//   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months
+//   mozura_kill_driver setup DIR   a book of cash and 銀行 over 121 months, and a snapshot
 //   mozura_kill_driver work DIR    books transfers and expenses 120 months back, deletes some,
-//                                  imports statements of 50 rows, until killed
+//                                  imports statements of 50 rows, restores the snapshot now
+//                                  and then, until killed
 //   mozura_kill_driver check DIR   recovers as a start would, then checks the book; prints
 //                                  what is wrong and exits 1 when it is not whole
 #include <QCryptographicHash>
@@ -12,15 +13,18 @@
 #include <cstdio>
 
 #include "ledger/book_check.h"
+#include "ledger/change/backups.h"
 #include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/import/statement_import.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/directory_lock.h"
 #include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/file_system.h"
+#include "store/generations_file.h"
 #include "store/import_record_file.h"
 #include "store/month_file.h"
 #include "store/posix_file_system.h"
@@ -31,6 +35,7 @@ namespace {
 
 const text::MonthKey kCurrent{"26", "12"};
 const text::MonthKey kFirst{"16", "12"};
+const QString kSnapshot = QStringLiteral("20261219");
 
 ledger::Book bookIn(store::PosixFileSystem& fs, const QString& directory) {
     return {{&fs, directory + u'/'}, kCurrent};
@@ -48,7 +53,9 @@ int setup(const ledger::Book& book) {
                                store::entryLine(store::carryOverEntry(month.month, 0)));
         store::writeBalance(book.dir, account, 0);
     }
-    return 0;
+    book.dir.fs->replace(book.dir.path("menuna.dat"), "a\r\n");
+    store::writeGenerations(book.dir, store::kMostGenerations);
+    return ledger::takeSnapshot(book.dir, kSnapshot) ? 0 : 1;
 }
 
 ledger::EntryForm entry(const QString& code, int n) {
@@ -89,7 +96,9 @@ void importStatement(const ledger::Book& book, int batch) {
 
 int work(const ledger::Book& book) {
     for (int n = 0;; ++n) {
-        if (n % 5 == 4)
+        if (n % 4 == 1)
+            ledger::restoreSnapshot(book, kSnapshot, QDateTime::currentDateTime());
+        else if (n % 5 == 4)
             ledger::deleteEntry(book, 0, kFirst, 0);
         else if (n % 7 == 0)
             importStatement(book, int(QRandomGenerator::global()->bounded(kStatements)));
@@ -145,12 +154,28 @@ QString wrongness(const ledger::Book& book, const QString& directory) {
     if (!ledger::recoverBook(book.dir) || digest(directory) != once)
         return QStringLiteral("a second recovery changed the book");
     for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden)) {
-        if (store::isTemporaryName(name) || name == u"mozura.jnl") return "left over: " + name;
+        if (store::isTemporaryName(name) || store::isKeptName(name) || name == u"mozura.jnl")
+            return "left over: " + name;
         if (!name.startsWith(u'G')) continue;
         const auto lines = store::readLines(*book.dir.fs, book.dir.path(name));
         if (!lines) return "unreadable: " + name;
         for (const QString& line : *lines)
             if (store::splitFields(line).size() != 3) return "torn line in " + name;
+    }
+    for (const QString& name :
+         QDir(directory + "/backup")
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (name.startsWith(u'.')) return "left over: backup/" + name;
+    // Every snapshot listed holds at least the files the first one does.
+    const auto namesIn = [&book](const QString& name) {
+        return store::bookFileNames({book.dir.fs, ledger::snapshotDirectory(book.dir, name)})
+            .value_or(QStringList());
+    };
+    const QStringList whole = namesIn(kSnapshot);
+    for (const ledger::Snapshot& snapshot : ledger::listSnapshots(book.dir)) {
+        const QStringList names = namesIn(snapshot.name);
+        for (const QString& name : whole)
+            if (!names.contains(name)) return QStringLiteral("half snapshot ") + snapshot.name;
     }
     const ledger::BookCheck check = ledger::checkBook(book.dir, kCurrent);
     if (!check.status) return check.status.message;

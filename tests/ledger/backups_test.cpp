@@ -1,6 +1,7 @@
 #include "ledger/change/backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <map>
@@ -14,6 +15,7 @@
 #include "ledger/sort.h"
 #include "store/generations_file.h"
 #include "support/entry_forms.h"
+#include "support/memory_file_system.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
 
@@ -128,7 +130,7 @@ TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
     DailySnapshots layer(fs, prefix);
     data.write("backup", "a file where the snapshots go");
     const Files before = book();
-    EXPECT_NE(spend({&layer, prefix}, "パン", "300").message, "");
+    EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "backupに書き込めませんでした");
     EXPECT_EQ(book(), before);
 }
 
@@ -140,35 +142,64 @@ public:
 
     store::Existence exists(const QString& path) override { return real_.exists(path); }
     std::optional<QByteArray> read(const QString& path) override { return real_.read(path); }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.append(path, bytes);
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.replace(path, bytes);
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        return goes() && real_.create(path, bytes);
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (!goes()) return false;
+        return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return goes() && real_.remove(path); }
+    store::Written remove(const QString& path) override {
+        if (!goes()) return false;
+        return real_.remove(path);
+    }
     void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
-    bool syncDirectories() override { return goes() && real_.syncDirectories(); }
+    store::Written syncDirectories() override {
+        if (!goes()) return false;
+        return real_.syncDirectories();
+    }
     bool removeTemporaries(const QString& directory) override {
-        return goes() && real_.removeTemporaries(directory);
+        if (!goes()) return false;
+        return real_.removeTemporaries(directory);
+    }
+    store::Written keep(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.keep(path, tag);
+    }
+    store::Existence kept(const QString& path, const QString& tag) override {
+        return real_.kept(path, tag);
+    }
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.returnKept(path, tag);
+    }
+    store::Written dropKept(const QString& path, const QString& tag) override {
+        if (!goes()) return false;
+        return real_.dropKept(path, tag);
     }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }
-    bool makeDirectory(const QString& directory) override {
-        return goes() && real_.makeDirectory(directory);
+    store::Written makeDirectory(const QString& directory) override {
+        if (!goes()) return false;
+        return real_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
-        return goes() && real_.link(from, to);
+    store::Written link(const QString& from, const QString& to) override {
+        if (!goes()) return false;
+        return real_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return goes() && real_.renameDirectory(from, to);
+    store::Written renameDirectory(const QString& from, const QString& to) override {
+        if (!goes()) return false;
+        return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
-        return goes() && real_.removeDirectory(directory);
+    store::Written removeDirectory(const QString& directory) override {
+        if (!goes()) return false;
+        return real_.removeDirectory(directory);
     }
 
 private:
@@ -246,7 +277,7 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
-    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(store::writeGenerations(dir, 1));  // the restored snapshot outlives pruning
 
@@ -268,7 +299,7 @@ TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
-    ASSERT_TRUE(QFile::remove(data.path("menuna.dat")));
+    ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
 
@@ -294,6 +325,23 @@ TEST_F(Backups, RestoringWhatIsNoSnapshotChangesNothing) {
         EXPECT_EQ(book(), before);
     }
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
+}
+
+// What a crash left of pruning a snapshot is no book: restoring it would leave the book
+// without its lists or balances, so it is refused and the book stays.
+TEST_F(Backups, ASnapshotWithoutTheListsOrBalancesIsNotRestored) {
+    for (const char* missing : {"menuna.dat", "口座名.dat", "Z00", "Z01"}) {
+        SCOPED_TRACE(missing);
+        QDir(data.path("backup")).removeRecursively();
+        ASSERT_TRUE(takeSnapshot(dir, "20261219"));
+        ASSERT_TRUE(QFile::remove(snapshotDirectory(dir, "20261219") + QString::fromUtf8(missing)));
+        const Files before = book();
+        const store::Status restored =
+            restoreSnapshot({dir, kMarch96}, "20261219", QDateTime(kDay1, QTime(9, 0)));
+        EXPECT_EQ(restored.message, QStringLiteral("このバックアップには%1がないため、戻せません")
+                                        .arg(QString::fromUtf8(missing)));
+        EXPECT_EQ(book(), before);
+    }
 }
 
 TEST_F(Backups, TheListCountsEntriesAndTotalsBalances) {
@@ -329,6 +377,73 @@ TEST_F(Backups, TheSearchesDoNotLookIntoSnapshots) {
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     ASSERT_TRUE(QFile::remove(data.path("G009603.d20")));
     EXPECT_EQ(searchByItem(dir, kMarch96, "パン"), QStringList({"計＝\\0"}));
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// A name of the book that is no regular file blocks no change: the day's snapshot leaves it
+// out and names it.
+TEST_F(Backups, TheDaysSnapshotLeavesOutWhatIsNoRegularFileAndNamesIt) {
+    const struct {
+        const char* name;
+        void (*make)(const QString& path);
+    } cases[] = {
+        {"named pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(path.toUtf8(), 0600), 0); }},
+        {"link leading nowhere",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+        {"link leading to itself",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(path, path)); }},
+    };
+    text::clock().set(kDay1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(data.path("backup")).removeRecursively();
+        QFile::remove(data.path("G019512.d20"));
+        c.make(data.path("G019512.d20"));
+        const QString prefix = data.prefix();
+        DailySnapshots layer(fs, prefix);
+        EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "");
+        const std::vector<Snapshot> snapshots = listSnapshots(dir);
+        ASSERT_EQ(snapshots.size(), size_t(1));
+        EXPECT_EQ(snapshots.front().skipped, QStringList{"G019512.d20"});
+        EXPECT_TRUE(
+            snapshotCaption(snapshots.front()).endsWith("（写せなかったファイル: G019512.d20）"))
+            << snapshotCaption(snapshots.front()).toStdString();
+    }
+    text::clock().set(QDateTime());
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// On a read-only folder or medium every command says so and names the file it could not
+// write, one the user knows.
+TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
+    support::MemoryDataDir book;
+    book.fs.directories.insert("d/");
+    book.fs.directories.insert("d/backup/");
+    book.file("menuna.dat") = "a\r\n";
+    book.file("口座名.dat") = "";
+    book.file("Z00") = " 0 \r\n";
+    book.file("G009603.d20") = "\"0301\x8c\x4a\x89\x7a\",1, 0\r\n";
+    ASSERT_TRUE(takeSnapshot(book.dir, "20261219"));
+    book.file("Z00") = " 5 \r\n";
+    book.fs.readOnly = true;
+    const auto before = book.fs.files;
+    EXPECT_EQ(restoreSnapshot({book.dir, {"96", "03"}}, "20261219",
+                              QDateTime(QDate(2026, 12, 20), QTime(9, 0)))
+                  .message,
+              "読み取り専用のためbackupに書き込めませんでした");
+    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").message,
+              "読み取り専用のためyosan.d20に書き込めませんでした");
+    EXPECT_EQ(book.fs.files, before);
 }
 
 }  // namespace

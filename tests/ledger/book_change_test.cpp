@@ -84,20 +84,20 @@ class LoggingFileSystem final : public store::ForwardingFileSystem {
 public:
     using ForwardingFileSystem::ForwardingFileSystem;
 
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
         return logged("replace " + path) && real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    store::Written create(const QString& path, const QByteArray& bytes) override {
         return logged("create " + path) && real_.create(path, bytes);
     }
-    bool remove(const QString& path) override {
+    store::Written remove(const QString& path) override {
         return logged("remove " + path) && real_.remove(path);
     }
     void deferDirectorySyncs() override {
         logged("defer");
         real_.deferDirectorySyncs();
     }
-    bool syncDirectories() override { return logged("sync") && real_.syncDirectories(); }
+    store::Written syncDirectories() override { return logged("sync") && real_.syncDirectories(); }
 
     QStringList log;
 
@@ -112,7 +112,7 @@ private:
 // synced once for all the files, and only then does the journal go. One file alone is
 // replaced whole with its own sync.
 TEST_F(BookChangeTest, TheFilesOfAJournalledChangeShareOneDirectorySync) {
-    const auto plusX = [](const auto& old) { return *old + "x"; };
+    const auto plusX = [](const auto& old) { return *old + "\"0211c\",3,5\r\n"; };
     const struct {
         const char* name;
         bool carries;
@@ -181,6 +181,71 @@ TEST(BookChangeOnDisk, RecoveryRemovesLeftoverTemporaries) {
     data.write("Z00", " 0 \r\n");
     ASSERT_TRUE(recoverBook(data.dataDir(fs)));
     EXPECT_EQ(data.entries(), QStringList{"Z00"});
+}
+
+}  // namespace
+}  // namespace ledger
+
+namespace ledger {
+namespace {
+
+// Recovery writes only plain file names of the data folder: a journal naming anything else
+// (a hand-made or damaged one) is reported and left, and nothing outside is touched.
+TEST_F(BookChangeTest, AJournalNamingAFileOutsideTheFolderIsReportedAndLeft) {
+    const struct {
+        const char* name;
+        store::Journal journal;
+        const char* named;
+    } cases[] = {
+        {"parent folder, removed",
+         {{"96", "03"}, {}, {{"../victim.txt", std::nullopt}}},
+         "../victim.txt"},
+        {"parent folder, written",
+         {{"96", "03"}, {}, {{"../victim.txt", "evil"}}},
+         "../victim.txt"},
+        {"inner folder", {{"96", "03"}, {}, {{"backup/x", std::nullopt}}}, "backup/x"},
+        {"the folder itself", {{"96", "03"}, {}, {{"..", std::nullopt}}}, ".."},
+        {"account leading out", {{"96", "03"}, {{"../", {"96", "02"}}}, {}}, "../"},
+        {"tag leading out",
+         {{"96", "03"}, {}, {{"G009603.d20", std::nullopt}}, "../../x"},
+         "../../x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.fs.files["victim.txt"] = "mine";
+        dir.file("mozura.jnl") = store::journalBytes(c.journal);
+        const auto before = dir.fs.files;
+        const store::Status recovered = recoverBook(dir.dir);
+        EXPECT_FALSE(recovered);
+        EXPECT_TRUE(recovered.message.contains(QString::fromUtf8(c.named)))
+            << recovered.message.toStdString();
+        EXPECT_EQ(dir.fs.files, before);
+    }
+}
+
+// A disk that fills up during the carry-forward: the command says so and puts every file
+// back by renames, which need no space, so no journal waits for the next start.
+TEST_F(BookChangeTest, AFullDiskDuringAChangeLeavesTheBookAsItWasAndSaysSo) {
+    const auto before = dir.fs.files;
+    BookChange change;
+    change.files.push_back(
+        {"d/G009602.d20", [](const auto& old) { return *old + "\"0211c\",3,5\r\n"; }});
+    change.carries.push_back({"00", {"96", "02"}});
+    const qsizetype needed = store::journalBytes({{"96", "03"}, {}, {}}).size() + 200;
+    int failed = 0;
+    for (qsizetype free = 0; free <= needed + 200; ++free) {
+        SCOPED_TRACE(free);
+        dir.fs.files = before;
+        dir.fs.shared.clear();
+        dir.fs.freeBytes = free;
+        const store::Status applied = applyChange(book(), change);
+        if (applied) continue;
+        ++failed;
+        EXPECT_TRUE(applied.message.startsWith("ディスクがいっぱいのため"))
+            << applied.message.toStdString();
+        EXPECT_EQ(dir.fs.files, before);
+    }
+    EXPECT_GT(failed, 100);
 }
 
 }  // namespace

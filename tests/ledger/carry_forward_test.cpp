@@ -215,7 +215,13 @@ TEST_F(CarryForwardTest, FilesRewrittenAreTheMonthAndEveryWriteOfItsCarryForward
         {"thirteen months back", {"96", "03"}, {"95", "02"}, 15},
         {"after the current month", {"96", "03"}, {"96", "04"}, 0},
     };
+    int income = 0;
     for (const auto& c : cases) {
+        // A balance no month carries yet, so that every later month changes.
+        const QByteArray mm = c.changed.month.toUtf8();
+        data.write("G00" + c.changed.key() + ".d20", carryLine(mm.constData(), " 0") + "\"" + mm +
+                                                         "05a\",1," + QByteArray::number(++income) +
+                                                         "\r\n");
         support::FaultyFileSystem counting;
         ASSERT_TRUE(carryForward({data.dataDir(counting), c.current}, "00", c.changed)) << c.name;
         const int written = counting.writes() == 0 ? 0 : counting.writes() + 1;

@@ -28,16 +28,18 @@ public:
         return files;
     }
 
-    bool append(const QString& path, const QByteArray& bytes) override {
+    store::Written append(const QString& path, const QByteArray& bytes) override {
         return wrote(path) && real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
         return wrote(path) && real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
+    store::Written create(const QString& path, const QByteArray& bytes) override {
         return wrote(path) && real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return wrote(path) && real_.remove(path); }
+    store::Written remove(const QString& path) override {
+        return wrote(path) && real_.remove(path);
+    }
 
 private:
     std::optional<QByteArray> state(const QString& path) const {

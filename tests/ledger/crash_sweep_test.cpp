@@ -1,12 +1,14 @@
 // Every command that writes, stopped dead or failed at each of its file operations in turn,
-// then recovered as the next start does: the book is whole, its chains agree, and the
-// entries are those before or those after the command.
+// or run on a disk with too little space left, then recovered as the next start does: the
+// book is whole, its chains agree, the entries are those before or those after the command,
+// and every snapshot listed is whole.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
 #include "ledger/book_check.h"
+#include "ledger/change/backups.h"
 #include "ledger/change/book_change.h"
 #include "ledger/deletion.h"
 #include "ledger/editors/account_editor.h"
@@ -16,6 +18,7 @@
 #include "ledger/import/statement_import.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/entry_reader.h"
 #include "store/fields.h"
 #include "store/journal_file.h"
@@ -73,17 +76,37 @@ ledger::EntryForm entry(const QString& code, const QString& price) {
 
 using Command = std::function<bool(const ledger::Book&)>;
 
-// How the book differs from the consistent one at the start: it may not agree with itself.
-enum class Start { consistent, staleChain, missingMonth };
+// How the book differs from the consistent one at the start: it may not agree with itself,
+// or it has two snapshots, the older with another budget, and keeps one generation.
+enum class Start { consistent, staleChain, missingMonth, snapshots };
 
 struct Case {
     const char* name;
     Command run;
     Start start = Start::consistent;
+    bool changesBook = true;  // else only the snapshots
 };
+
+const QString kBackup = kPrefix + QStringLiteral("backup/");
+
+void addSnapshot(MemoryFileSystem& fs, const QString& name, const QHash<QString, QByteArray>& of) {
+    fs.directories.insert(kPrefix);
+    fs.directories.insert(kBackup);
+    fs.directories.insert(kBackup + name + u'/');
+    for (auto it = of.begin(); it != of.end(); ++it)
+        fs.files[kBackup + name + u'/' + it.key().mid(kPrefix.size())] = it.value();
+}
 
 MemoryFileSystem bookFor(const Case& c) {
     MemoryFileSystem fs = book();
+    if (c.start == Start::snapshots) {
+        const auto present = fs.files;
+        QHash<QString, QByteArray> older = present;
+        older[kPrefix + "yosan.d20"] = *text::encodeCp932("項目1,200\r\n");
+        addSnapshot(fs, "20261201", older);
+        addSnapshot(fs, "20261202", present);
+        fs.files[kBackup + "世代数.dat"] = "1\r\n";
+    }
     if (c.start == Start::staleChain) {
         QByteArray& month = fs.files[monthName("00", {"95", "09"})];
         month = *text::encodeCp932(store::entryLine(store::carryOverEntry("09", 1))) +
@@ -131,6 +154,14 @@ const Case kCases[] = {
      [](const ledger::Book& b) {
          return ledger::saveBudgetEditor(b.dir, {"項目1", "項目2"}, "5\r\n6\r\n").done;
      }},
+    {"Restore",
+     [](const ledger::Book& b) {
+         return bool(ledger::restoreSnapshot(b, "20261201", QDateTime(QDate(2026, 12, 20), {})));
+     },
+     Start::snapshots},
+    {"SnapshotWithPruning",
+     [](const ledger::Book& b) { return bool(ledger::takeSnapshot(b.dir, "20261220")); },
+     Start::snapshots, false},
     // Rows of both accounts over ten months, a transfer's two halves among them, and the
     // record of what was imported: one change.
     {"StatementImport",
@@ -153,6 +184,7 @@ std::map<QString, QByteArray> entered(const Files& files) {
     std::map<QString, QByteArray> view;
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString name = it.key().mid(kPrefix.size());
+        if (name.startsWith(QStringLiteral("backup/"))) continue;
         if (name.startsWith(u'Z')) {
             view[it.key()] = {};
         } else if (name.startsWith(u'G')) {
@@ -170,11 +202,19 @@ std::map<QString, QByteArray> entered(const Files& files) {
     return view;
 }
 
+// Every file but the snapshots.
+Files bookOf(Files files) {
+    files.removeIf([](const auto& file) { return file.key().startsWith(kBackup); });
+    return files;
+}
+
 // Empty when the book is whole and agrees with itself; else what is wrong.
 QString brokenAfterRecovery(MemoryFileSystem& disk) {
     for (auto it = disk.files.begin(); it != disk.files.end(); ++it) {
         const QString name = it.key().mid(kPrefix.size());
-        if (store::isTemporaryName(name) || name == "mozura.jnl") return "left over: " + name;
+        if (store::isTemporaryName(name) || store::isKeptName(name) || name == "mozura.jnl" ||
+            name.startsWith(QStringLiteral("backup/.")))
+            return "left over: " + name;
         if (!name.startsWith(u'G')) continue;
         for (const QString& line : store::splitLines(text::decodeCp932(it.value())))
             if (store::splitFields(line).size() != 3) return "torn line in " + name;
@@ -199,6 +239,21 @@ QString brokenAfterRecovery(MemoryFileSystem& disk) {
     return {};
 }
 
+// Empty when every snapshot listed holds every file the book had at the start.
+QString brokenSnapshot(MemoryFileSystem& disk, const Files& start) {
+    QStringList bookNames;
+    for (auto it = start.begin(); it != start.end(); ++it)
+        if (!it.key().startsWith(kBackup)) bookNames.append(it.key().mid(kPrefix.size()));
+    bookNames.sort();
+    const store::DataDir dir{&disk, kPrefix};
+    for (const ledger::Snapshot& snapshot : ledger::listSnapshots(dir)) {
+        const auto names =
+            store::bookFileNames({&disk, ledger::snapshotDirectory(dir, snapshot.name)});
+        if (!names || *names != bookNames) return "half snapshot " + snapshot.name;
+    }
+    return {};
+}
+
 class CrashSweep : public testing::TestWithParam<Case> {};
 
 TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
@@ -210,10 +265,11 @@ TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
     const int points = counting.operations();
     const auto afterView = entered(done.files);
     ASSERT_EQ(brokenAfterRecovery(done), QString());
-    if (MemoryFileSystem stale = bookFor(c); c.start == Start::staleChain)
+    if (MemoryFileSystem stale = bookFor(c); c.start == Start::staleChain) {
         ASSERT_NE(brokenAfterRecovery(stale), QString());
-    else
+    } else if (c.changesBook) {
         ASSERT_NE(entered(before), afterView);
+    }
 
     int broken = 0;
     for (const auto fault : {CrashFileSystem::Fault::fail, CrashFileSystem::Fault::stop}) {
@@ -230,7 +286,7 @@ TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
             EXPECT_TRUE(ledger::recoverBook(dir));
             EXPECT_EQ(disk.files, recovered) << "a second recovery changed the book";
 
-            const QString wrong = brokenAfterRecovery(disk);
+            const QString wrong = brokenAfterRecovery(disk) + brokenSnapshot(disk, before);
             const auto view = entered(disk.files);
             const bool asBefore = view == entered(before);
             // A command that ends early leaves a book that did not agree as it was.
@@ -240,17 +296,52 @@ TEST_P(CrashSweep, EveryPointRecoversToBeforeOrAfter) {
             }
             EXPECT_TRUE(asBefore || view == afterView);
             if (fault == CrashFileSystem::Fault::fail) {
-                // A failure the command met is reported and leaves every byte as it was,
-                // unless the command names another outcome for it (an account editor's save
-                // that meets an unreadable balance file still saves).
+                // A failure the command met is reported and leaves every byte of the book as
+                // it was (a restore keeps the snapshot of the present it took), unless the
+                // command names another outcome for it (an account editor's save that meets
+                // an unreadable balance file still saves).
                 EXPECT_TRUE(reported ? view == afterView
-                                     : disk.files == before || view == afterView);
+                                     : bookOf(disk.files) == bookOf(before) || view == afterView);
             }
             broken += (!untouched && !wrong.isEmpty()) || !(asBefore || view == afterView);
         }
     }
     std::printf("[ sweep    ] %s: %d points, stopped and failed: %d runs, %d inconsistent\n",
                 c.name, points, 2 * points, broken);
+}
+
+// The disk fills at each point of the command's writes: the command says the disk is full
+// and leaves every byte as it was, with nothing for the next start to put back, since
+// putting files back needs no space.
+TEST_P(CrashSweep, AFullDiskAtAnyPointLeavesTheBookAsItWas) {
+    const Case& c = GetParam();
+    const Files before = bookFor(c).files;
+    qsizetype needed = 0;
+    {
+        MemoryFileSystem measure = bookFor(c);
+        measure.freeBytes = qsizetype(1) << 40;
+        ASSERT_TRUE(c.run({{&measure, kPrefix}, kCurrent}));
+        needed = (qsizetype(1) << 40) - measure.leastFree.value_or(qsizetype(1) << 40);
+    }
+    const qsizetype step = std::max<qsizetype>(1, needed / 150);
+    int full = 0;
+    for (qsizetype free = 0; free <= needed + 4096; free += step) {
+        SCOPED_TRACE(testing::Message() << free << " bytes free");
+        MemoryFileSystem disk = bookFor(c);
+        disk.freeBytes = free;
+        if (c.run({{&disk, kPrefix}, kCurrent})) continue;
+        ++full;
+        EXPECT_TRUE(bookOf(disk.files) == bookOf(before) || c.start == Start::staleChain);
+        const store::DataDir dir{&disk, kPrefix};
+        disk.freeBytes.reset();
+        EXPECT_TRUE(ledger::recoverBook(dir));
+        EXPECT_EQ(brokenSnapshot(disk, before), QString());
+        if (c.start == Start::consistent) {
+            EXPECT_EQ(brokenAfterRecovery(disk), QString());
+        }
+    }
+    std::printf("[ full     ] %s: %lld bytes needed at most, %d fill levels refused\n", c.name,
+                static_cast<long long>(needed), full);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CrashSweep, testing::ValuesIn(kCases),

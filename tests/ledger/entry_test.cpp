@@ -132,52 +132,64 @@ TEST_P(RegisteringRefuses, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RegisteringRefuses,
-    testing::Values(RefusalCase{"NextMonth", [](ledger::EntryForm& f) { f.month = "04"; },
-                                "入力は、今月か前の月の分のみです", false, false},
-                    RefusalCase{"Year89Is2089", [](ledger::EntryForm& f) { f.year = "89"; },
-                                "入力は、今月か前の月の分のみです", false, false},
-                    RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; },
-                                "未入力項目あり", false, true},
-                    RefusalCase{"PriceLeftBlank",
-                                [](ledger::EntryForm& f) {
-                                    f.price = " 0";
-                                    f.typedPrice = "　";
-                                },
-                                "未入力項目あり", false, true},
-                    RefusalCase{"PriceReadAsZeroByMistake",
-                                [](ledger::EntryForm& f) {
-                                    f.price = " 0";
-                                    f.typedPrice = "¥1,500";
-                                },
-                                "値段「¥1,500」は読めないため、登録しませんでした", false, false},
-                    RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; },
-                                "未入力項目あり", false, true},
-                    RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
-                                "未入力項目あり", false, true},
-                    RefusalCase{"TransferWithoutOtherAccount",
-                                [](ledger::EntryForm& f) { f.otherName = ""; }, "未入力項目あり",
-                                true, true},
-                    RefusalCase{"TransferWithTypedOtherAccount",
-                                [](ledger::EntryForm& f) {
-                                    f.code = "16";
-                                    f.other = -1;
-                                    f.otherName = "どこか";
-                                },
-                                "未入力項目あり", true, true},
-                    RefusalCase{"QuoteInItem", [](ledger::EntryForm& f) { f.item = "振\"替"; },
-                                "「\"」は使えない文字です", false, false},
-                    RefusalCase{"CommaInPrice", [](ledger::EntryForm& f) { f.price = "1,500"; },
-                                "「,」は使えない文字です", false, false},
-                    RefusalCase{"NoCp932Form", [](ledger::EntryForm& f) { f.item = "𠮷野家"; },
-                                "「𠮷」は使えない文字です", false, false},
-                    RefusalCase{"MonthOutsideTheYear", [](ledger::EntryForm& f) { f.month = "00"; },
-                                "月は01から12までです", false, false},
-                    RefusalCase{"TransferToItself",
-                                [](ledger::EntryForm& f) {
-                                    f.other = 0;
-                                    f.otherName = "現金";
-                                },
-                                "同じ口座の間では振替できません", false, false}),
+    testing::Values(
+        RefusalCase{"NextMonth", [](ledger::EntryForm& f) { f.month = "04"; },
+                    "入力は、今月か前の月の分のみです", false, false},
+        RefusalCase{"Year89Is2089", [](ledger::EntryForm& f) { f.year = "89"; },
+                    "入力は、今月か前の月の分のみです", false, false},
+        RefusalCase{"EmptyPrice", [](ledger::EntryForm& f) { f.price = ""; }, "未入力項目あり",
+                    false, true},
+        RefusalCase{"PriceLeftBlank",
+                    [](ledger::EntryForm& f) {
+                        f.price = " 0";
+                        f.typedPrice = "　";
+                    },
+                    "未入力項目あり", false, true},
+        RefusalCase{"PriceReadAsZeroByMistake",
+                    [](ledger::EntryForm& f) {
+                        f.price = " 0";
+                        f.typedPrice = "¥1,500";
+                    },
+                    "値段「¥1,500」は読めないため、登録しませんでした", false, false},
+        RefusalCase{"PriceBeyondEveryNumber",
+                    [](ledger::EntryForm& f) {
+                        f.price = "inf";
+                        f.typedPrice = "1e308*10";
+                    },
+                    "値段「1e308*10」は大きすぎるため、登録しませんでした", false, false},
+        RefusalCase{"PriceSumBeyondEveryNumber",
+                    [](ledger::EntryForm& f) {
+                        f.price = "inf";
+                        f.typedPrice = "1e308+1e308";
+                    },
+                    "値段「1e308+1e308」は大きすぎるため、登録しませんでした", false, false},
+        RefusalCase{"EmptyDay", [](ledger::EntryForm& f) { f.day = ""; }, "未入力項目あり", false,
+                    true},
+        RefusalCase{"TypedAccountText", [](ledger::EntryForm& f) { f.account = -1; },
+                    "未入力項目あり", false, true},
+        RefusalCase{"TransferWithoutOtherAccount", [](ledger::EntryForm& f) { f.otherName = ""; },
+                    "未入力項目あり", true, true},
+        RefusalCase{"TransferWithTypedOtherAccount",
+                    [](ledger::EntryForm& f) {
+                        f.code = "16";
+                        f.other = -1;
+                        f.otherName = "どこか";
+                    },
+                    "未入力項目あり", true, true},
+        RefusalCase{"QuoteInItem", [](ledger::EntryForm& f) { f.item = "振\"替"; },
+                    "「\"」は使えない文字です", false, false},
+        RefusalCase{"CommaInPrice", [](ledger::EntryForm& f) { f.price = "1,500"; },
+                    "「,」は使えない文字です", false, false},
+        RefusalCase{"NoCp932Form", [](ledger::EntryForm& f) { f.item = "𠮷野家"; },
+                    "「𠮷」は使えない文字です", false, false},
+        RefusalCase{"MonthOutsideTheYear", [](ledger::EntryForm& f) { f.month = "00"; },
+                    "月は01から12までです", false, false},
+        RefusalCase{"TransferToItself",
+                    [](ledger::EntryForm& f) {
+                        f.other = 0;
+                        f.otherName = "現金";
+                    },
+                    "同じ口座の間では振替できません", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Today is March 2026: a year or month that is not two digits would name a month before it

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ledger/change/backups.h"
 #include "reports/form2.h"
 #include "reports/form7.h"
 #include "reports/zengrph.h"
@@ -316,6 +317,9 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
+    // The day's snapshot is made, so that the first write the window makes is the append.
+    QVERIFY(ledger::takeSnapshot({&fs_, prefix_},
+                                 text::clock().today().toString(QStringLiteral("yyyyMMdd"))));
     support::FaultyFileSystem failing(1);
     support::WindowBook opened(failing, prefix_);
     reports::Form7 form7(opened.session);

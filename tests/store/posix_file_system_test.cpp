@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -154,6 +155,53 @@ TEST_F(PosixFileSystemTest, RemoveTemporariesTakesOnlyLeftoversOfReplaces) {
         data.write(name, "x");
     EXPECT_TRUE(fs.removeTemporaries(data.prefix()));
     EXPECT_EQ(data.entries(), (QStringList{".mozura-long-name", "G009603.d20", "mozura.jnl"}));
+}
+
+// A month file linked into another folder is replaced there: what a crash left beside its
+// target goes too, and kept versions of both places.
+TEST_F(PosixFileSystemTest, RemoveTemporariesAlsoCleansBesideTheTargetsOfLinks) {
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("synced"));
+    data.write("synced/G009603.d20", "old\r\n");
+    ASSERT_EQ(::symlink("synced/G009603.d20", data.path("G009603.d20").toUtf8().constData()), 0);
+    for (const char* name : {"synced/.mozura-a1B2c3", "synced/.mozura-keep-1a2b-G009603.d20",
+                             ".mozura-keep-1a2b-Z00", "synced/notes.txt"})
+        data.write(name, "x");
+    EXPECT_TRUE(fs.removeTemporaries(data.prefix()));
+    EXPECT_EQ(QDir(data.path("synced")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"G009603.d20", "notes.txt"}));
+    EXPECT_EQ(data.entries(), (QStringList{"G009603.d20", "synced"}));
+}
+
+// A file's kept version lives beside its bytes, so that putting it back is one rename: for
+// a linked month file, in the target's folder, and the link stays a link.
+TEST_F(PosixFileSystemTest, AKeptVersionComesBackByARename) {
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("synced"));
+    data.write("synced/G009603.d20", "old\r\n");
+    ASSERT_EQ(::symlink("synced/G009603.d20", data.path("G009603.d20").toUtf8().constData()), 0);
+    const QString path = data.path("G009603.d20");
+    EXPECT_EQ(fs.kept(path, "t1"), Existence::absent);
+    ASSERT_TRUE(fs.keep(path, "t1"));
+    EXPECT_EQ(fs.kept(path, "t1"), Existence::present);
+    ASSERT_TRUE(fs.replace(path, "new\r\n"));
+    ASSERT_TRUE(fs.returnKept(path, "t1"));
+    EXPECT_EQ(data.read("synced/G009603.d20"), QByteArray("old\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.toUtf8().constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(QDir(data.path("synced")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"G009603.d20"});
+    EXPECT_TRUE(fs.dropKept(path, "t1"));
+}
+
+// A write refused by the system says why: a read-only folder as such (root may write
+// anywhere, so the check is only made for a user).
+TEST_F(PosixFileSystemTest, AWriteIntoAReadOnlyFolderSaysSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("locked"));
+    ASSERT_EQ(::chmod(data.path("locked").toUtf8().constData(), 0555), 0);
+    const Written written = fs.create(data.path("locked/Z00"), "x");
+    ::chmod(data.path("locked").toUtf8().constData(), 0755);
+    EXPECT_EQ(written.error(), WriteError::readOnly);
 }
 
 }  // namespace

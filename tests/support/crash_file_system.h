@@ -25,40 +25,72 @@ public:
         if (!proceed()) return std::nullopt;
         return disk_.read(path);
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return proceed(path, bytes) && disk_.append(path, bytes);
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        if (!proceed(path, bytes)) return false;
+        return disk_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        return proceed(path, bytes) && disk_.replace(path, bytes);
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        if (!proceed(path, bytes)) return false;
+        return disk_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        return proceed(path, bytes) && disk_.create(path, bytes);
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (!proceed(path, bytes)) return false;
+        return disk_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return proceed() && disk_.remove(path); }
+    store::Written remove(const QString& path) override {
+        if (!proceed()) return false;
+        return disk_.remove(path);
+    }
     // Deferring does nothing on the disk, so nothing there can fail.
     void deferDirectorySyncs() override { disk_.deferDirectorySyncs(); }
-    bool syncDirectories() override {
+    store::Written syncDirectories() override {
         const bool synced = disk_.syncDirectories();
         return proceed() && synced;
     }
     bool removeTemporaries(const QString& directory) override {
-        return proceed() && disk_.removeTemporaries(directory);
+        if (!proceed()) return false;
+        return disk_.removeTemporaries(directory);
+    }
+    store::Written keep(const QString& path, const QString& tag) override {
+        if (!proceed()) return false;
+        return disk_.keep(path, tag);
+    }
+    store::Existence kept(const QString& path, const QString& tag) override {
+        return proceed() ? disk_.kept(path, tag) : store::Existence::unknown;
+    }
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        if (!proceed()) return false;
+        return disk_.returnKept(path, tag);
+    }
+    store::Written dropKept(const QString& path, const QString& tag) override {
+        if (!proceed()) return false;
+        return disk_.dropKept(path, tag);
     }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         if (!proceed()) return std::nullopt;
         return disk_.list(directory);
     }
-    bool makeDirectory(const QString& directory) override {
-        return proceed() && disk_.makeDirectory(directory);
+    store::Written makeDirectory(const QString& directory) override {
+        if (!proceed()) return false;
+        return disk_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
-        return proceed() && disk_.link(from, to);
+    store::Written link(const QString& from, const QString& to) override {
+        if (!proceed()) return false;
+        return disk_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return proceed() && disk_.renameDirectory(from, to);
+    store::Written renameDirectory(const QString& from, const QString& to) override {
+        if (!proceed()) return false;
+        return disk_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
-        return proceed() && disk_.removeDirectory(directory);
+    // File by file, as the real one removes them, so that a stop leaves part of them.
+    store::Written removeDirectory(const QString& directory) override {
+        for (const QString& path : disk_.files.keys()) {
+            if (!path.startsWith(directory)) continue;
+            if (!proceed()) return false;
+            disk_.remove(path);
+        }
+        if (!proceed()) return false;
+        return disk_.removeDirectory(directory);
     }
 
 private:

@@ -7,7 +7,7 @@
 
 namespace support {
 
-// The real files, except that the k-th write call (any call but exists, read, list,
+// The real files, except that the k-th write call (any call but exists, read, list, kept, dropKept,
 // removeTemporaries and deferDirectorySyncs, counted from 1) fails without touching anything; 0
 // never fails. Counts every write call made. Reads of one chosen path can be made to fail too.
 class FaultyFileSystem final : public store::FileSystem {
@@ -24,38 +24,63 @@ public:
         if (path == unreadable_) return std::nullopt;
         return real_.read(path);
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        return !fails() && real_.append(path, bytes);
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        if (fails()) return false;
+        return real_.append(path, bytes);
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        return !fails() && real_.replace(path, bytes);
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        if (fails()) return false;
+        return real_.replace(path, bytes);
     }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        return !fails() && real_.create(path, bytes);
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (fails()) return false;
+        return real_.create(path, bytes);
     }
-    bool remove(const QString& path) override { return !fails() && real_.remove(path); }
+    store::Written remove(const QString& path) override {
+        if (fails()) return false;
+        return real_.remove(path);
+    }
     void deferDirectorySyncs() override { real_.deferDirectorySyncs(); }
-    bool syncDirectories() override {
+    store::Written syncDirectories() override {
         const bool synced = real_.syncDirectories();
         return !fails() && synced;
     }
     bool removeTemporaries(const QString& directory) override {
         return real_.removeTemporaries(directory);
     }
+    store::Written keep(const QString& path, const QString& tag) override {
+        if (fails()) return false;
+        return real_.keep(path, tag);
+    }
+    store::Existence kept(const QString& path, const QString& tag) override {
+        return real_.kept(path, tag);
+    }
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        if (fails()) return false;
+        return real_.returnKept(path, tag);
+    }
+    // Not counted: it changes no file of the book.
+    store::Written dropKept(const QString& path, const QString& tag) override {
+        return real_.dropKept(path, tag);
+    }
     std::optional<std::vector<Entry>> list(const QString& directory) override {
         return real_.list(directory);
     }
-    bool makeDirectory(const QString& directory) override {
-        return !fails() && real_.makeDirectory(directory);
+    store::Written makeDirectory(const QString& directory) override {
+        if (fails()) return false;
+        return real_.makeDirectory(directory);
     }
-    bool link(const QString& from, const QString& to) override {
-        return !fails() && real_.link(from, to);
+    store::Written link(const QString& from, const QString& to) override {
+        if (fails()) return false;
+        return real_.link(from, to);
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
-        return !fails() && real_.renameDirectory(from, to);
+    store::Written renameDirectory(const QString& from, const QString& to) override {
+        if (fails()) return false;
+        return real_.renameDirectory(from, to);
     }
-    bool removeDirectory(const QString& directory) override {
-        return !fails() && real_.removeDirectory(directory);
+    store::Written removeDirectory(const QString& directory) override {
+        if (fails()) return false;
+        return real_.removeDirectory(directory);
     }
 
 private:

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <algorithm>
+#include <optional>
 
 #include "ledger/book.h"
 #include "store/data_dir.h"
@@ -13,7 +15,10 @@
 namespace support {
 
 // Files in memory, held as bytes. A test can make a file unreadable or impossible to
-// examine, or make every write to it fail without changing anything.
+// examine, or make every write to it fail without changing anything, or give the disk a
+// number of free bytes: a write needing more fails as a full disk would, touching nothing.
+// A file's new bytes take space before its old ones are freed; a second name (a link, a
+// kept version) takes none, and the bytes two names share are freed with the last of them.
 class MemoryFileSystem final : public store::FileSystem {
 public:
     store::Existence exists(const QString& path) override {
@@ -25,35 +30,55 @@ public:
             return std::nullopt;
         return files.value(path);
     }
-    bool append(const QString& path, const QByteArray& bytes) override {
-        if (failingWrites.contains(path)) return false;
-        files[path] += bytes;
+    store::Written append(const QString& path, const QByteArray& bytes) override {
+        return write(path, files.value(path) + bytes);
+    }
+    store::Written replace(const QString& path, const QByteArray& bytes) override {
+        return write(path, bytes);
+    }
+    store::Written create(const QString& path, const QByteArray& bytes) override {
+        if (files.contains(path)) return false;
+        return write(path, bytes);
+    }
+    store::Written remove(const QString& path) override {
+        if (!files.contains(path)) return false;
+        release(path);
+        files.remove(path);
         return true;
     }
-    bool replace(const QString& path, const QByteArray& bytes) override {
-        if (failingWrites.contains(path)) return false;
-        files[path] = bytes;
-        return true;
-    }
-    bool create(const QString& path, const QByteArray& bytes) override {
-        if (failingWrites.contains(path) || files.contains(path)) return false;
-        files[path] = bytes;
-        return true;
-    }
-    bool remove(const QString& path) override { return files.remove(path) > 0; }
     // Names in memory last as soon as they change; the calls are counted.
     void deferDirectorySyncs() override { ++deferrals; }
-    bool syncDirectories() override {
+    store::Written syncDirectories() override {
         ++directorySyncs;
         return true;
     }
     bool removeTemporaries(const QString& directory) override {
         for (auto it = files.begin(); it != files.end();) {
-            const bool leftover = it.key().startsWith(directory) &&
-                                  store::isTemporaryName(it.key().mid(directory.size()));
+            const QString name = it.key().mid(directory.size());
+            const bool leftover = it.key().startsWith(directory) && !name.contains(u'/') &&
+                                  (store::isTemporaryName(name) || store::isKeptName(name));
+            if (leftover) release(it.key());
             it = leftover ? files.erase(it) : std::next(it);
         }
         return true;
+    }
+    store::Written keep(const QString& path, const QString& tag) override {
+        return link(path, keptPath(path, tag));
+    }
+    store::Existence kept(const QString& path, const QString& tag) override {
+        return exists(keptPath(path, tag));
+    }
+    store::Written returnKept(const QString& path, const QString& tag) override {
+        const QString kept = keptPath(path, tag);
+        if (failingWrites.contains(path) || !files.contains(kept)) return false;
+        if (files.contains(path)) release(path);
+        files[path] = files.take(kept);
+        if (shared.remove(kept)) shared.insert(path);
+        return true;
+    }
+    store::Written dropKept(const QString& path, const QString& tag) override {
+        const QString kept = keptPath(path, tag);
+        return !files.contains(kept) || remove(kept);
     }
 
     std::optional<std::vector<Entry>> list(const QString& directory) override {
@@ -69,17 +94,20 @@ public:
         for (const QString& inner : directories) addInside(inner, true);
         return entries;
     }
-    bool makeDirectory(const QString& directory) override {
+    store::Written makeDirectory(const QString& directory) override {
+        if (readOnly) return store::WriteError::readOnly;
         if (failingWrites.contains(directory) || directories.contains(directory)) return false;
         directories.insert(directory);
         return true;
     }
-    bool link(const QString& from, const QString& to) override {
+    store::Written link(const QString& from, const QString& to) override {
         if (failingWrites.contains(to) || !files.contains(from) || files.contains(to)) return false;
         files[to] = files.value(from);
+        shared.insert(from);
+        shared.insert(to);
         return true;
     }
-    bool renameDirectory(const QString& from, const QString& to) override {
+    store::Written renameDirectory(const QString& from, const QString& to) override {
         if (failingWrites.contains(to) || !directories.contains(from) || directories.contains(to))
             return false;
         const QHash<QString, QByteArray> all = files;
@@ -87,14 +115,22 @@ public:
             if (!it.key().startsWith(from)) continue;
             files.remove(it.key());
             files[to + it.key().mid(from.size())] = it.value();
+            if (shared.remove(it.key())) shared.insert(to + it.key().mid(from.size()));
         }
-        directories.remove(from);
-        directories.insert(to);
+        QSet<QString> moved;
+        for (const QString& inner : directories)
+            moved.insert(inner.startsWith(from) ? to + inner.mid(from.size()) : inner);
+        directories = moved;
         return true;
     }
-    bool removeDirectory(const QString& directory) override {
+    store::Written removeDirectory(const QString& directory) override {
         if (!directories.remove(directory)) return false;
-        files.removeIf([&](const auto& file) { return file.key().startsWith(directory); });
+        files.removeIf([&](const auto& file) {
+            if (!file.key().startsWith(directory)) return false;
+            release(file.key());
+            return true;
+        });
+        directories.removeIf([&](const QString& inner) { return inner.startsWith(directory); });
         return true;
     }
 
@@ -107,9 +143,34 @@ public:
     QSet<QString> unreadable;
     QSet<QString> unexaminable;
     QSet<QString> failingWrites;
-    QSet<QString> directories;  // each ending with '/'
+    QSet<QString> directories;           // each ending with '/'
+    bool readOnly = false;               // every write refused, as on a read-only medium
+    std::optional<qsizetype> freeBytes;  // unlimited when not set
+    std::optional<qsizetype> leastFree;  // the fewest free bytes there were
+    QSet<QString> shared;                // names whose bytes another name holds too
     int deferrals = 0;
     int directorySyncs = 0;
+
+private:
+    static QString keptPath(const QString& path, const QString& tag) {
+        const qsizetype slash = path.lastIndexOf(u'/') + 1;
+        return path.left(slash) + store::keptName(path.mid(slash), tag);
+    }
+    // The new bytes are written beside the old ones, which are then freed.
+    store::Written write(const QString& path, const QByteArray& bytes) {
+        if (readOnly) return store::WriteError::readOnly;
+        if (failingWrites.contains(path)) return false;
+        if (freeBytes && bytes.size() > *freeBytes) return store::WriteError::noSpace;
+        if (freeBytes) *freeBytes -= bytes.size();
+        if (freeBytes) leastFree = std::min(leastFree.value_or(*freeBytes), *freeBytes);
+        if (files.contains(path)) release(path);
+        files[path] = bytes;
+        return true;
+    }
+    void release(const QString& path) {
+        if (shared.remove(path)) return;
+        if (freeBytes) *freeBytes += files.value(path).size();
+    }
 };
 
 // A data directory "d/" in memory.
