@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "store/status.h"
+#include "ui/on_first_use.h"
 
 class QAction;
 class QLabel;
@@ -113,9 +114,10 @@ public:
     QLineEdit* zandaka;
     ui::DropDownCombo* Combo1;
     ui::DropDownCombo* Combo2;
-    ui::DropDownCombo* Combo3;
+    // The other account of a transfer and the search result: built on first use.
+    ui::OnFirstUse<ui::DropDownCombo> Combo3{[this] { return buildOtherAccountBox(); }};
     QListWidget* List1;
-    QListWidget* List2;
+    ui::OnFirstUse<QListWidget> List2{[this] { return buildSearchResultList(); }};
     ui::Grid* Grid1;
 
     QAction* enmenu;
@@ -154,6 +156,8 @@ private:
     // The reload; the balance file receives the balance shown when the month is that one.
     void showLedger(const text::MonthKey& balanceWrittenIn);
     void buildControls();
+    ui::DropDownCombo* buildOtherAccountBox();
+    QListWidget* buildSearchResultList();
     void buildMenu();
     void buildUndoMenu();
     void orderTabs();

@@ -27,7 +27,6 @@ bool leftForAnotherControl(QEvent* event) {
 void Form1::wireEntryForm() {
     connect(Combo1, &ui::DropDownCombo::dropDown, this, &Form1::categoryNamesDropDown);
     connect(Combo1, &QComboBox::activated, this, &Form1::categoryChosen);
-    connect(Combo3, &ui::DropDownCombo::dropDown, this, &Form1::otherAccountsDropDown);
     connect(Command11, &QPushButton::clicked, this, &Form1::addItemName);
     connect(Command10, &QPushButton::clicked, this, &Form1::clearPrice);
     connect(Command1, &QPushButton::clicked, this, &Form1::registerEntry);

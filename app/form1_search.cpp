@@ -19,7 +19,7 @@ void Form1::wireSearch() {
     ui::EventHook::install(canvas_, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress &&
             !canvas_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-            List2->hide();
+            if (QListWidget* list = List2.ifBuilt()) list->hide();
         return false;
     });
 }

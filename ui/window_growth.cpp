@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <vector>
 
 #include "ui/event_hook.h"
 
@@ -36,16 +35,22 @@ QRect followed(const LaidOut& laidOut, QSize growth) {
 }  // namespace
 
 void growWithWindow(QWidget* window, const QList<Follower>& followers) {
-    const QSize laidOutSize = window->size();
-    window->setMinimumSize(laidOutSize);
-    std::vector<LaidOut> laidOut;
-    for (const Follower& f : followers)
-        laidOut.push_back({f.control, f.control->geometry(), f.follow});
-    EventHook::install(window, [window, laidOutSize, laidOut](QEvent* event) {
-        if (event->type() != QEvent::Resize) return false;
-        const QSize growth = (window->size() - laidOutSize).expandedTo({0, 0});
-        for (const LaidOut& l : laidOut)
-            if (l.control) l.control->setGeometry(followed(l, growth));
+    window->setMinimumSize(window->size());
+    for (const Follower& f : followers) followWindow(window, f);
+}
+
+void followWindow(QWidget* window, Follower follower) {
+    // The window never gets smaller than laid out, so its minimum size is its laid-out size.
+    const QSize laidOutSize = window->minimumSize();
+    const LaidOut laidOut{follower.control, follower.control->geometry(), follower.follow};
+    const auto place = [window, laidOutSize, laidOut] {
+        if (laidOut.control)
+            laidOut.control->setGeometry(
+                followed(laidOut, (window->size() - laidOutSize).expandedTo({0, 0})));
+    };
+    place();
+    EventHook::install(window, [place](QEvent* event) {
+        if (event->type() == QEvent::Resize) place();
         return false;
     });
 }

@@ -19,4 +19,8 @@ struct Follower {
 // edge; every other control keeps its laid-out place.
 void growWithWindow(QWidget* window, const QList<Follower>& followers);
 
+// A follower built after growWithWindow, at its laid-out place: placed for the window's
+// growth so far, and following it from now on.
+void followWindow(QWidget* window, Follower follower);
+
 }  // namespace ui

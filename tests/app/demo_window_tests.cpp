@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
+#include "ui/drop_down_combo.h"
 #include "ui/grid.h"
 #include "ui/remembered_geometry.h"
 #include "ui/window_growth.h"
@@ -66,6 +68,8 @@ private slots:
     void everyWindowOpensOnTheDemoBookWithoutAMessage();
     void grownWindowKeepsEveryControlInsideAndInPlace_data();
     void grownWindowKeepsEveryControlInsideAndInPlace();
+    void searchListBuiltInAGrownWindowTakesItsGrownPlace();
+    void controlsBuiltOnFirstUseTakeTheirPlaceInTheTabOrder();
     void placeAndSizeAreRememberedForTheNextRun();
     void everyTextFieldTakesTextFromTheInputMethod();
 
@@ -212,6 +216,7 @@ void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
     QWidget* shown = openWindow(window);
     QVERIFY2(shown, qPrintable(window));
     QWidget* content = shown == main_.get() ? main_->canvas() : shown;
+    if (shown == main_.get()) main_->List2.get();  // built on first use
     const QSize laidOut = shown->size();
     const QSize laidOutContent = content->size();
     QHash<QString, QRect> before;
@@ -245,6 +250,35 @@ void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
     }
 }
 
+// The list is built when a search first shows it, which may be after the window has grown.
+void DemoWindowTest::searchListBuiltInAGrownWindowTakesItsGrownPlace() {
+    const QSize laidOut = main_->size();
+    const QSize growth(300, 200);
+    main_->resize(laidOut + growth);
+    QTRY_COMPARE(main_->size(), laidOut + growth);
+    QListWidget* list = main_->List2.get();
+    const QRect grown = list->geometry();
+    main_->resize(laidOut);
+    QTRY_COMPARE(main_->size(), laidOut);
+    QCOMPARE(grown, QRect(list->pos(), list->size() + growth));
+}
+
+void DemoWindowTest::controlsBuiltOnFirstUseTakeTheirPlaceInTheTabOrder() {
+    main_->Combo3.get();
+    main_->List2.get();
+    // The controls that Tab visits, the parts of a compound control left out.
+    QStringList order;
+    QWidget* first = main_->Combo1;
+    for (QWidget* w = first; order.isEmpty() || w != first; w = w->nextInFocusChain())
+        if (w->parentWidget() == main_->canvas() && (w->focusPolicy() & Qt::TabFocus))
+            order << w->objectName();
+    QCOMPARE(order, (QStringList{"Combo1",   "Text2",    "Combo2",    "List1",    "Grid1",
+                                 "nen",      "gatu",     "nichi",     "Command1", "Text3",
+                                 "Command2", "Combo3",   "zandaka",   "Text4",    "Command4",
+                                 "List2",    "Command8", "Command9",  "Command3", "Command5",
+                                 "Command6", "Command7", "Command10", "Command11"}));
+}
+
 void DemoWindowTest::placeAndSizeAreRememberedForTheNextRun() {
     const QRect moved(QPoint(70, 50), QSize(640, 420));
     {
@@ -270,6 +304,7 @@ void DemoWindowTest::everyTextFieldTakesTextFromTheInputMethod() {
     QStringList refused, fields;
     // The date fields follow their own rules for digits.
     const QStringList dates = {"nen", "gatu", "nichi"};
+    main_->Combo3.get();  // built on first use
     for (QLineEdit* field : main_->findChildren<QLineEdit*>()) {
         const QString name =
             field->objectName().isEmpty() ? field->parent()->objectName() : field->objectName();

@@ -75,11 +75,11 @@ private slots:
     }
 
     void searchesShowTheListUntilABackgroundPress() {
-        auto* list = support::control<QListWidget>(window_.get(), "List2");
         support::control<QLineEdit>(window_.get(), "Text4")->setText(QStringLiteral("パ"));
         DialogAnswer seen;
         answerNextDialog(seen, "パン");
         window_->mnuhinken->trigger();
+        auto* list = support::control<QListWidget>(window_.get(), "List2");  // built by the search
         QCOMPARE(seen.title, QStringLiteral("品目による検索"));
         QCOMPARE(seen.proposed, QStringLiteral("パ"));
         QVERIFY(list->isVisible());
