@@ -49,6 +49,7 @@ Form1::Form1(Session& session, QWidget* parent)
     setCentralWidget(canvas_);
     buildControls();
     buildMenu();
+    wireRecurring();
     orderTabs();
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
@@ -193,6 +194,10 @@ void Form1::buildMenu() {
     settings->addAction(mnubackup);
     mnutorikomi = menuAction(settings, "mnutorikomi", QStringLiteral("明細の取り込み…"));
     settings->addAction(mnutorikomi);
+    settings->addSeparator();
+    mnuchosei = menuAction(settings, "mnuchosei", QStringLiteral("残高の調整…"));
+    mnuteiki = menuAction(settings, "mnuteiki", QStringLiteral("定期の記入…"));
+    settings->addActions({mnuchosei, mnuteiki});
     connect(bairitu, &QAction::triggered, this, &Form1::askGraphScale);
     connect(mnushufuku, &QAction::triggered, this, &Form1::repairCarryOvers);
 
@@ -217,7 +222,10 @@ void Form1::orderTabs() {
 
 bool Form1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) onActivated();
+    if (event->type() == QEvent::WindowActivate) {
+        onActivated();
+        offerRecurringOnNewDay();
+    }
     return handled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace ledger {
 struct CategoryChoice;
@@ -73,6 +75,9 @@ public:
     void removeItem(const QString& item);
     // Takes back the newest change of the run not yet taken back.
     void takeBack();
+    // Once a day: asks whether to book the recurring entries due by today, and books them as
+    // one step.
+    void offerRecurring();
     // Clicks on ledger rows; false for a row that holds no entry.
     bool copyRow(int row);
     void deleteRow(int row);
@@ -143,6 +148,8 @@ public:
     QAction* mnumodosu;
     QAction* mnubackup;    // restoring a snapshot of the book
     QAction* mnutorikomi;  // importing a statement
+    QAction* mnuchosei;    // adjusting an account's balance to the real one
+    QAction* mnuteiki;     // the recurring entries
     QAction* MNUHLP;
     QAction* MNUINDEX;
     QAction* MNUKEYWORD;
@@ -165,6 +172,8 @@ private:
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();
+    void wireRecurring();
+    void offerRecurringOnNewDay();
     // A failure's message and a beep; nothing when the status is a success, so that what a
     // reload finds never hides the message of the command before it.
     void showStatus(const store::Status& status);
@@ -202,6 +211,10 @@ private:
     };
     std::optional<PriceShown> priceShown_;
     bool afterItemDoubleClick_ = false;
+    // The recurring entries are offered once the book is open, and again on each new day.
+    bool bookOpen_ = false;
+    std::optional<QDate> recurringOffered_;
+    QTimer* midnight_;
 };
 
 }  // namespace app

@@ -67,6 +67,7 @@ void Form1::load() {
             ledger::checkBook(session_.dir, session_.startMonth, ledger::kStartupCheckMonths));
         if (!mismatch.isEmpty()) showStatus(store::Status::failure(mismatch));
     });
+    bookOpen_ = true;
 }
 
 }  // namespace app

@@ -18,6 +18,8 @@
 #include "settings/form5.h"
 #include "settings/form8.h"
 #include "settings/form9.h"
+#include "settings/teiki.h"
+#include "settings/zanchosei.h"
 #include "text/month.h"
 #include "ui/book_command.h"
 #include "ui/drop_down_combo.h"
@@ -52,6 +54,8 @@ WindowCommands::WindowCommands(Form1* main) : QObject(main), main_(main) {
     });
     connect(main->mnubackup, &QAction::triggered, this, &WindowCommands::openForm8);
     connect(main->mnutorikomi, &QAction::triggered, this, &WindowCommands::openForm9);
+    connect(main->mnuchosei, &QAction::triggered, this, &WindowCommands::openZanchosei);
+    connect(main->mnuteiki, &QAction::triggered, this, &WindowCommands::openTeiki);
     connect(main->mnutukigoto, &QAction::triggered, this, [this] {
         open(form6_, [this] { return new reports::Form6(main_->session().dir, main_); });
     });
@@ -148,6 +152,19 @@ void WindowCommands::openForm9() {
         main_);
     connect(&form9, &settings::Form9::imported, main_, &Form1::ledgerReload);
     form9.exec();
+}
+
+// Modal, as the day's recurring entries may be booked when the main window is active again:
+// the table saved after that would forget what was booked.
+void WindowCommands::openTeiki() {
+    settings::Teiki teiki(main_->session(), main_);
+    teiki.exec();
+}
+
+void WindowCommands::openZanchosei() {
+    settings::Zanchosei zanchosei(main_->session(), main_);
+    connect(&zanchosei, &settings::Zanchosei::adjusted, main_, &Form1::ledgerReload);
+    zanchosei.exec();
 }
 
 }  // namespace app

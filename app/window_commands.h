@@ -40,6 +40,8 @@ private:
     void openForm8();
     void bookReplaced();
     void openForm9();
+    void openTeiki();
+    void openZanchosei();
     void openYearTable(int year);
     void exportEntries();
 

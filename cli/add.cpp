@@ -26,20 +26,6 @@ struct AddOptions {
     std::string price;
 };
 
-// The other account of a transfer must come with the transfer's own code.
-QString transferProblem(int code, const AddOptions& options) {
-    namespace category = store::category;
-    if (!options.to.empty() && code != category::kTransferOut)
-        return QStringLiteral("--to は項目%1（振替で出す側）と使います")
-            .arg(category::kTransferOut);
-    if (!options.from.empty() && code != category::kTransferIn)
-        return QStringLiteral("--from は項目%1（振替で受ける側）と使います")
-            .arg(category::kTransferIn);
-    if (category::isTransfer(code) && options.to.empty() && options.from.empty())
-        return QStringLiteral("振替には --to または --from で相手の口座を指定してください");
-    return {};
-}
-
 int add(const Session& session, const AddOptions& options) {
     const store::DataDir& dir = session.book.dir;
     const QString dayText = QString::fromStdString(options.day);
@@ -50,7 +36,9 @@ int add(const Session& session, const AddOptions& options) {
         QString::fromStdString(options.category),
         categoryLines ? std::optional(store::categoryNames(*categoryLines)) : std::nullopt);
     if (category.code == 0) return fail(session, category.problem, kFailed);
-    if (const QString problem = transferProblem(category.code, options); !problem.isEmpty())
+    if (const QString problem =
+            transferOptionProblem(category.code, !options.to.empty(), !options.from.empty());
+        !problem.isEmpty())
         return fail(session, problem, kUsage);
 
     const AccountArgument account = accountArgument(

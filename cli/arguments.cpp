@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "store/category_code.h"
 #include "text/month.h"
 #include "text/number.h"
 
@@ -58,6 +59,19 @@ QString dayArgumentMessage(const QString& text) {
 
 QString monthCaption(const text::MonthKey& month) {
     return month.year + u'年' + month.month + u'月';
+}
+
+QString transferOptionProblem(int code, bool to, bool from) {
+    namespace category = store::category;
+    if (to && code != category::kTransferOut)
+        return QStringLiteral("--to は項目%1（振替で出す側）と使います")
+            .arg(category::kTransferOut);
+    if (from && code != category::kTransferIn)
+        return QStringLiteral("--from は項目%1（振替で受ける側）と使います")
+            .arg(category::kTransferIn);
+    if (category::isTransfer(code) && !to && !from)
+        return QStringLiteral("振替には --to または --from で相手の口座を指定してください");
+    return {};
 }
 
 }  // namespace cli

@@ -20,6 +20,10 @@ struct DayArgument {
 std::optional<DayArgument> dayArgument(const QString& text, const QDate& today);
 QString dayArgumentMessage(const QString& text);
 
+// Why --to or --from does not go with the category code: the other account of a transfer
+// comes with the transfer's own code; empty when they agree.
+QString transferOptionProblem(int code, bool to, bool from);
+
 // The month as the user reads it: "26年12月".
 QString monthCaption(const text::MonthKey& month);
 

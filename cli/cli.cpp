@@ -111,6 +111,8 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     addReport(app, commands);
     addCheck(app, commands);
     addBackups(app, commands);
+    addAccounts(app, commands);
+    addRecurring(app, commands);
     addHistory(app, commands);
     addAnnual(app, commands);
     addExport(app, commands);

@@ -40,6 +40,8 @@ void addSearch(CLI::App& app, Commands& commands);
 void addReport(CLI::App& app, Commands& commands);
 void addCheck(CLI::App& app, Commands& commands);
 void addBackups(CLI::App& app, Commands& commands);
+void addAccounts(CLI::App& app, Commands& commands);
+void addRecurring(CLI::App& app, Commands& commands);
 void addHistory(CLI::App& app, Commands& commands);
 void addAnnual(CLI::App& app, Commands& commands);
 void addExport(CLI::App& app, Commands& commands);

@@ -50,9 +50,10 @@ struct Booking {
 // its carry-over line.
 Registration bookEntry(const Book& book, const text::MonthKey& today, const Booking& booking);
 
-// What bookEntry writes, after the same checks, added to a larger change (an import books
-// many entries as one change); a refusal writes nothing into it. A transfer whose `oneHalf`
-// is set gets its own line only: the file gives the other half a row of its own.
+// What bookEntry writes, after the same checks, added to a larger change (an import, or the
+// recurring entries due, book many entries as one change); a refusal writes nothing into it.
+// A transfer whose `oneHalf` is set gets its own line only: the file gives the other half a
+// row of its own.
 store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,
                          BookChange& change);
 

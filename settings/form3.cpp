@@ -6,11 +6,13 @@
 
 #include "ledger/change/change_names.h"
 #include "ledger/editors/account_editor.h"
+#include "ledger/editors/opening_balance.h"
 #include "settings/editor_save.h"
 #include "text/clock.h"
 #include "ui/book_command.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/input_dialog.h"
 #include "ui/text_box.h"
 #include "ui/window_setup.h"
 #include "ui/yes_no.h"
@@ -35,6 +37,21 @@ Form3::Form3(app::Session& session, QWidget* parent) : ui::Canvas(parent), sessi
     connect(Command2, &QPushButton::clicked, this, &Form3::save);
 }
 
+// A new account starts with the money it already holds, not with an income of it.
+std::optional<std::map<int, double>> Form3::askOpeningBalances(const QString& text) {
+    std::map<int, double> balances;
+    for (const ledger::NewAccount& account : ledger::accountsNewBySave(session_.dir, text)) {
+        const ledger::TypedBalance typed = ledger::readTypedBalance(ui::askText(
+            this, ledger::openingBalancePrompt(account), windowTitle(), QStringLiteral("0")));
+        if (!typed.value) {
+            finishSave(this, Label1, ledger::EditorSave::refused(typed.problem));
+            return std::nullopt;
+        }
+        balances[account.number] = *typed.value;
+    }
+    return balances;
+}
+
 void Form3::save() {
     Label1->hide();
     const QString text = ui::crLfText(Text1);
@@ -42,11 +59,13 @@ void Form3::save() {
     const auto moved = ledger::accountsMovedBySave(session_.dir, text);
     if (!moved.empty() && !ui::askYesNo(this, windowTitle(), ledger::movedAccountsQuestion(moved)))
         return;
+    const auto balances = askOpeningBalances(text);
+    if (!balances) return;
     // Up to two files for every new account.
     const ledger::EditorSave saved =
         ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
             return ledger::saveAccountEditor(session_.dir, text,
-                                             text::monthOfDate(text::clock().today()));
+                                             text::monthOfDate(text::clock().today()), *balances);
         });
     finishSave(this, Label1, saved);
 }

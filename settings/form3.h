@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "app/session.h"
 #include "ui/canvas.h"
 
@@ -23,6 +26,9 @@ public:
 
 private:
     void save();
+    // The balance of each account the save adds, asked one by one; nothing when one typed
+    // cannot be read.
+    std::optional<std::map<int, double>> askOpeningBalances(const QString& text);
 
     app::Session& session_;
 };

@@ -23,8 +23,8 @@ bool isBookFileName(const QString& name) {
     if (isMonthFileName(name)) return true;
     if (name.size() == 3 && sameName(name.first(1), u"Z") && isAsciiDigits(name.sliced(1)))
         return true;
-    for (QStringView fixed :
-         {u"menuna.dat", u"口座名.dat", u"yosan.d20", u"全合計.dat", u"G倍率.dat", u"取込記録.dat"})
+    for (QStringView fixed : {u"menuna.dat", u"口座名.dat", u"yosan.d20", u"全合計.dat",
+                              u"G倍率.dat", u"取込記録.dat", u"定期.dat"})
         if (sameName(name, fixed)) return true;
     return false;
 }

@@ -9,8 +9,8 @@ namespace store {
 
 // Whether a name in the data directory (without the prefix) is one of the book's files: a
 // month file, a balance file, the category and account lists, the budget, the grand-total
-// history, the graph scale or the record of imported statement rows. Names are compared
-// without regard to case.
+// history, the graph scale, the record of imported statement rows or the recurring entries.
+// Names are compared without regard to case.
 bool isBookFileName(const QString& name);
 // Gnnyymm.d20, in either case.
 bool isMonthFileName(const QString& name);

@@ -58,4 +58,12 @@ QString carryOverRepairName() {
     return QStringLiteral("繰越の修復");
 }
 
+QString recurringBookingName(int count) {
+    return QStringLiteral("定期の記入 %1 件").arg(count);
+}
+
+QString adjustmentName(const QString& accountName) {
+    return accountName + QStringLiteral("の残高調整");
+}
+
 }  // namespace ledger

@@ -24,5 +24,9 @@ QString editorSaveName(const QString& title);
 // 「合計 52000 の登録」
 QString grandTotalName(double total);
 QString carryOverRepairName();
+// 「定期の記入 3 件」
+QString recurringBookingName(int count);
+// 「銀行の残高調整」
+QString adjustmentName(const QString& accountName);
 
 }  // namespace ledger

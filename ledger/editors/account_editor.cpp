@@ -16,12 +16,7 @@ QString openAccountEditor(const store::DataDir& dir) {
     return store::joinLines(store::readAccountNames(dir).value_or(QStringList()));
 }
 
-namespace {
-
-// Why the text cannot be saved as it stands; empty when it can. Each line is one account's
-// name (a line break at the end starts no line), so an empty or blank line would be an
-// account without a name, and a name ending in 繰越 ends its transfers' heads.
-QString refusal(const QString& text) {
+QString accountListRefusal(const QString& text) {
     const int count = text::countLines(text);
     if (count > kMostAccounts)
         return QStringLiteral("口座数は") + text::numberToText(kMostAccounts) +
@@ -37,13 +32,11 @@ QString refusal(const QString& text) {
     return {};
 }
 
-}  // namespace
-
 std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text) {
     const QStringList old = store::readAccountNames(dir).value_or(QStringList());
     const QStringList saved = store::splitLines(text);
     const int count = text::countLines(text);
-    if (count >= old.size() || !refusal(text).isEmpty()) return {};
+    if (count >= old.size() || !accountListRefusal(text).isEmpty()) return {};
     std::vector<MovedAccount> moved;
     for (int n = 1; n <= old.size(); ++n) {
         const QString& name = old[n - 1];
@@ -73,15 +66,16 @@ QString movedAccountsQuestion(const std::vector<MovedAccount>& moved) {
 }
 
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
-                             const text::MonthKey& month) {
-    if (const QString refused = refusal(text); !refused.isEmpty())
+                             const text::MonthKey& month,
+                             const std::map<int, double>& openingBalances) {
+    if (const QString refused = accountListRefusal(text); !refused.isEmpty())
         return EditorSave::refused(refused);
     const int count = text::countLines(text);
     const auto bytes = text::encodeCp932(text);
     if (!bytes) return EditorSave::refused(text::unencodableMessage(text::firstUnencodable(text)));
     BookChange change;
     change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
-    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change);
+    const NewAccountFiles added = addNewAccountFiles(dir, count, month, change, openingBalances);
     if (!added.ended) return EditorSave::refused(added.ended.message);
     store::Status status = applyChange({dir, month}, change);
     if (status) status = added.unreadable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct MovedAccount {
     std::optional<double> balance;  // of its old number; nothing when it cannot be read
 };
 
+// Why the text cannot be saved as it stands; empty when it can. Each line is one account's
+// name (a line break at the end starts no line), so an empty or blank line would be an
+// account without a name, and a name ending in 繰越 ends its transfers' heads.
+QString accountListRefusal(const QString& text);
+
 // Only a save that lists fewer lines than the file moves accounts (and only one that is not
 // refused); renaming a line in place moves none.
 std::vector<MovedAccount> accountsMovedBySave(const store::DataDir& dir, const QString& text);
@@ -32,8 +38,10 @@ QString movedAccountsQuestion(const std::vector<MovedAccount>& moved);
 
 // Saves the text unchanged when it names at most kMostAccounts accounts, each line a name
 // (neither empty nor blank, not ending in 繰越; a line break at the end starts no line), then
-// gives every account without a balance file its files for `month`.
+// gives every account without a balance file its files for `month`, opening with its balance
+// given by number (0 where none is).
 EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
-                             const text::MonthKey& month);
+                             const text::MonthKey& month,
+                             const std::map<int, double>& openingBalances = {});
 
 }  // namespace ledger

@@ -22,7 +22,8 @@ BookChange::Edit createdWith(const QString& content) {
 }  // namespace
 
 NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
-                                   const text::MonthKey& month, BookChange& change) {
+                                   const text::MonthKey& month, BookChange& change,
+                                   const std::map<int, double>& openingBalances) {
     NewAccountFiles result;
     for (int n = 1; n <= count; ++n) {
         const QString account = store::accountCode(n);
@@ -33,11 +34,13 @@ NewAccountFiles addNewAccountFiles(const store::DataDir& dir, int count,
             return result;
         }
         if (existence == store::Existence::absent) {
+            const auto given = openingBalances.find(n);
+            const double balance = given == openingBalances.end() ? 0 : given->second;
             change.files.push_back(
                 {store::monthFilePath(dir, account, month),
-                 createdWith(store::entryLine(store::carryOverEntry(month.month, 0)))});
+                 createdWith(store::entryLine(store::carryOverEntry(month.month, balance)))});
             change.files.push_back(
-                {balancePath, createdWith(text::numberLine(0) + QStringLiteral("\r\n"))});
+                {balancePath, createdWith(text::numberLine(balance) + QStringLiteral("\r\n"))});
         } else if (result.unreadable && !store::readBalance(dir, account)) {
             result.unreadable = store::Status::failure(store::unreadableMessage(balancePath));
         }

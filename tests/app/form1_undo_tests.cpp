@@ -12,6 +12,7 @@
 
 #include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/input_dialogs.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/grid.h"
@@ -135,6 +136,7 @@ private slots:
         }
         auto* save = opened->findChild<QPushButton*>(button);
         QVERIFY2(save, qPrintable(button));
+        const support::InputDialogAnswers zero({"0"});  // a new account's balance
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(snapshot() != before);
 

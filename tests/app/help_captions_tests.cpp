@@ -26,8 +26,8 @@ const QDate kToday(2026, 4, 20);
 
 // The menu items that open a window of their own; the help names the captions of each.
 const std::initializer_list<const char*> kWindowActions = {
-    "komenu",      "zanmenu",   "suimenu",    "kozahen",   "komohen",    "yosans",
-    "mnutukigoto", "mnubackup", "mnuzansuii", "mnunenkan", "mnutorikomi"};
+    "komenu",    "zanmenu",    "suimenu",   "kozahen",     "komohen",   "yosans",  "mnutukigoto",
+    "mnubackup", "mnuzansuii", "mnunenkan", "mnutorikomi", "mnuchosei", "mnuteiki"};
 
 // A caption as the help writes it: without the "&" that marks the access key, and also
 // without a trailing "(&X)" ("OK(&R)" is 「OK(R)」 or 「OK」).

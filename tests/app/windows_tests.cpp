@@ -20,6 +20,7 @@
 #include "support/controls.h"
 #include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
+#include "support/input_dialogs.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -321,6 +322,7 @@ void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
     QVERIFY(!QFile::exists(path("Z02")));
 
     text->setPlainText(text->toPlainText().section(u'\n', 0, 1));  // "a1", "a2" without break
+    const support::InputDialogAnswers zero({QStringLiteral("0")});
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_VERIFY(form3.isNull());
     QCOMPARE(bytes("口座名.dat"), QByteArray("a1\r\na2"));
@@ -422,6 +424,7 @@ void WindowsTest::accountEditorWaitsWhileItWritesManyFiles() {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         if (openWindow("Form3")) waited.append(cursor && cursor->shape() == Qt::WaitCursor);
     });
+    const support::InputDialogAnswers zero({QStringLiteral("0")});
     for (const int accounts : {2, 30}) {
         waited.clear();
         QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));

@@ -282,6 +282,53 @@ INSTANTIATE_TEST_SUITE_P(
                    "振替（項目15）は取り込めません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The golden book's balances: cash 22300, 銀行 105000, カード 0.
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, CliGolden,
+    testing::Values(
+        GoldenCase{"Listed", "accounts", {"accounts"}, 0},
+        GoldenCase{"AddedWithItsBalance",
+                   "accounts_add",
+                   {"accounts", "add", "郵便", "--balance", "５０００*2"},
+                   0},
+        GoldenCase{"NameTaken", "", {"accounts", "add", "銀行"}, 1, "口座「銀行」は既にあります"},
+        GoldenCase{"NameWithComma", "", {"accounts", "add", "a,b"}, 2, "口座名「a,b」は使えません"},
+        GoldenCase{"BalanceUnread",
+                   "",
+                   {"accounts", "add", "郵便", "--balance", "1,5"},
+                   1,
+                   "値段の「,5」は読めませんでした"},
+        GoldenCase{"AdjustedDown", "adjust_bank", {"adjust", "銀行", "100000"}, 0},
+        GoldenCase{"AdjustedUpByNumber", "adjust_cash", {"adjust", "0", "30000"}, 0},
+        GoldenCase{"BalanceAgrees", "adjust_agrees", {"adjust", "カード", "0"}, 0},
+        GoldenCase{
+            "AdjustUnknownAccount", "", {"adjust", "郵便", "0"}, 1, "口座「郵便」がありません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Recurring, CliGolden,
+    testing::Values(
+        GoldenCase{"TransferAdded",
+                   "recurring_add",
+                   {"recurring", "add", "--to", "銀行", "--first", "2611", "31", "口座へ移動",
+                    "積立", "5000*2"},
+                   0},
+        GoldenCase{"NoneListed", "recurring_none", {"recurring", "list"}, 0},
+        GoldenCase{"NoneToRun", "recurring_run_none", {"recurring", "run"}, 0},
+        GoldenCase{"FromWithAnExpense",
+                   "",
+                   {"recurring", "add", "--from", "銀行", "10", "食費", "x", "1"},
+                   2,
+                   "--from は項目16"},
+        GoldenCase{"DayBeyondAnyMonth",
+                   "",
+                   {"recurring", "add", "32", "食費", "x", "1"},
+                   1,
+                   "日「32」は1から31の数にしてください"},
+        GoldenCase{
+            "RemoveMissing", "", {"recurring", "remove", "1"}, 1, "定期の記入「1」はありません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // The same statement again books nothing and says so.
 TEST(CliImport, TheSameStatementTwiceBooksOnce) {
     CliBook book;

@@ -1,6 +1,8 @@
 #include "cli_support.h"
 #include "ledger/book_check.h"
 #include "ledger/deletion.h"
+#include "ledger/editors/account_editor.h"
+#include "ledger/editors/balance_adjustment.h"
 #include "ledger/entry.h"
 #include "ledger/import/statement_import.h"
 #include "ledger/ledger_view.h"
@@ -115,6 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                          ledger::planStatement(book, support::cliToday(), text::decodeCp932(bytes),
                                                {{1, 2, 3, 4, true}, 1, {}});
                      EXPECT_TRUE(ledger::importStatement(book, kDecember, plan));
+                 }},
+        // As 口座名変更 saves a name added to the list, with the balance asked for it.
+        SameCase{"AccountAdded",
+                 {"accounts", "add", "郵便", "--balance", "12000"},
+                 [](const ledger::Book& book) {
+                     ledger::saveAccountEditor(
+                         book.dir, ledger::openAccountEditor(book.dir) + QStringLiteral("郵便\r\n"),
+                         kDecember, {{3, 12000}});
+                 }},
+        SameCase{"Adjusted",
+                 {"adjust", "カード", "-4500"},
+                 [](const ledger::Book& book) {
+                     ledger::adjustBalance(book, support::cliToday(), 2, -4500);
                  }}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -16,6 +16,7 @@
 #include "ledger/editors/category_editor.h"
 #include "ledger/entry.h"
 #include "ledger/import/statement_import.h"
+#include "ledger/recurring/recurring_booking.h"
 #include "ledger/sort.h"
 #include "store/balance_file.h"
 #include "store/book_files.h"
@@ -23,6 +24,7 @@
 #include "store/fields.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
+#include "store/recurring_file.h"
 #include "store/text_file.h"
 #include "support/crash_file_system.h"
 #include "support/entry_forms.h"
@@ -77,8 +79,9 @@ ledger::EntryForm entry(const QString& code, const QString& price) {
 using Command = std::function<bool(const ledger::Book&)>;
 
 // How the book differs from the consistent one at the start: it may not agree with itself,
-// or it has two snapshots, the older with another budget, and keeps one generation.
-enum class Start { consistent, staleChain, missingMonth, snapshots };
+// or it has two snapshots, the older with another budget, and keeps one generation, or it
+// holds recurring entries.
+enum class Start { consistent, staleChain, missingMonth, snapshots, recurring };
 
 struct Case {
     const char* name;
@@ -114,6 +117,11 @@ MemoryFileSystem bookFor(const Case& c) {
         fs.files[kPrefix + "Z01"] = " 7 \r\n";
     }
     if (c.start == Start::missingMonth) fs.files.remove(monthName("00", kFirst));
+    // Rent since January in cash, and a transfer on the 31st to 銀行 since February.
+    if (c.start == Start::recurring)
+        fs.put(kPrefix + "定期.dat",
+               store::recurringLines({{25, 4, "家賃", 50000, 0, {}, {"96", "01"}, {}, {}},
+                                      {31, 15, "積立", 2000, 0, 1, {"96", "02"}, {}, {}}}));
     return fs;
 }
 
@@ -150,6 +158,11 @@ const Case kCases[] = {
          return !ledger::registerEntry(b, kCurrent, entry("3", "700")).beep;
      },
      Start::missingMonth},
+    {"RecurringRun",
+     [](const ledger::Book& b) {
+         return bool(ledger::bookDue(b, {1996, 3, 20}).status);
+     },
+     Start::recurring},
     {"BudgetEditorSave",
      [](const ledger::Book& b) {
          return ledger::saveBudgetEditor(b.dir, {"項目1", "項目2"}, "5\r\n6\r\n").done;

@@ -25,6 +25,7 @@ TEST(BookFileNames, OnlyTheBooksOwnNamesInEitherCase) {
         {"grand totals", u"全合計.dat", true, false},
         {"graph scale", u"g倍率.DAT", true, false},
         {"record of imported statement rows", u"取込記録.dat", true, false},
+        {"recurring entries", u"定期.dat", true, false},
         {"month file with a short number", u"G00960.d20", false, false},
         {"month file with full-width digits", u"G００９６０３.d20", false, false},
         {"month file of another extension", u"G009603.d21", false, false},
