@@ -54,6 +54,7 @@ Form1::Form1(Session& session, QWidget* parent)
     ui::placeWindowTwips(this, 285, 690, 9165, 5250);
     ui::growToShow(this, canvas_, menuBar()->sizeHint().height());
     ui::growWithWindow(this, {{Grid1, ui::Follow::RightAndBottomEdges},
+                              {Label11, ui::Follow::RightEdge},
                               {Command2, ui::Follow::RightEdge},
                               {Command4, ui::Follow::RightEdge}});
     load();

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "ui/app_icon.h"
+#include "ui/close_keys.h"
 #include "ui/help_document.h"
 
 namespace ui {
@@ -28,6 +29,7 @@ HelpViewer::HelpViewer(store::FileSystem& fs, const QString& path, QWidget* owne
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("MOZURA ヘルプ"));
     setWindowIcon(appIcon());
+    closeWithKeys(this);
     keyword = named(new QLineEdit(this), "keyword");
     keyword->setPlaceholderText(QStringLiteral("キーワードを入力"));
     contents = named(new QListWidget(this), "contents");

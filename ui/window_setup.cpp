@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/close_keys.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -12,6 +13,7 @@ void setUpWindow(QWidget* window, const char* name, const QString& caption, int 
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
     placeWindowTwips(window, left, top, width, height);
+    closeWithKeys(window);
 }
 
 }  // namespace ui

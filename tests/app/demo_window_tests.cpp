@@ -207,6 +207,7 @@ void DemoWindowTest::grownWindowKeepsEveryControlInsideAndInPlace() {
         {"Form1",
          {{"Grid1", ui::Follow::RightAndBottomEdges},
           {"List2", ui::Follow::RightAndBottomEdges},
+          {"Label11", ui::Follow::RightEdge},  // the date, above 削除
           {"Command2", ui::Follow::RightEdge},
           {"Command4", ui::Follow::RightEdge}}},
         {"Form2", {{"List1", ui::Follow::BottomEdge}, {"List2", ui::Follow::RightAndBottomEdges}}},

@@ -124,6 +124,7 @@ private slots:
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_A}) {
             grid->setBody({{QStringLiteral("x")}});
             QTest::keyClick(window->Combo2, key);
+            QVERIFY(window->isVisible());  // Escape does not close the main window
             QCOMPARE(grid->rows(), 4);
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 5; ++c) QCOMPARE(grid->text(r, c), shown[size_t(r)][c]);

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -70,6 +71,9 @@ private slots:
     void cleanup();
     void menuOpensOneWindowAndClosingReturnsToCash_data();
     void menuOpensOneWindowAndClosingReturnsToCash();
+    void escapeAndCtrlWCloseTheWindow_data();
+    void escapeAndCtrlWCloseTheWindow();
+    void escapeClosesAnOpenListFirst();
     void komenuHandsOverTheMonthShown();
     void form2OpensTheYearTableOfItsMonth();
     void csvMenuWritesEveryEntryIntoTheFileNamed();
@@ -196,6 +200,76 @@ void WindowsTest::menuOpensOneWindowAndClosingReturnsToCash() {
     QTRY_VERIFY(opened.isNull());
     QTRY_COMPARE(QApplication::activeWindow(), main_.get());
     QCOMPARE(main_->Combo2->currentText(), QStringLiteral("現金"));
+}
+
+void WindowsTest::escapeAndCtrlWCloseTheWindow_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("editor");  // text is typed into its Text1 first
+    QTest::newRow("Form2") << "komenu"
+                           << "Form2" << false;
+    QTest::newRow("Form7") << "zanmenu"
+                           << "Form7" << false;
+    QTest::newRow("zengrph") << "suimenu"
+                             << "zengrph" << false;
+    QTest::newRow("zansuii") << "mnuzansuii"
+                             << "zansuii" << false;
+    QTest::newRow("nenkan") << "mnunenkan"
+                            << "nenkan" << false;
+    QTest::newRow("Form6") << "mnutukigoto"
+                           << "Form6" << false;
+    QTest::newRow("Form3") << "kozahen"
+                           << "Form3" << true;
+    QTest::newRow("Form4") << "komohen"
+                           << "Form4" << true;
+    QTest::newRow("Form5") << "yosans"
+                           << "Form5" << true;
+    QTest::newRow("help") << "MNUINDEX"
+                          << "HelpViewer" << false;
+}
+
+// The key goes to the focused control, as a user's would; an editor closed so saves nothing.
+void WindowsTest::escapeAndCtrlWCloseTheWindow() {
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(bool, editor);
+    const auto before = data_->files();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& k : keys) {
+        QWidget* opened = choose(action.toLatin1(), window);
+        QVERIFY2(opened, k.name);
+        if (editor) {
+            auto* text = support::control<QPlainTextEdit>(opened, "Text1");
+            text->setFocus();
+            QTest::keyClicks(text, QStringLiteral("typed"));
+        }
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : opened, k.key, k.modifiers);
+        QVERIFY2(!openWindow(window), k.name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // before reopening
+        QCOMPARE(data_->files(), before);
+    }
+}
+
+// Escape in an open drop-down list closes the list, not the window around it.
+void WindowsTest::escapeClosesAnOpenListFirst() {
+    QWidget* form6 = choose("mnutukigoto", QStringLiteral("Form6"));
+    QVERIFY(form6);
+    auto* combo = support::control<ui::DropDownCombo>(form6, "Combo1");
+    combo->setFocus();
+    combo->showPopup();
+    QWidget* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(openWindow(QStringLiteral("Form6")));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QVERIFY(!openWindow(QStringLiteral("Form6")));
 }
 
 void WindowsTest::komenuHandsOverTheMonthShown() {
