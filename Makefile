@@ -8,7 +8,7 @@ FUZZ_TARGETS := cp932 number month_file lists statement
 
 KILLS ?= 1000
 
-.PHONY: all deps configure build run test bench bench-startup package fuzz kill-test screenshot format clean
+.PHONY: all deps configure build programs run test bench bench-startup package fuzz kill-test screenshot format clean
 
 all: build
 
@@ -18,14 +18,19 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DMOZURA_BENCH=ON > /dev/null
 
+# Everything: the program, the tests and the package's parts (not the benchmarks).
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Only what `make run` starts: the program, the command line and the demo book's writer.
+programs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target mozura mozura-cli mozura-demo
+
 # The demo book is made once; from then on the run directory holds the user's data.
-$(RUNDIR)/mozu.env:
+$(RUNDIR)/mozu.env: | programs
 	@bash scripts/demo-run-dir.sh $(BUILD)/demo/mozura-demo $(RUNDIR)
 
-run: build $(RUNDIR)/mozu.env
+run: programs $(RUNDIR)/mozu.env
 	@cd $(RUNDIR) && ../$(BUILD)/mozura
 
 test: build
@@ -37,7 +42,8 @@ package: build
 
 # Interleaved repetitions, so that one noisy moment cannot decide a ratio; medians reported.
 BENCH_REPETITIONS ?= 9
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target mozura_bench make_book mozura-cli
 	@$(BUILD)/bench/mozura_bench --benchmark_enable_random_interleaving=true \
 	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
@@ -45,7 +51,8 @@ bench: build
 
 # Start-up to first paint on the demo and the 40-year book against the Japanese floor and a
 # bare Qt window, under Xvfb (not part of make test).
-bench-startup: build
+bench-startup: programs
+	@cmake --build $(BUILD) -j $(JOBS) --target make_book bare_window japanese_window
 	@bash scripts/bench-startup.sh $(BUILD)
 
 # Each fuzz target for FUZZ_TIME seconds; new inputs gather in $(FUZZ_BUILD)/corpus, failing
@@ -62,12 +69,12 @@ fuzz:
 	done
 
 # KILLS SIGKILLs of a process booking on real files, each followed by recovery and a check.
-kill-test: build
+kill-test: programs
 	@cmake --build $(BUILD) --target mozura_kill_driver
 	@bash scripts/kill-test.sh $(BUILD)/tests/kill/mozura_kill_driver $(KILLS)
 
 # The main window on a fresh demo book, as the README shows it.
-screenshot: build
+screenshot: programs
 	@bash scripts/install-deps.sh --screenshot
 	@bash scripts/screenshot.sh $(BUILD)/mozura $(BUILD)/demo/mozura-demo docs/main-window.png
 

@@ -41,7 +41,7 @@ QAction* menuAction(QObject* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
+Form1::Form1(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new ui::Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
     // The first frame shows no icon: reading the SVG waits until after it.
@@ -57,7 +57,7 @@ Form1::Form1(Session& session, const QString& envPath, QWidget* parent)
                               {Label11, ui::Follow::RightEdge},
                               {Command2, ui::Follow::RightEdge},
                               {Command4, ui::Follow::RightEdge}});
-    load(envPath);
+    load();
     wireEntryForm();
     wireSearch();
     wirePrint();

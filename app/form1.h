@@ -33,9 +33,8 @@ namespace app {
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads "mozu.env" from envPath; runs the whole start-up.
-    explicit Form1(Session& session, const QString& envPath = QStringLiteral("mozu.env"),
-                   QWidget* parent = nullptr);
+    // Runs the whole start-up on the session's book.
+    explicit Form1(Session& session, QWidget* parent = nullptr);
 
     Session& session() { return session_; }
     ui::Canvas* canvas() const { return canvas_; }
@@ -169,7 +168,7 @@ private:
     void buildMenu();
     void buildUndoMenu();
     void orderTabs();
-    void load(const QString& envPath);
+    void load();
     void onActivated();
     void askGraphScale();
     void repairCarryOvers();

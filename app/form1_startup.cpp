@@ -7,7 +7,6 @@
 #include "ledger/change/book_change.h"
 #include "ledger/ledger_view.h"
 #include "ledger/startup_files.h"
-#include "store/env_file.h"
 #include "store/graph_scale_file.h"
 #include "text/clock.h"
 #include "text/number.h"
@@ -29,12 +28,9 @@ QString todayLabel(const QDateTime& now) {
 
 }  // namespace
 
-void Form1::load(const QString& envPath) {
+void Form1::load() {
     const QDateTime now = text::clock().now();
     Label11->setText(todayLabel(now));
-    session_.startMonth = text::monthOfDate(now.date());
-    session_.dir.prefix = store::readDataDirPrefix(*session_.fs, envPath);
-    session_.helpFile = session_.dir.path(QStringLiteral("MOZURA.HLP"));
     setWindowTitle(QStringLiteral("ＭＯＺＵＲＡ　VER1.1　"));
     nen->setText(session_.startMonth.year);
     gatu->setText(session_.startMonth.month);
@@ -49,9 +45,8 @@ void Form1::load(const QString& envPath) {
     Grid1->setHeader(ledger::ledgerHeader());
     // The leftovers of interrupted writes are no part of what the window shows.
     ui::afterFirstFrame(this, [this] { ledger::removeLeftovers(session_.dir); });
-    const store::Status recovered = ledger::rollBackInterrupted(session_.dir);
-    showStatus(recovered);
-    if (!recovered) return;
+    showStatus(session_.opened);
+    if (!session_.opened) return;
 
     const ledger::FirstRun firstRun = ledger::openCashBalance(session_.dir);
     showStatus(firstRun.status);

@@ -1,32 +1,61 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <optional>
 
 #include "app/form1.h"
-#include "ledger/change/daily_snapshots.h"
-#include "store/directory_lock.h"
-#include "store/env_file.h"
+#include "app/start_options.h"
+#include "ledger/book_location.h"
+#include "ledger/open_book.h"
 #include "store/posix_file_system.h"
+#include "text/clock.h"
 #include "ui/first_paint.h"
 #include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
 
+namespace {
+
+// Why the program does not start: on the error stream, and in a box where one can be seen.
+int refuseToStart(int& argc, char** argv, const QString& message) {
+    std::fputs((message + u'\n').toUtf8().constData(), stderr);
+    if (!app::canShowWindows()) return 1;
+    std::optional<QApplication> shown;
+    if (!QApplication::instance()) shown.emplace(argc, argv);
+    QMessageBox::warning(nullptr, QStringLiteral("ＭＯＺＵＲＡ"), message);
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(QStringLiteral("mozura"));
+    QCoreApplication::setApplicationName(QStringLiteral("mozura"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(MOZURA_VERSION));
+    QString data;
+    {
+        // The help and the version need no display.
+        const QCoreApplication reading(argc, argv);
+        ui::installQtJapanese();
+        const app::StartOptions options = app::readStartOptions(reading.arguments());
+        if (options.exitStatus) return *options.exitStatus;
+        data = options.data;
+    }
+    store::PosixFileSystem disk;
+    const ledger::BookLocation location =
+        ledger::locateBook(disk, {data,
+                                  ledger::userBookFolder(qEnvironmentVariable("XDG_DATA_HOME"),
+                                                         qEnvironmentVariable("HOME")),
+                                  ledger::installedTemplateDir()});
+    if (!location.status) return refuseToStart(argc, argv, location.status.message);
+
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("mozura"));
-    QApplication::setApplicationName(QStringLiteral("mozura"));
     QApplication::setDesktopFileName(QStringLiteral("mozura"));
     ui::installQtJapanese();
-    store::PosixFileSystem disk;
+    ledger::OpenBook book(disk, location.prefix, text::monthOfDate(text::clock().today()));
     // A second copy on the same data directory ends before it touches a file.
-    const store::DirectoryLock lock(store::readDataDirPrefix(disk, QStringLiteral("mozu.env")));
-    if (!lock.acquired()) {
-        QMessageBox::warning(nullptr, QStringLiteral("ＭＯＺＵＲＡ"),
-                             store::alreadyRunningMessage(lock.holder()));
-        return 1;
-    }
-    ledger::DailySnapshots files(disk);
-    app::Session session(files);
-    files.watch(session.dir.prefix);
+    const store::Status opened = book.holdForChanges();
+    if (book.heldElsewhere()) return refuseToStart(argc, argv, opened.message);
+    app::Session session(book, opened);
     app::Form1 window(session);
     ui::rememberGeometry(&window);
     ui::reportFirstPaint(&window);

@@ -2,6 +2,7 @@
 
 #include "ledger/book.h"
 #include "ledger/change/undo_history.h"
+#include "ledger/open_book.h"
 #include "store/file_system.h"
 #include "text/month.h"
 
@@ -9,12 +10,17 @@ namespace app {
 
 // Values fixed at start and shared by every window of the run.
 struct Session {
-    explicit Session(store::FileSystem& files) : history(files), fs(&history.files()) {
-        dir.fs = fs;
-    }
+    // The book as it was opened; `opened` is how its opening for changes went.
+    Session(ledger::OpenBook& book, const store::Status& opened)
+        : history(book.history()),
+          fs(&history.files()),
+          dir(book.book().dir),
+          helpFile(dir.path(QStringLiteral("MOZURA.HLP"))),
+          startMonth(book.book().current),
+          opened(opened) {}
 
     // Every write of the run passes it, so that the changes can be taken back.
-    ledger::UndoHistory history;
+    ledger::UndoHistory& history;
     store::FileSystem* fs;
     store::DataDir dir;
     QString helpFile;
@@ -22,6 +28,7 @@ struct Session {
     QString graphScale = QStringLiteral("100");
     double graphScalePercent = 100;
     text::MonthKey startMonth;  // today's year and month when the program started
+    store::Status opened;       // a failure stops the start-up where it is shown
 
     ledger::Book book() const { return {dir, startMonth}; }
 };

@@ -85,9 +85,8 @@ void BM_ListThirtySnapshots_Baseline(benchmark::State& state) {
 // A balance file replaced through the program's layer on a day whose snapshot is made.
 void BM_ReplaceAfterTheDaysSnapshot(benchmark::State& state) {
     TenYears book;
-    ledger::DailySnapshots layer(book.files);
     const QString prefix = book.dir.prefix;
-    layer.watch(prefix);
+    ledger::DailySnapshots layer(book.files, prefix);
     text::clock().set(QDate(2026, 12, 20));
     const QString path = store::balanceFilePath(book.dir, QStringLiteral("00"));
     // The day's first write takes the snapshot, once a day and not in every run's count.

@@ -64,8 +64,8 @@ int add(const Session& session, const AccountsOptions& options) {
             session,
             QStringLiteral("%1番の残高ファイルが既にあります").arg(store::accountCode(number)),
             kFailed);
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::EditorSave saved =
         ledger::saveAccountEditor(dir, text, session.today, {{number, *balance.value}});
     if (!saved.done) return fail(session, saved.message, kFailed);
@@ -87,8 +87,8 @@ int adjust(const Session& session, const AdjustOptions& options) {
     const ledger::TypedBalance real =
         ledger::readTypedBalance(QString::fromStdString(options.balance));
     if (!real.value) return fail(session, real.problem, kFailed);
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::Adjustment done =
         ledger::adjustBalance(session.book, text::clock().today(), account.number, *real.value);
     if (!done.status) return fail(session, done.status.message, kFailed);

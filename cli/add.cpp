@@ -66,8 +66,8 @@ int add(const Session& session, const AddOptions& options) {
                                  .account = account.number,
                                  .other = other.number,
                                  .otherName = other.name};
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::Registration done = ledger::registerEntry(session.book, session.today, form);
     if (done.beep || !done.message.isEmpty()) return fail(session, done.message, kFailed);
     printLine(session.out, QStringLiteral("登録しました: %1 %2/%3/%4 %5 %6")
@@ -85,7 +85,8 @@ void addAdd(CLI::App& app, Commands& commands) {
     add->add_option("--account", options->account, "口座の番号または名前（既定: 現金）");
     auto* to = add->add_option("--to", options->to, "振替の移動先口座（項目15）");
     add->add_option("--from", options->from, "振替の移動元口座（項目16）")->excludes(to);
-    add->add_option("YYMMDD", options->day, "日付: DD、MMDD または YYMMDD（省いた年月は今月）")
+    add->add_option("YYMMDD", options->day,
+                    "日付: DD、MMDD、YYMMDD または YYYY-MM-DD（省いた年月は今月）")
         ->required();
     add->add_option("CATEGORY", options->category, "項目の番号（1〜16）または名前")->required();
     add->add_option("ITEM", options->item, "品目")->required();

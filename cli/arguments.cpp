@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "store/category_code.h"
+#include "text/month.h"
 #include "text/number.h"
 
 namespace cli {
@@ -28,7 +29,18 @@ QString monthArgumentMessage(const QString& text) {
     return QStringLiteral("年月「%1」が読めません（年と月の4桁、例: 2612）").arg(text);
 }
 
-std::optional<DayArgument> dayArgument(const QString& text, const QDate& today) {
+// An ISO date "2026-12-05" as YYMMDD, when its year has a two-digit form (1990 to 2089).
+QString isoDateAsDigits(const QString& text) {
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch()) return text;
+    const QString year = match.captured(1).right(2);
+    if (text::calendarYear(year) != match.captured(1).toInt()) return text;
+    return year + match.captured(2) + match.captured(3);
+}
+
+std::optional<DayArgument> dayArgument(const QString& typed, const QDate& today) {
+    const QString text = isoDateAsDigits(typed);
     if (!allDigits(text) || (text.size() > 2 && text.size() != 4 && text.size() != 6))
         return std::nullopt;
     const text::MonthKey current = text::monthOfDate(today);
@@ -40,7 +52,8 @@ std::optional<DayArgument> dayArgument(const QString& text, const QDate& today) 
 }
 
 QString dayArgumentMessage(const QString& text) {
-    return QStringLiteral("日付「%1」が読めません（D、DD、MMDD または YYMMDD、例: 261220）")
+    return QStringLiteral(
+               "日付「%1」が読めません（D、DD、MMDD、YYMMDD または YYYY-MM-DD、例: 261220）")
         .arg(text);
 }
 

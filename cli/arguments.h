@@ -11,7 +11,8 @@ namespace cli {
 std::optional<text::MonthKey> monthArgument(const QString& text);
 QString monthArgumentMessage(const QString& text);
 
-// A day given as D, DD, MMDD or YYMMDD; the year and month it leaves out are today's.
+// A day given as D, DD, MMDD, YYMMDD or YYYY-MM-DD; the year and month it leaves out are
+// today's.
 struct DayArgument {
     text::MonthKey month;
     QString day;

@@ -53,8 +53,8 @@ int restore(const Session& session, const RestoreOptions& options) {
     }
     // As every command that writes: refused while the window or another copy has the book
     // open, and a command a crash interrupted is rolled back first.
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const store::Status restored = ledger::restoreSnapshot(session.book, name, text::clock().now());
     if (!restored) return fail(session, restored.message, kFailed);
     printLine(session.out, QStringLiteral("%1のバックアップに戻しました").arg(name));

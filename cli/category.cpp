@@ -1,7 +1,9 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
+#include "cli/formatter.h"
 #include "cli/output.h"
 #include "ledger/reports/category_report.h"
+#include "text/number.h"
 
 namespace cli {
 
@@ -9,7 +11,21 @@ namespace {
 
 struct CategoryOptions {
     std::string month;
+    Format format = Format::table;
 };
+
+Listing categoryListing(const std::vector<ledger::CategoryRow>& rows) {
+    Listing listing{{{QStringLiteral("項目"), QStringLiteral("category")},
+                     {QStringLiteral("予算"), QStringLiteral("budget"), true},
+                     {QStringLiteral("支出"), QStringLiteral("spending"), true}},
+                    {},
+                    {},
+                    {}};
+    for (const ledger::CategoryRow& row : rows)
+        listing.rows.push_back(
+            {row.name, text::plainNumber(row.budget), text::plainNumber(row.spending)});
+    return listing;
+}
 
 int category(const Session& session, const CategoryOptions& options) {
     const QString monthText = QString::fromStdString(options.month);
@@ -20,8 +36,9 @@ int category(const Session& session, const CategoryOptions& options) {
     const ledger::CategoryReport report =
         ledger::categoryReport(session.book.dir, *month, QStringLiteral("100"));
     if (!report.failure.isEmpty()) return fail(session, report.explanation, kFailed);
-    for (const QString& line : report.lines) printLine(session.out, line);
-    if (!report.uncounted.isEmpty()) printLine(session.out, report.uncounted.join(u' '));
+    Listing listing = categoryListing(report.rows);
+    if (!report.uncounted.isEmpty()) listing.after.append(report.uncounted.join(u' '));
+    printListing(session.out, listing, options.format);
     return kDone;
 }
 
@@ -32,6 +49,7 @@ void addCategory(CLI::App& app, Commands& commands) {
     CLI::App* category = addCommand(
         app, "category", "月の項目別の予算と支出、その合計を表示します（項目別 と同じ）");
     category->add_option("YYMM", options->month, "年月（既定: 今月）");
+    addFormatOption(category, options->format);
     commands.push_back(
         {category, [options](const Session& s) { return cli::category(s, *options); }});
 }

@@ -33,8 +33,8 @@ int check(const Session& session) {
 
 // Carries every disagreeing chain forward again from the entries.
 int repair(const Session& session) {
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::BookCheck check = ledger::checkBook(session.book.dir, session.book.current);
     if (!check.status) return fail(session, check.status.message, kFailed);
     if (check.mismatches.empty()) {

@@ -4,8 +4,7 @@
 
 #include "cli/command.h"
 #include "cli/output.h"
-#include "ledger/change/daily_snapshots.h"
-#include "store/env_file.h"
+#include "ledger/book_location.h"
 #include "text/clock.h"
 
 namespace cli {
@@ -67,12 +66,11 @@ QString usageMessage(const CLI::ParseError& error, const std::vector<std::string
     return message + QStringLiteral("（使い方: mozura-cli --help）");
 }
 
-// --data names a directory; file names follow it without a separator of their own.
-QString dataPrefix(store::FileSystem& fs, const std::string& data) {
-    if (data.empty()) return store::readDataDirPrefix(fs);
-    QString prefix = QString::fromStdString(data);
-    if (!prefix.endsWith(u'/')) prefix += u'/';
-    return prefix;
+ledger::BookLocation locate(store::FileSystem& fs, const std::string& data) {
+    return ledger::locateBook(fs, {QString::fromStdString(data),
+                                   ledger::userBookFolder(qEnvironmentVariable("XDG_DATA_HOME"),
+                                                          qEnvironmentVariable("HOME")),
+                                   ledger::installedTemplateDir()});
 }
 
 }  // namespace
@@ -88,13 +86,18 @@ CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::strin
 int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::ostream& out,
         std::ostream& err) {
     CLI::App app(
-        "MOZURA の家計簿を端末から扱います。データは mozu.env が示すディレクトリ"
-        "（または --data）にあります。\n終了状態: 0 成功、1 実行できなかった、"
-        "2 コマンドラインの誤り。",
+        "MOZURA の家計簿を端末から扱います。家計簿は --data のフォルダ、現在のディレクトリの "
+        "mozu.env、\n現在のディレクトリの家計簿（menuna.dat）、$XDG_DATA_HOME/mozura（既定 "
+        "~/.local/share/mozura、\n初回はひな形から作ります）の順に探します。\n終了状態: 0 "
+        "成功、1 実行できなかった、2 コマンドラインの誤り。",
         "mozura-cli");
     useJapanese(app);
     std::string data;
-    app.add_option("--data", data, "データディレクトリ（既定: mozu.env の指定）")->type_name("DIR");
+    app.add_option("--data", data,
+                   "家計簿のフォルダ（mozu.env のあるフォルダ、またはデータフォルダ）")
+        ->type_name("DIR");
+    app.set_version_flag("--version", std::string("mozura-cli ") + MOZURA_VERSION,
+                         "版を表示します");
     app.require_subcommand(1);
     Commands commands;
     addShow(app, commands);
@@ -125,11 +128,13 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
     }
 
     const text::MonthKey today = text::monthOfDate(text::clock().today());
-    // Every command that changes the book finds the day's snapshot taken first.
-    const QString prefix = dataPrefix(fs, data);
-    ledger::DailySnapshots files(fs);
-    files.watch(prefix);
-    const Session session{{{&files, prefix}, today}, today, out, err};
+    const ledger::BookLocation location = locate(fs, data);
+    if (!location.status) {
+        printLine(err, location.status.message);
+        return kFailed;
+    }
+    ledger::OpenBook opened(fs, location.prefix, today);
+    const Session session{opened, opened.book(), today, out, err};
     for (const Command& command : commands)
         if (command.app->parsed()) return command.run(session);
     return kUsage;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "ledger/book.h"
+#include "ledger/open_book.h"
 
 namespace cli {
 
 // What every command gets once the command line is read.
 struct Session {
+    ledger::OpenBook& opened;  // held for changes by the commands that make them
     ledger::Book book;
     text::MonthKey today;
     std::ostream& out;

@@ -28,8 +28,8 @@ int deleteRow(const Session& session, const DeleteOptions& options) {
     if (!month) return fail(session, monthArgumentMessage(monthText), kUsage);
 
     // Held before the month is read, so that the row is the one deleted.
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const QString code = store::accountCode(account.number);
     const ledger::LedgerView view = ledger::loadLedger(dir, code, *month);
     if (!view.readable)

@@ -85,8 +85,8 @@ int importCsv(const Session& session, const ImportOptions& options) {
                           .arg(plan.count(ledger::PlannedRow::Status::Booked)));
         return kDone;
     }
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     // Read again now that a command a crash interrupted is rolled back.
     plan = planned();
     if (!plan.problems.empty()) return refuse(session, plan);

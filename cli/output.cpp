@@ -4,6 +4,11 @@
 
 namespace cli {
 
+QString withYenSigns(QString text) {
+    if (!text.contains(u'\\')) return text;
+    return text.replace(u'\\', QChar(0x00A5));
+}
+
 void printLine(std::ostream& stream, const QString& line) {
     stream << line.toStdString() << '\n';
 }

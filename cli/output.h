@@ -7,6 +7,10 @@ namespace cli {
 
 struct Session;
 
+// The book's text for UTF-8 output: the byte 0x5C of code page 932, read as a backslash, is
+// the yen sign its users typed and see.
+QString withYenSigns(QString text);
+
 // One line of UTF-8 text.
 void printLine(std::ostream& stream, const QString& line);
 

@@ -74,8 +74,8 @@ int add(const Session& session, const RecurringOptions& options) {
     const ledger::RecurringCheck checked =
         ledger::checkRecurring(session.book.dir, form, session.today);
     if (!checked.entry) return fail(session, checked.problem, kFailed);
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     if (const store::Status added = ledger::addRecurring(session.book.dir, *checked.entry); !added)
         return fail(session, added.message, kFailed);
     printLine(session.out, QStringLiteral("定期の記入を加えました: 毎月%1日 %2 %3")
@@ -85,8 +85,8 @@ int add(const Session& session, const RecurringOptions& options) {
 }
 
 int remove(const Session& session, const RecurringOptions& options) {
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     if (const store::Status removed = ledger::removeRecurring(session.book.dir, options.number);
         !removed)
         return fail(session, removed.message, kFailed);
@@ -110,8 +110,8 @@ int run(const Session& session, const RecurringOptions& options) {
                       .arg(due.due.size()));
         return kDone;
     }
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const ledger::RecurringRun booked = ledger::bookDue(session.book, today);
     if (!booked.status) return fail(session, booked.status.message, kFailed);
     printLine(session.out, QStringLiteral("定期の記入 %1 件を記入しました").arg(booked.booked));

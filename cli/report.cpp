@@ -1,10 +1,12 @@
 #include "cli/arguments.h"
 #include "cli/command.h"
+#include "cli/formatter.h"
 #include "cli/output.h"
 #include "ledger/reports/range_report.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/clock.h"
+#include "text/number.h"
 
 namespace cli {
 
@@ -15,7 +17,30 @@ struct ReportOptions {
     std::string last;
     bool summary = false;
     std::string out;
+    Format format = Format::table;
 };
+
+// The totals as data: a row per category and the spending, a column per month.
+Listing sumsListing(const ledger::RangeReport& report) {
+    Listing listing;
+    listing.columns.push_back({QStringLiteral("項目"), QStringLiteral("category")});
+    for (const ledger::MonthSums& sums : report.sums) {
+        const QString month =
+            QString::number(text::calendarYear(sums.month.year)) + u'-' + sums.month.month;
+        listing.columns.push_back({month, month, true});
+    }
+    for (qsizetype code = 0; code < report.categories.size(); ++code) {
+        QStringList row{report.categories[code]};
+        for (const ledger::MonthSums& sums : report.sums)
+            row.append(text::plainNumber(sums.byCategory[std::size_t(code)]));
+        listing.rows.push_back(row);
+    }
+    QStringList total{QStringLiteral("支出の合計")};
+    for (const ledger::MonthSums& sums : report.sums)
+        total.append(text::plainNumber(sums.spending));
+    listing.rows.push_back(total);
+    return listing;
+}
 
 int report(const Session& session, const ReportOptions& options) {
     const QString firstText = QString::fromStdString(options.first);
@@ -37,9 +62,13 @@ int report(const Session& session, const ReportOptions& options) {
     // A warning such as a table too wide for the page; the table is made all the same.
     if (!report.message.isEmpty()) printLine(session.err, report.message);
 
+    if (options.out.empty() && options.format != Format::table) {
+        printListing(session.out, sumsListing(report), options.format);
+        return kDone;
+    }
     if (options.out.empty()) {
         // The export file's text as a terminal or a pipe takes it: UTF-8 and LF line ends.
-        QString lines = report.text + QStringLiteral("\r\n");
+        QString lines = withYenSigns(report.text) + QStringLiteral("\r\n");
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QByteArray utf8 = lines.toUtf8();
         session.out.write(utf8.constData(), utf8.size());
@@ -61,11 +90,15 @@ void addReport(CLI::App& app, Commands& commands) {
     report->add_option("FROM", options->first, "最初の年月（YYMM）")->required();
     report->add_option("TO", options->last, "最後の年月（YYMM）")->required();
     report->add_flag("--summary", options->summary, "月ごとの小計の表にします（「小計」）");
-    report
-        ->add_option(
-            "--out", options->out,
-            "表示せずにファイルに書き出します（ﾌｧｲﾙ出力と同じ CP932 と CR LF、例: MOZURA.TXT）")
-        ->type_name("FILE");
+    CLI::Option* out =
+        report
+            ->add_option(
+                "--out", options->out,
+                "表示せずにファイルに書き出します（ﾌｧｲﾙ出力と同じ CP932 と CR LF、例: MOZURA.TXT）")
+            ->type_name("FILE");
+    addFormatOption(report, options->format,
+                    "表示の形式（既定: table）。tsv、csv、json は項目ごと月ごとの合計の表")
+        ->excludes(out);
     commands.push_back({report, [options](const Session& s) { return cli::report(s, *options); }});
 }
 

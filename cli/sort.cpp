@@ -25,8 +25,8 @@ int sort(const Session& session, const SortOptions& options) {
     const auto month = monthArgument(monthText);
     if (!month) return fail(session, monthArgumentMessage(monthText), kUsage);
 
-    const HeldBook held = holdBook(session);
-    if (!held.status) return fail(session, held.status.message, kFailed);
+    const store::Status held = holdBook(session);
+    if (!held) return fail(session, held.message, kFailed);
     const QString code = store::accountCode(account.number);
     if (dir.fs->exists(store::monthFilePath(dir, code, *month)) != store::Existence::present)
         return fail(

@@ -8,8 +8,7 @@
 namespace ledger {
 
 store::Written DailySnapshots::beforeWriting(const QString& path) {
-    if (!prefix_) return true;
-    const QString& prefix = *prefix_;
+    const QString& prefix = prefix_;
     const store::DataDir real{&real_, prefix};
     const QString journal = store::journalPath(real);
     const bool startsCommand = path == journal;

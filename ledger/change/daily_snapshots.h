@@ -14,10 +14,9 @@ namespace ledger {
 // snapshot cannot be made: the command ends before it changes anything.
 class DailySnapshots final : public store::ForwardingFileSystem {
 public:
-    explicit DailySnapshots(store::FileSystem& real) : ForwardingFileSystem(real) {}
-    // The data directory prefix, read at each write; it may be set after this call. Until
-    // then, no snapshots are taken.
-    void watch(const QString& prefix) { prefix_ = &prefix; }
+    // The book is the data directory whose files start with `prefix`.
+    DailySnapshots(store::FileSystem& real, const QString& prefix)
+        : ForwardingFileSystem(real), prefix_(prefix) {}
 
     store::Written append(const QString& path, const QByteArray& bytes) override;
     store::Written replace(const QString& path, const QByteArray& bytes) override;
@@ -28,7 +27,7 @@ private:
     // Takes the day's snapshot first when the write changes the book.
     store::Written beforeWriting(const QString& path);
 
-    const QString* prefix_ = nullptr;
+    const QString prefix_;
     QDate done_;  // the day whose snapshot is known to exist
 };
 

@@ -158,8 +158,10 @@ CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& m
             addBars(report.bars, code, factor, budget, totals.byCode[code]);
         }
         report.lines.append(categoryLine(names.names.value(code - 1), budget, totals.byCode[code]));
+        report.rows.push_back({names.names.value(code - 1), budget, totals.byCode[code]});
     }
     report.lines.append(spendingTotalLine(budgetTotal, totals.spending));
+    report.rows.push_back({QStringLiteral("支出計"), budgetTotal, totals.spending});
     addBars(report.bars, kTotalRow, factor, budgetTotal, totals.spending);
     report.uncounted = uncountedNote(totals);
     return report;

@@ -21,11 +21,19 @@ struct GraphBox {
 // A month of spending per category against the budget: the list lines (categories 1 to 14,
 // then the total line) and the bars beside them, spending first and the budget's outline
 // over it. A failure leaves lines and bars empty and names what went wrong.
+// One row of the list as numbers: a category, or the spending total.
+struct CategoryRow {
+    QString name;
+    double budget = 0;
+    double spending = 0;
+};
+
 struct CategoryReport {
     QString failure;      // as the window prints it: "err=" and the failed step
     QString explanation;  // the failure in words, naming the file
     QStringList lines;
     std::vector<GraphBox> bars;
+    std::vector<CategoryRow> rows;  // the lines' numbers, the total last
     // The entries in no category, their number and sum, in lines narrow enough for the space
     // below the list; empty for none.
     QStringList uncounted;

@@ -233,6 +233,7 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     const auto lines = store::readCategoryLines(dir);
     const QStringList names = lines ? store::categoryNames(*lines) : QStringList();
     Table table(names);
+    for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
     int year = range.firstYear;
     int month = range.firstMonth;
     for (long long at = first; at <= last; at = year * 12LL + month) {
@@ -240,6 +241,8 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
         const text::MonthKey key = keyOf(year, month);
         if (progress) progress(key.year + u'/' + key.month + QStringLiteral("処理中"));
         const MonthTotals totals = totalMonth(dir, key);
+        report.sums.push_back(
+            {key, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
         if (layout == ReportLayout::Detail) {
             appendDetailBlock(report.text, key, names, totals);
         } else {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "store/data_dir.h"
 #include "store/status.h"
@@ -37,13 +38,22 @@ RangeChoice rangeOfTexts(const QString& firstYear, const QString& firstMonth,
 // The range between two month keys (yymm), the year below 90 meaning 20yy.
 ReportRange rangeOfMonths(const text::MonthKey& first, const text::MonthKey& last);
 
+// One month's totals: per category, codes 1 to 14 in order, and the spending (2 to 14).
+struct MonthSums {
+    text::MonthKey month;
+    std::vector<double> byCategory;
+    double spending = 0;
+};
+
 struct RangeReport {
     // The first month lies after the last, or the range is longer than kMostReportMonths:
     // nothing was read.
     bool refused = false;
     QString text;  // the report box, CR LF line ends
     int months = 0;
-    QString message;  // for the window's message line; empty when all went well
+    QStringList categories;       // the names of codes 1 to 14
+    std::vector<MonthSums> sums;  // month by month, in either layout
+    QString message;              // for the window's message line; empty when all went well
 };
 
 // Called before each month's files are read, with what the message line shows meanwhile.

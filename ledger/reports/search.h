@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "store/data_dir.h"
 #include "text/month.h"
@@ -20,5 +21,19 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
 // read as their ASCII twins), or "該当なし".
 QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                           const QString& price);
+
+// An entry a search found, and where it is.
+struct SearchHit {
+    text::MonthKey month;
+    int account = 0;
+    QString head;
+    double amount = 0;
+};
+
+// The entries whose lines searchByItem and searchByPrice list, in the same order.
+std::vector<SearchHit> findByItem(const store::DataDir& dir, const text::MonthKey& newest,
+                                  const QString& text);
+std::vector<SearchHit> findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
+                                   const QString& price);
 
 }  // namespace ledger

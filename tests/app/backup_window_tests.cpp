@@ -43,8 +43,8 @@ private slots:
 
     // Through the menu: the list, the question, the restore and the ledger read again.
     void restoringFromTheMenuPutsTheBookBackAndShowsIt() {
-        app::Session session(fs_);
-        auto main = support::startForm1(session, data_->envPath());
+        support::WindowBook opened(fs_, data_->prefix());
+        auto main = support::startForm1(opened.session);
         QVERIFY(main);
         QAction* mnubackup = support::control<QAction>(main.get(), "mnubackup");
         QCOMPARE(mnubackup->text(), QStringLiteral("バックアップから戻す…"));
@@ -56,6 +56,7 @@ private slots:
             if (!form8) return;
             auto* list = support::control<QListWidget>(form8, "List1");
             for (int k = 0; k < list->count(); ++k) listed.append(list->item(k)->text());
+            list->setCurrentRow(1);
             QTimer::singleShot(0, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
@@ -67,7 +68,9 @@ private slots:
         });
         mnubackup->trigger();
 
-        QCOMPARE(listed, QStringList({"2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
+        // The start-up's first write of the day took the day's snapshot, as in the program.
+        QCOMPARE(listed, QStringList({"2026年12月20日　記帳 2件、残高の総合計 4,300円",
+                                      "2026年12月19日　記帳 1件、残高の総合計 4,500円"}));
         QVERIFY2(
             question.startsWith("いまの帳簿（記帳 2件、残高の総合計 4,300円）を、2026年12月19日の"
                                 "バックアップ（記帳 1件、残高の総合計 4,500円）に置き換えます。"),
@@ -86,8 +89,9 @@ private slots:
         QVERIFY(ledger::takeSnapshot({&fs_, data_->path({})}, "20261218"));
         QVERIFY(fs_.create(data_->path("G002612.d20"), kLater));
         QVERIFY(fs_.replace(data_->path("Z00"), " 4300 \r\n"));
-        app::Session session(fs_);
-        auto main = support::startForm1(session, data_->envPath());
+        support::WindowBook opened(fs_, data_->prefix());
+        app::Session& session = opened.session;
+        auto main = support::startForm1(session);
         QVERIFY(main);
         QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
                  QStringLiteral("4300"));

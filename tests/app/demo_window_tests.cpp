@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "demo/demo_book.h"
 #include "store/posix_file_system.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
 #include "ui/drop_down_combo.h"
@@ -79,7 +80,7 @@ private:
     QTemporaryDir book_;  // written once, copied for each test
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<store::PosixFileSystem> fs_;
-    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<support::WindowBook> opened_;
     std::unique_ptr<app::Form1> main_;
 };
 
@@ -107,8 +108,8 @@ void DemoWindowTest::init() {
     env.write('"' + dir_->path().toUtf8() + "/\"\r\n");
     env.close();
 
-    session_ = std::make_unique<app::Session>(*fs_);
-    main_ = std::make_unique<app::Form1>(*session_, path("mozu.env"));
+    opened_ = std::make_unique<support::WindowBook>(*fs_, dir_->path() + u'/');
+    main_ = std::make_unique<app::Form1>(opened_->session);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
@@ -118,7 +119,7 @@ void DemoWindowTest::cleanup() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget != main_.get()) widget->close();
     main_.reset();
-    session_.reset();
+    opened_.reset();
     fs_.reset();
     dir_.reset();
 }

@@ -50,7 +50,7 @@ class Form1CommandsTest : public QObject {
 private:
     std::unique_ptr<support::WindowDataDir> data_;
     store::PosixFileSystem files_;
-    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<support::WindowBook> book_;
     std::unique_ptr<app::Form1> window_;
 
 private slots:
@@ -64,13 +64,13 @@ private slots:
         // Balances that agree with the months, so that start-up has nothing to report.
         data_->writeText(QStringLiteral("Z00"), QStringLiteral(" 3500 \r\n"));
         data_->writeText(QStringLiteral("Z01"), QStringLiteral("-2000 \r\n"));
-        session_ = std::make_unique<app::Session>(files_);
-        window_ = support::startForm1(*session_, data_->envPath());
+        book_ = std::make_unique<support::WindowBook>(files_, data_->prefix());
+        window_ = support::startForm1(book_->session);
         QVERIFY(window_);
     }
     void cleanup() {
         window_.reset();
-        session_.reset();
+        book_.reset();
         data_.reset();
     }
 
@@ -165,8 +165,9 @@ private slots:
         window_->MNUINDEX->trigger();
         auto* viewer = window_->findChild<ui::HelpViewer*>();
         QVERIFY(viewer);
-        QCOMPARE(viewer->page->toPlainText(),
-                 QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(session_->helpFile));
+        QCOMPARE(
+            viewer->page->toPlainText(),
+            QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(book_->session.helpFile));
         QCOMPARE(viewer->contents->count(), 0);
         QCOMPARE(window_->canvas()->printedTexts(), QStringList());
         QCOMPARE(support::control<QLabel>(window_.get(), "Label12")->text(), QString());

@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<support::WindowDataDir> data;
     support::FaultyFileSystem files;
-    std::unique_ptr<app::Session> session;
+    std::unique_ptr<support::WindowBook> book;
     std::unique_ptr<app::Form1> form;
 
 private slots:
@@ -78,13 +78,13 @@ private slots:
         data->writeText("口座名.dat", "銀行\r\n");
         data->writeText("menuna.dat", menuna());
         data->writeText("G009603.d20", kCash);
-        session = std::make_unique<app::Session>(files);
-        form = support::startForm1(*session, data->envPath());
+        book = std::make_unique<support::WindowBook>(files, data->prefix());
+        form = support::startForm1(book->session);
         QVERIFY(form);
     }
     void cleanup() {
         form.reset();
-        session.reset();
+        book.reset();
         data.reset();
     }
 

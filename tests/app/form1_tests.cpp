@@ -41,7 +41,7 @@ private:
     void write(const QString& name, const QByteArray& bytes) { data_->write(name, bytes); }
     QByteArray read(const QString& name) const { return data_->read(name); }
     std::unique_ptr<app::Form1> start(app::Session& session) {
-        return support::startForm1(session, data_->envPath());
+        return support::startForm1(session);
     }
 
 private slots:
@@ -55,7 +55,8 @@ private slots:
     void firstRunShowsTheCashMonthWithRunningBalances() {
         write(QStringLiteral("G009603.d20"),
               cp932("\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n\"0325給料\",1,20000\r\n"));
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
 
@@ -107,8 +108,8 @@ private slots:
     void aKeyInTheAccountBoxShowsTheLedgerAndWritesNothing() {
         write(QStringLiteral("G009603.d20"),
               cp932("\"0301繰越\",1, 5000\r\n\"0312パン\",3,1500\r\n\"0325給料\",1,20000\r\n"));
-        app::Session session(files_);
-        const auto window = start(session);
+        support::WindowBook opened(files_, data_->prefix());
+        const auto window = start(opened.session);
         QVERIFY(window);
         auto* grid = support::control<ui::Grid>(window.get(), "Grid1");
         std::vector<QStringList> shown;
@@ -144,8 +145,9 @@ private slots:
                                    {{QStringLiteral("G009603.d20"), before},
                                     {QStringLiteral("Z00"), QByteArray(" 5000 \r\n")}}}));
         write(QStringLiteral(".mozura-Ab12Cd"), "half");
-        app::Session session(files_);
-        app::Form1 window(session, data_->envPath());
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
+        app::Form1 window(session);
         QCOMPARE(read(QStringLiteral("G009603.d20")), before);
         QVERIFY(!QFile::exists(data(QStringLiteral("mozura.jnl"))));
 
@@ -162,7 +164,8 @@ private slots:
         write(QStringLiteral("Z01"), " 1200 \r\n");
         write(QStringLiteral("G029603.d20"), cp932("\"0302預け入れ\",1,50\r\n"));
         write(QStringLiteral("Z02"), " 50 \r\n");
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
 
@@ -189,7 +192,8 @@ private slots:
 
     // The box never names an account other than the one shown.
     void reopenedAccountListKeepsTheShownAccount() {
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
         window->accountListDropDown();
@@ -208,7 +212,8 @@ private slots:
     }
 
     void missingAccountListIsPrintedOnTheBackground() {
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
         QFile::remove(data(QStringLiteral("口座名.dat")));
@@ -235,7 +240,8 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(QByteArray, file);
         write(QStringLiteral("G倍率.dat"), "150\r\n");
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
         QCOMPARE(session.graphScale, QStringLiteral("150"));
@@ -261,8 +267,9 @@ private slots:
         write(QStringLiteral("Z00"), " 100 \r\n");
         write(QStringLiteral("G009602.d20"), cp932("\"0201繰越\",1, 100\r\n"));
         write(QStringLiteral("G009603.d20"), cp932("\"0301繰越\",1, 70\r\n"));
-        app::Session session(files_);
-        app::Form1 window(session, data_->envPath());
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
+        app::Form1 window(session);
         auto* message = support::control<QLabel>(&window, "Label12");
         QVERIFY2(message, "Label12");
         QCOMPARE(message->text(), QString());
@@ -282,7 +289,8 @@ private slots:
         write(QStringLiteral("G009602.d20"), cp932("\"0201繰越\",1, 100\r\n"));
         const QByteArray stale = cp932("\"0301繰越\",1, 70\r\n\"0312パン\",3,20\r\n");
         write(QStringLiteral("G009603.d20"), stale);
-        app::Session session(files_);
+        support::WindowBook opened(files_, data_->prefix());
+        app::Session& session = opened.session;
         const auto window = start(session);
         QVERIFY(window);
         QCOMPARE(support::control<QLabel>(window.get(), "Label12")->text(),

@@ -32,7 +32,7 @@ private:
 
     std::unique_ptr<support::WindowDataDir> data;
     store::PosixFileSystem files;
-    std::unique_ptr<app::Session> session;
+    std::unique_ptr<support::WindowBook> book;
     std::unique_ptr<app::Form1> form;
 
 private slots:
@@ -43,13 +43,13 @@ private slots:
         put("menuna.dat", "収入,給料\r\n食費,パン\r\n");
         put("G009612.d20", "\"1201繰越\",1, 5000\r\n\"1205米\",2,2000\r\n");
         put("Z00", " 3000 \r\n");
-        session = std::make_unique<app::Session>(files);
-        form = support::startForm1(*session, data->envPath());
+        book = std::make_unique<support::WindowBook>(files, data->prefix());
+        form = support::startForm1(book->session);
         QVERIFY(form);
     }
     void cleanup() {
         form.reset();
-        session.reset();
+        book.reset();
         data.reset();
     }
 

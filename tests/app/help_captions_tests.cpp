@@ -17,6 +17,7 @@
 #include "app/form1.h"
 #include "demo/demo_book.h"
 #include "store/posix_file_system.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 
 namespace {
@@ -127,8 +128,8 @@ void HelpCaptionsTest::everyCaptionTheHelpNamesIsOneOfTheProgram() {
     const QString help = helpText();
     QVERIFY(!help.isEmpty());
     store::PosixFileSystem fs;
-    app::Session session(fs);
-    app::Form1 main(session, book_.filePath("mozu.env"));
+    support::WindowBook opened(fs, book_.path() + u'/');
+    app::Form1 main(opened.session);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QSet<QString> captions;
@@ -148,8 +149,8 @@ void HelpCaptionsTest::theSettingsSectionNamesOnlyWhatTheEditorsShow() {
         help.mid(start, help.indexOf(QStringLiteral("<h1>"), start + 1) - start);
 
     store::PosixFileSystem fs;
-    app::Session session(fs);
-    app::Form1 main(session, book_.filePath("mozu.env"));
+    support::WindowBook opened(fs, book_.path() + u'/');
+    app::Form1 main(opened.session);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QSet<QString> captions;

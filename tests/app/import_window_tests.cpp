@@ -36,8 +36,8 @@ private slots:
     // From the menu: the preview of every row, a category changed there, 取り込む, and
     // 元に戻す taking the whole import back.
     void importsThePreviewAsOneStep() {
-        app::Session session(fs_);
-        auto main = support::startForm1(session, data_->envPath());
+        support::WindowBook opened(fs_, data_->prefix());
+        auto main = support::startForm1(opened.session);
         QVERIFY(main);
         const auto before = data_->files();
         QAction* mnutorikomi = support::control<QAction>(main.get(), "mnutorikomi");
@@ -81,9 +81,8 @@ private slots:
 
     // A statement with a row that cannot be read shows why and books nothing.
     void aStatementWithAProblemCannotBeImported() {
-        app::Session session(fs_);
-        session.dir.prefix = data_->path({});
-        session.startMonth = {QStringLiteral("26"), QStringLiteral("12")};
+        support::WindowBook opened(fs_, data_->prefix());
+        app::Session& session = opened.session;
         settings::Form9 form9(session.book(), session.history, 0,
                               [] { return fixture("unknown_account_utf8.csv"); });
         form9.show();
@@ -105,9 +104,8 @@ private slots:
             statement +=
                 QStringLiteral("2026/12/%1,店%2,%3\r\n").arg(1 + row % 20).arg(row).arg(10);
         data_->write("meisai.csv", statement.toUtf8());
-        app::Session session(fs_);
-        session.dir.prefix = data_->path({});
-        session.startMonth = {QStringLiteral("26"), QStringLiteral("12")};
+        support::WindowBook opened(fs_, data_->prefix());
+        app::Session& session = opened.session;
         settings::Form9 form9(session.book(), session.history, 2,
                               [this] { return data_->path("meisai.csv"); });
         form9.show();

@@ -79,7 +79,7 @@ private slots:
     void noOfferOverTheOpenTable();
 
 private:
-    void start() { main_ = support::startForm1(*session_, data_->envPath()); }
+    void start() { main_ = support::startForm1(session_->session); }
     template <typename T>
     T* find(const char* name) const {
         return support::control<T>(main_.get(), name);
@@ -87,7 +87,7 @@ private:
 
     std::unique_ptr<support::WindowDataDir> data_;
     store::PosixFileSystem fs_;
-    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<support::WindowBook> session_;
     std::unique_ptr<app::Form1> main_;
 };
 
@@ -100,7 +100,7 @@ void SettingsDialogsTest::init() {
     data_->writeText("Z00", " 3000 \r\n");
     data_->writeText("G012612.d20", "\"1201繰越\",1, 0\r\n");
     data_->writeText("Z01", " 0 \r\n");
-    session_ = std::make_unique<app::Session>(fs_);
+    session_ = std::make_unique<support::WindowBook>(fs_, data_->prefix());
 }
 
 void SettingsDialogsTest::cleanup() {
@@ -211,7 +211,9 @@ void SettingsDialogsTest::dueEntriesAreOfferedOnceADayAndTakenBackAsOne() {
                  QString("\"1201繰越\",1, 5000\r\n\"1205米\",2,2000\r\n"));
     }
     main_.reset();
-    session_ = std::make_unique<app::Session>(fs_);
+    // A run ends, with its lock, before the next one starts.
+    session_.reset();
+    session_ = std::make_unique<support::WindowBook>(fs_, data_->prefix());
     {
         const YesNoAnswer yes(QMessageBox::Yes);
         start();

@@ -100,7 +100,7 @@ private:
 
     std::unique_ptr<support::WindowDataDir> data_;
     std::unique_ptr<support::FaultyFileSystem> fs_;
-    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<support::WindowBook> book_;
     std::unique_ptr<app::Form1> main_;
 };
 
@@ -112,14 +112,14 @@ void WindowsTest::init() {
     write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
     write("menuna.dat", sixteenCategories());
     fs_ = std::make_unique<support::FaultyFileSystem>();
-    session_ = std::make_unique<app::Session>(*fs_);
-    main_ = support::startForm1(*session_, data_->envPath());
+    book_ = std::make_unique<support::WindowBook>(*fs_, data_->prefix());
+    main_ = support::startForm1(book_->session);
     QVERIFY(main_);
 }
 
 void WindowsTest::cleanup() {
     main_.reset();
-    session_.reset();
+    book_.reset();
     fs_.reset();
     data_.reset();
 }

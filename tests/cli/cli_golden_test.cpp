@@ -113,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "--from は項目16"},
         GoldenCase{
             "BadDay", "", {"add", "1232", "2", "パン", "100"}, 2, "日付「1232」が読めません"},
+        GoldenCase{"IsoDate", "add_food", {"add", "2026-12-18", "食費", "パン", "100*3+200"}, 0},
+        GoldenCase{"IsoDateNoSuchDay",
+                   "",
+                   {"add", "2026-02-29", "2", "パン", "100"},
+                   2,
+                   "日付「2026-02-29」が読めません"},
+        GoldenCase{"IsoYearBeyondTwoDigits",
+                   "",
+                   {"add", "2100-12-18", "2", "パン", "100"},
+                   2,
+                   "日付「2100-12-18」が読めません"},
         GoldenCase{"QuoteInItem",
                    "",
                    {"add", "1218", "2", "\"パン\"", "100"},
@@ -171,6 +182,37 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"ReportReversed", "", {"report", "2612", "2611"}, 1, "範囲指定が間違っています"},
         GoldenCase{
             "ReportBadMonth", "", {"report", "2611", "2600"}, 2, "年月「2600」が読めません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Every listing command in each machine format; the table is the default above.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CliGolden,
+    testing::Values(
+        GoldenCase{"ShowAsJson", "format_show_json", {"show", "--format", "json"}, 0},
+        GoldenCase{"SearchAsTsv",
+                   "format_search_tsv",
+                   {"search", "item", "預け入れ", "--format", "tsv"},
+                   0},
+        GoldenCase{"PriceNowhereAsJson",
+                   "format_search_none_json",
+                   {"search", "price", "123", "--format", "json"},
+                   0},
+        GoldenCase{"BalancesAsCsv", "format_balances_csv", {"balances", "--format", "csv"}, 0},
+        GoldenCase{
+            "CategoryAsJson", "format_category_json", {"category", "2612", "--format", "json"}, 0},
+        GoldenCase{"CategoryAsCsv", "format_category_csv", {"category", "--format", "csv"}, 0},
+        GoldenCase{
+            "ReportAsTsv", "format_report_tsv", {"report", "2611", "2612", "--format", "tsv"}, 0},
+        GoldenCase{"ReportAsJson",
+                   "format_report_json",
+                   {"report", "2611", "2612", "--summary", "--format", "json"},
+                   0},
+        GoldenCase{"UnknownFormat", "", {"show", "--format", "xml"}, 2, "--format"},
+        GoldenCase{"FormatOfAnExport",
+                   "",
+                   {"report", "2611", "2612", "--out", "x.txt", "--format", "csv"},
+                   2,
+                   "同時に使えません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Real-looking statements: a card's UTF-8 file with a byte order mark, a bank's CP932 file
@@ -329,7 +371,8 @@ TEST(CliCategory, SaysWhichFileFailed) {
         const char* content;  // nullptr: removed
         const char* error;
     } cases[] = {
-        {"menuna.dat", nullptr, "menuna.datがありません"},
+        // Without the category list the folder holds no book, as for every command.
+        {"menuna.dat", nullptr, "menuna.dat がありません"},
         {"yosan.d20", nullptr, "yosan.d20がありません"},
         {"menuna.dat", "収入,給料\r\n食費\r\n", "menuna.datの2行目にカンマがありません"},
     };
@@ -368,13 +411,25 @@ TEST(CliCheck, WalksAcrossAMonthWithoutAFile) {
     EXPECT_NE(run.out.find("口座00 2612"), std::string::npos) << run.out;
 }
 
-TEST(CliBookCheck, ADirectoryWithoutABookGetsNoFiles) {
+// Reading commands as well as writing ones: no report of a healthy empty book.
+TEST(CliBookCheck, EveryCommandRefusesAFolderWithoutABookAndWritesNothing) {
     support::TempDataDir empty;
     store::PosixFileSystem fs;
-    const support::CliRun run = support::runCli(
-        {"--data", empty.prefix().toStdString(), "add", "5", "2", "パン", "100"}, fs);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("家計簿がありません"), std::string::npos) << run.err;
+    const std::string missing = empty.prefix().toStdString() + "missing/";
+    const std::vector<std::vector<std::string>> commands{
+        {"add", "5", "2", "パン", "100"}, {"check"},    {"show"},
+        {"search", "item", "パン"},       {"category"}, {"balances"},
+        {"report", "2601", "2612"},       {"backups"}};
+    for (const std::string& folder : {empty.prefix().toStdString(), missing})
+        for (std::vector<std::string> arguments : commands) {
+            arguments.insert(arguments.begin(), {"--data", folder});
+            const support::CliRun run = support::runCli(arguments, fs);
+            EXPECT_EQ(run.status, 1) << arguments[2] << " on " << folder;
+            EXPECT_EQ(run.err, folder +
+                                   " に家計簿がありません（menuna.dat がありません）。mozu.env か "
+                                   "--data でデータディレクトリを指定してください\n");
+            EXPECT_EQ(run.out, "");
+        }
     EXPECT_TRUE(empty.entries().isEmpty());
 }
 

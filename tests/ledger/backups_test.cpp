@@ -78,9 +78,8 @@ protected:
 
 // Commands run on the program's file layer, over two days.
 TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverReachIt) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     const store::DataDir guarded{&layer, prefix};
     const Book ledgerBook{guarded, kMarch96};
     text::clock().set(kDay1);
@@ -111,9 +110,8 @@ TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverRe
 // The day's snapshot links every file of the book: a watch hears them, so that a big book
 // shows the wait while they are linked.
 TEST_F(Backups, AWatchHearsTheFilesOfTheDaysSnapshot) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     text::clock().set(kDay1);
     const int bookFiles = int(book().size());
     QList<int> heard;
@@ -128,9 +126,8 @@ TEST_F(Backups, AWatchHearsTheFilesOfTheDaysSnapshot) {
 }
 
 TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
-    DailySnapshots layer(fs);
     const QString prefix = data.prefix();
-    layer.watch(prefix);
+    DailySnapshots layer(fs, prefix);
     data.write("backup", "a file where the snapshots go");
     const Files before = book();
     EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "backupに書き込めませんでした");
@@ -407,9 +404,8 @@ TEST_F(Backups, TheDaysSnapshotLeavesOutWhatIsNoRegularFileAndNamesIt) {
         QDir(data.path("backup")).removeRecursively();
         QFile::remove(data.path("G019512.d20"));
         c.make(data.path("G019512.d20"));
-        DailySnapshots layer(fs);
         const QString prefix = data.prefix();
-        layer.watch(prefix);
+        DailySnapshots layer(fs, prefix);
         EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "");
         const std::vector<Snapshot> snapshots = listSnapshots(dir);
         ASSERT_EQ(snapshots.size(), size_t(1));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ledger/change/backups.h"
 #include "reports/form2.h"
 #include "reports/form7.h"
 #include "reports/zengrph.h"
@@ -18,6 +19,7 @@
 #include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/grid.h"
 #include "ui/twips.h"
@@ -282,9 +284,8 @@ void ReportsTest::form2SaysWhatNoCategoryCounts() {
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
-    app::Session session(fs_);
-    session.dir.prefix = prefix_;
-    reports::Form7 form7(session);
+    support::WindowBook opened(fs_, prefix_);
+    reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
     QVERIFY2(grid, "Grid1");
@@ -316,10 +317,12 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
     QVERIFY(support::copyGoldenBook("balances", prefix_));
+    // The day's snapshot is made, so that the first write the window makes is the append.
+    QVERIFY(ledger::takeSnapshot({&fs_, prefix_},
+                                 text::clock().today().toString(QStringLiteral("yyyyMMdd"))));
     support::FaultyFileSystem failing(1);
-    app::Session session(failing);
-    session.dir.prefix = prefix_;
-    reports::Form7 form7(session);
+    support::WindowBook opened(failing, prefix_);
+    reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
     const QByteArray before = bytes(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "ledger/open_book.h"
+#include "text/clock.h"
 #include "text/cp932.h"
 
 namespace support {
@@ -24,6 +26,7 @@ public:
     }
 
     QString envPath() const { return root_.filePath(QStringLiteral("mozu.env")); }
+    QString prefix() const { return prefix_; }
     QString path(const QString& name) const { return prefix_ + name; }
 
     void write(const QString& name, const QByteArray& bytes) const {
@@ -55,9 +58,19 @@ private:
     QString prefix_;
 };
 
+// The book of a window test, opened as the program opens it, in the month of the test clock.
+struct WindowBook {
+    WindowBook(store::FileSystem& disk, const QString& prefix)
+        : book(disk, prefix, text::monthOfDate(text::clock().today())),
+          session(book, book.holdForChanges()) {}
+
+    ledger::OpenBook book;
+    app::Session session;
+};
+
 // The main window shown and active, or nothing when it never became active.
-inline std::unique_ptr<app::Form1> startForm1(app::Session& session, const QString& envPath) {
-    auto window = std::make_unique<app::Form1>(session, envPath);
+inline std::unique_ptr<app::Form1> startForm1(app::Session& session) {
+    auto window = std::make_unique<app::Form1>(session);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) return nullptr;

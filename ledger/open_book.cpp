@@ -1,0 +1,17 @@
+#include "ledger/open_book.h"
+
+#include "ledger/change/book_change.h"
+
+namespace ledger {
+
+OpenBook::OpenBook(store::FileSystem& disk, const QString& prefix, const text::MonthKey& current)
+    : snapshots_(disk, prefix), history_(snapshots_), book_{{&history_.files(), prefix}, current} {}
+
+store::Status OpenBook::holdForChanges() {
+    if (!lock_) lock_ = std::make_unique<store::DirectoryLock>(book_.dir.prefix);
+    if (!lock_->acquired())
+        return store::Status::failure(store::alreadyRunningMessage(lock_->holder()));
+    return rollBackInterrupted(book_.dir);
+}
+
+}  // namespace ledger
