@@ -69,17 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Cash and the card come into the range from files before it.
         YearsCase{"CarriedIntoTheRange", "history_carried", {"history", "0003", "0004"}, 0},
         YearsCase{"BeforeEveryFile", "history_before", {"history", "9801", "9802"}, 0},
+        YearsCase{
+            "AlignedTable", "history_table", {"history", "9912", "0002", "--format", "table"}, 0},
+        YearsCase{"Json", "history_json", {"history", "9912", "0002", "--format", "json"}, 0},
         YearsCase{"Reversed", "", {"history", "0003", "9911"}, 1, "範囲指定が間違っています"},
         YearsCase{"BadMonth", "", {"history", "9911", "0013"}, 2, "年月「0013」が読めません"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(
     Annual, CliYears,
-    testing::Values(
-        YearsCase{"TabSeparated", "annual_2000", {"annual", "2000"}, 0},
-        YearsCase{"Csv", "annual_1999_csv", {"annual", "1999", "--format", "csv"}, 0},
-        YearsCase{"YearTheBookCannotName", "", {"annual", "1989"}, 1, "1990から2089"},
-        YearsCase{"UnknownFormat", "", {"annual", "2000", "--format", "json"}, 2, "--format"}),
+    testing::Values(YearsCase{"TabSeparated", "annual_2000", {"annual", "2000"}, 0},
+                    YearsCase{"Csv", "annual_1999_csv", {"annual", "1999", "--format", "csv"}, 0},
+                    YearsCase{"YearTheBookCannotName", "", {"annual", "1989"}, 1, "1990から2089"},
+                    YearsCase{
+                        "UnknownFormat", "", {"annual", "2000", "--format", "xml"}, 2, "--format"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(
