@@ -8,7 +8,8 @@ namespace cli {
 
 store::Status holdBook(const Session& session) {
     const store::DataDir& dir = session.book.dir;
-    if (const store::Status held = session.opened.holdForChanges(); !held) return held;
+    if (const store::Status held = session.opened.holdForChanges(store::Refused::command); !held)
+        return held;
     ledger::removeLeftovers(dir);
     const ledger::FirstRun firstRun = ledger::openCashBalance(dir);
     if (!firstRun.status) return firstRun.status;

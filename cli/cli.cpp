@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "cli/command.h"
+#include "cli/help_formatter.h"
 #include "cli/output.h"
 #include "ledger/book_location.h"
 #include "text/clock.h"
@@ -13,6 +14,7 @@ namespace {
 
 // The help in Japanese, as the rest of the program speaks.
 void useJapanese(CLI::App& app) {
+    app.formatter(std::make_shared<HelpFormatter>());
     auto formatter = app.get_formatter();
     formatter->label("Usage", "使い方");
     formatter->label("OPTIONS", "オプション");
@@ -27,9 +29,20 @@ void useJapanese(CLI::App& app) {
     app.set_help_flag("-h,--help", "この説明を表示します");
 }
 
+// The command the line got as far as, as it is typed: its help is the one to read.
+QString commandPath(const CLI::App& app) {
+    QString path = QString::fromStdString(app.get_name());
+    for (const CLI::App* command = &app; !command->get_subcommands().empty();) {
+        command = command->get_subcommands().back();
+        path += u' ' + QString::fromStdString(command->get_name());
+    }
+    return path;
+}
+
 // The reason a command line cannot be read, in Japanese; `unread` are the arguments that no
 // command took.
-QString usageMessage(const CLI::ParseError& error, const std::vector<std::string>& unread) {
+QString usageMessage(const CLI::ParseError& error, const std::vector<std::string>& unread,
+                     const QString& command) {
     const QString what = QString::fromStdString(error.what());
     const QString name = what.section(u':', 0, 0);
     QString message;
@@ -63,7 +76,7 @@ QString usageMessage(const CLI::ParseError& error, const std::vector<std::string
     } else {
         message = QStringLiteral("コマンドラインが読めません: %1").arg(what);
     }
-    return message + QStringLiteral("（使い方: mozura-cli --help）");
+    return message + QStringLiteral("（使い方: %1 --help）").arg(command);
 }
 
 ledger::BookLocation locate(store::FileSystem& fs, const std::string& data) {
@@ -123,7 +136,7 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
         app.parse(int(argv.size()), argv.data());
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error, out, err);
-        printLine(err, usageMessage(error, app.remaining()));
+        printLine(err, usageMessage(error, app.remaining(), commandPath(app)));
         return kUsage;
     }
 

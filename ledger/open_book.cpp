@@ -7,10 +7,10 @@ namespace ledger {
 OpenBook::OpenBook(store::FileSystem& disk, const QString& prefix, const text::MonthKey& current)
     : snapshots_(disk, prefix), history_(snapshots_), book_{{&history_.files(), prefix}, current} {}
 
-store::Status OpenBook::holdForChanges() {
+store::Status OpenBook::holdForChanges(store::Refused refused) {
     if (!lock_) lock_ = std::make_unique<store::DirectoryLock>(book_.dir.prefix);
     if (!lock_->acquired())
-        return store::Status::failure(store::alreadyRunningMessage(lock_->holder()));
+        return store::Status::failure(store::alreadyRunningMessage(lock_->holder(), refused));
     return rollBackInterrupted(book_.dir);
 }
 

@@ -23,7 +23,7 @@ public:
     // Before the first change: takes the data directory's lock for as long as this object
     // lives, then rolls back a command a crash interrupted. Refused while another copy
     // holds the book; nothing is written then.
-    store::Status holdForChanges();
+    store::Status holdForChanges(store::Refused refused = store::Refused::start);
     // True once holdForChanges was refused because another copy holds the book.
     bool heldElsewhere() const { return lock_ && !lock_->acquired(); }
 

@@ -50,10 +50,12 @@ DirectoryLock::~DirectoryLock() {
     ::close(fd_);
 }
 
-QString alreadyRunningMessage(long holder) {
+QString alreadyRunningMessage(long holder, Refused refused) {
     QString message = QStringLiteral("このデータフォルダはＭＯＺＵＲＡがすでに使っています");
     if (holder > 0) message += QStringLiteral("（プロセス番号 %1）").arg(holder);
-    return message + QStringLiteral("。\nそちらを終了してから起動してください。");
+    return message + (refused == Refused::start
+                          ? QStringLiteral("。\nそちらを終了してから起動してください。")
+                          : QStringLiteral("。\nそちらを終了してから、もう一度実行してください。"));
 }
 
 }  // namespace store

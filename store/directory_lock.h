@@ -27,7 +27,11 @@ private:
     long holder_ = 0;
 };
 
+// What was refused while another copy holds the directory: the program starting, or a
+// command of the command line, which is simply run again.
+enum class Refused { start, command };
+
 // What a second copy says before it ends.
-QString alreadyRunningMessage(long holder);
+QString alreadyRunningMessage(long holder, Refused refused = Refused::start);
 
 }  // namespace store

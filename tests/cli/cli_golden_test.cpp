@@ -207,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "format_report_json",
                    {"report", "2611", "2612", "--summary", "--format", "json"},
                    0},
-        GoldenCase{"UnknownFormat", "", {"show", "--format", "xml"}, 2, "--format"},
+        GoldenCase{"UnknownFormat",
+                   "",
+                   {"show", "--format", "xml"},
+                   2,
+                   "（使い方: mozura-cli show --help）"},
         GoldenCase{"FormatOfAnExport",
                    "",
                    {"report", "2611", "2612", "--out", "x.txt", "--format", "csv"},
@@ -327,6 +331,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "日「32」は1から31の数にしてください"},
         GoldenCase{
             "RemoveMissing", "", {"recurring", "remove", "1"}, 1, "定期の記入「1」はありません"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A command line that stops short points at the help of the command it got as far as.
+INSTANTIATE_TEST_SUITE_P(
+    Usage, CliGolden,
+    testing::Values(
+        GoldenCase{
+            "NoCommand", "", {}, 2, "コマンドを指定してください（使い方: mozura-cli --help）"},
+        GoldenCase{"UnknownCommand", "", {"kakeibo"}, 2, "（使い方: mozura-cli --help）"},
+        GoldenCase{"SearchWithout", "", {"search"}, 2, "（使い方: mozura-cli search --help）"},
+        GoldenCase{"ImportWithout", "", {"import"}, 2, "（使い方: mozura-cli import --help）"},
+        GoldenCase{
+            "RecurringWithout", "", {"recurring"}, 2, "（使い方: mozura-cli recurring --help）"},
+        GoldenCase{"AccountsAddShort",
+                   "",
+                   {"accounts", "add"},
+                   2,
+                   "（使い方: mozura-cli accounts add --help）"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The same statement again books nothing and says so.

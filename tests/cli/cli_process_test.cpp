@@ -3,6 +3,7 @@
 
 #include "cli_support.h"
 #include "store/directory_lock.h"
+#include "text/byte_width.h"
 
 namespace {
 
@@ -34,6 +35,36 @@ TEST(CliProgram, HelpForEveryCommand) {
         EXPECT_EQ(run.status, 0) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("使い方: mozura-cli")))
             << run.out.toStdString();
+    }
+}
+
+// Japanese names take two places a character: every description in the help starts at the
+// same place on the terminal, however many bytes the name before it has.
+TEST(CliProgram, HelpDescriptionsLineUpOnTheTerminal) {
+    for (const QStringList& arguments : {QStringList{"--help"},
+                                         {"add", "--help"},
+                                         {"report", "--help"},
+                                         {"search", "--help"},
+                                         {"recurring", "add", "--help"},
+                                         {"import", "csv", "--help"}}) {
+        const ProcessRun run = runProgram(arguments, QDir::tempPath());
+        bool inList = false;
+        bool nameAlone = false;
+        int described = 0;
+        for (const QString& line : run.out.split(u'\n')) {
+            if (line.endsWith(u':')) inList = true;
+            if (!inList || !line.startsWith(QStringLiteral("  ")) || line.endsWith(u':')) continue;
+            // The description 30 places in, past a blank; a name that fills the column
+            // has it on the next line.
+            const QString name = text::leftBytes(line, 30);
+            EXPECT_EQ(text::byteWidth(name), 30) << line.toStdString();
+            EXPECT_FALSE(nameAlone && !name.trimmed().isEmpty()) << line.toStdString();
+            nameAlone = !name.endsWith(u' ');
+            if (nameAlone) continue;
+            EXPECT_NE(line.mid(name.size(), 1), QStringLiteral(" ")) << line.toStdString();
+            ++described;
+        }
+        EXPECT_GT(described, 2) << arguments.join(u' ').toStdString();
     }
 }
 
@@ -69,7 +100,11 @@ TEST(CliProgram, RefusesABookThatTheProgramHasOpen) {
         {"--data", book.dir.prefix(), "add", "1218", "食費", "パン", "100"}, QDir::tempPath());
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.trimmed(), store::alreadyRunningMessage(QCoreApplication::applicationPid()));
+    EXPECT_EQ(run.err.trimmed(), store::alreadyRunningMessage(QCoreApplication::applicationPid(),
+                                                              store::Refused::command));
+    EXPECT_TRUE(
+        run.err.endsWith(QStringLiteral("そちらを終了してから、もう一度実行してください。\n")))
+        << run.err.toStdString();
     EXPECT_EQ(book.files(), before);
 }
 
