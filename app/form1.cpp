@@ -280,7 +280,7 @@ void Form1::repairCarryOvers() {
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
     const store::Status repaired =
-        ui::runBookCommand(session_.history, ledger::carryOverRepairName(),
+        ui::runBookCommand(session_.history, session_.dir, ledger::carryOverRepairName(),
                            [&] { return ledger::repairBook(session_.book(), check); });
     ui::showOutcome(Label12, repaired ? QStringLiteral("繰越と残高を直しました") : repaired.message,
                     !repaired);

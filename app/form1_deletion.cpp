@@ -13,8 +13,8 @@ namespace app {
 
 void Form1::deleteSelectedEntry() {
     const int row = Grid1->currentGridRow();
-    const ledger::Deletion done =
-        ui::runBookCommand(session_.history, ledger::deletionName(shownMonth(), gridRow(row)), [&] {
+    const ledger::Deletion done = ui::runBookCommand(
+        session_.history, session_.dir, ledger::deletionName(shownMonth(), gridRow(row)), [&] {
             return ledger::deleteRow(
                 session_.book(), {.account = currentAccount(), .month = shownMonth(), .row = row});
         });
@@ -26,9 +26,9 @@ void Form1::deleteSelectedEntry() {
 void Form1::sortByDate() {
     const QString account = currentAccount();
     if (account.isEmpty()) return;
-    const ledger::SortResult sorted =
-        ui::runBookCommand(session_.history, ledger::sortName(Combo2->currentText(), shownMonth()),
-                           [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
+    const ledger::SortResult sorted = ui::runBookCommand(
+        session_.history, session_.dir, ledger::sortName(Combo2->currentText(), shownMonth()),
+        [&] { return ledger::sortMonth(session_.dir, account, shownMonth()); });
     if (!sorted.printed.isEmpty()) printMessage(sorted.printed);
     ui::showOutcome(Label12, sorted.status);
     if (sorted.sorted) ledgerReload();

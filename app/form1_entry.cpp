@@ -71,7 +71,7 @@ void Form1::otherAccountsDropDown() {
 void Form1::addItemName() {
     const QString item = Text4->text();
     const ledger::ItemListChange change = ui::runBookCommand(
-        session_.history, ledger::itemAdditionName(item),
+        session_.history, session_.dir, ledger::itemAdditionName(item),
         [&] { return ledger::addItem(session_.dir, Combo1->currentText(), item); });
     ui::showOutcome(Label12, change.status);
     if (!change.shown) return;
@@ -116,7 +116,7 @@ void Form1::registerEntry() {
         .other = ui::selectedPosition(Combo3),
         .otherName = Combo3->currentText()};
     const ledger::Registration done =
-        ui::runBookCommand(session_.history, ledger::registrationName(form), [&] {
+        ui::runBookCommand(session_.history, session_.dir, ledger::registrationName(form), [&] {
             return ledger::registerEntry(session_.book(), text::monthOfDate(text::clock().today()),
                                          form);
         });

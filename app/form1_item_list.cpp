@@ -22,7 +22,7 @@ void Form1::chooseItem(const QString& item) {
     Command11->hide();
     Text4->setText(item);
     const ledger::ItemListChange change = ui::runBookCommand(
-        session_.history, ledger::itemMoveName(item),
+        session_.history, session_.dir, ledger::itemMoveName(item),
         [&] { return ledger::chooseItem(session_.dir, Combo1->currentText(), item); });
     ui::showOutcome(Label12, change.status);
     if (!change.shown) return;
@@ -32,7 +32,7 @@ void Form1::chooseItem(const QString& item) {
 
 void Form1::removeItem(const QString& item) {
     const ledger::ItemListChange change = ui::runBookCommand(
-        session_.history, ledger::itemRemovalName(item),
+        session_.history, session_.dir, ledger::itemRemovalName(item),
         [&] { return ledger::removeItem(session_.dir, Combo1->currentText(), item); });
     ui::showOutcome(Label12, change.status);
     if (change.shown) showItems(change.entries);

@@ -51,9 +51,9 @@ void Form1::offerRecurring() {
     if (!due.status || due.due.empty()) return;
     if (!ui::askYesNo(this, QStringLiteral("定期の記入"), ledger::dueQuestion(session_.dir, due)))
         return;
-    const ledger::RecurringRun run =
-        ui::runBookCommand(session_.history, ledger::recurringBookingName(int(due.due.size())),
-                           [&] { return ledger::bookDue(session_.book(), now.date()); });
+    const ledger::RecurringRun run = ui::runBookCommand(
+        session_.history, session_.dir, ledger::recurringBookingName(int(due.due.size())),
+        [&] { return ledger::bookDue(session_.book(), now.date()); });
     showStatus(run.status);
     if (run.status)
         Label12->setText(QStringLiteral("定期の記入 %1 件を記入しました").arg(run.booked));

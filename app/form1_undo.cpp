@@ -28,7 +28,7 @@ void Form1::buildUndoMenu() {
 }
 
 void Form1::takeBack() {
-    const ui::LongChangeWait wait;
+    const ui::LongChangeWait wait(session_.dir);
     const ledger::UndoHistory::Undone undone = session_.history.takeBack(session_.dir);
     Label12->setText(undone.message);
     if (!undone.done) {

@@ -31,6 +31,9 @@ public:
     UndoHistory& history() { return history_; }
 
 private:
+    // Who is told of the files each change writes, set by whoever runs the command; the
+    // command line sets none.
+    store::DataDir::FilesHeard heard_;
     DailySnapshots snapshots_;
     UndoHistory history_;
     Book book_;

@@ -56,7 +56,7 @@ void Form7::fillGrid() {
 // A failed append keeps the window open and says why, so that the total is not lost unseen.
 void Form7::registerTotal() {
     const store::Status status = ui::runBookCommand(
-        session_.history, ledger::grandTotalName(total_),
+        session_.history, session_.dir, ledger::grandTotalName(total_),
         [this] { return ledger::registerGrandTotal(session_.dir, total_, text::clock().today()); });
     if (!status) return ui::showOutcome(Label1, status);
     close();

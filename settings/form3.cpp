@@ -62,8 +62,8 @@ void Form3::save() {
     const auto balances = askOpeningBalances(text);
     if (!balances) return;
     // Up to two files for every new account.
-    const ledger::EditorSave saved =
-        ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
+    const ledger::EditorSave saved = ui::runBookCommand(
+        session_.history, session_.dir, ledger::editorSaveName(windowTitle()), [&] {
             return ledger::saveAccountEditor(session_.dir, text,
                                              text::monthOfDate(text::clock().today()), *balances);
         });

@@ -35,7 +35,7 @@ Form4::Form4(app::Session& session, QWidget* parent) : ui::Canvas(parent), sessi
 
 void Form4::save() {
     const ledger::EditorSave saved = ui::runBookCommand(
-        session_.history, ledger::editorSaveName(windowTitle()),
+        session_.history, session_.dir, ledger::editorSaveName(windowTitle()),
         [&] { return ledger::saveCategoryEditor(session_.dir, ui::crLfText(Text1)); });
     finishSave(this, Label1, saved);
 }

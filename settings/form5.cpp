@@ -40,7 +40,7 @@ QStringList Form5::listedNames() const {
 
 void Form5::save() {
     const ledger::EditorSave saved = ui::runBookCommand(
-        session_.history, ledger::editorSaveName(windowTitle()),
+        session_.history, session_.dir, ledger::editorSaveName(windowTitle()),
         [&] { return ledger::saveBudgetEditor(session_.dir, listedNames(), ui::crLfText(Text1)); });
     finishSave(this, Label1, saved);
 }

@@ -64,7 +64,7 @@ void Form8::restoreChosen() {
         if (snapshot.name == name) chosen = snapshot;
     if (!confirm_(ledger::restoreQuestion(ledger::presentBook(book_.dir), chosen))) return;
     const store::Status status = [&] {
-        const ui::LongChangeWait wait;
+        const ui::LongChangeWait wait(book_.dir);
         return ledger::restoreSnapshot(book_, name, text::clock().now());
     }();
     fillList();

@@ -118,8 +118,8 @@ void Teiki::save() {
     std::vector<ledger::RecurringRow> rows;
     for (int row = 0; row < Table1->rowCount(); ++row)
         rows.push_back({formOf(Table1, row), bookedOf(Table1, row)});
-    const ledger::EditorSave saved =
-        ui::runBookCommand(session_.history, ledger::editorSaveName(windowTitle()), [&] {
+    const ledger::EditorSave saved = ui::runBookCommand(
+        session_.history, session_.dir, ledger::editorSaveName(windowTitle()), [&] {
             return ledger::saveRecurringTable(session_.dir, rows,
                                               text::monthOfDate(text::clock().today()));
         });

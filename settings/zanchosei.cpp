@@ -59,8 +59,8 @@ void Zanchosei::adjust() {
         ui::beep();
         return;
     }
-    const ledger::Adjustment done =
-        ui::runBookCommand(session_.history, ledger::adjustmentName(Combo1->currentText()), [&] {
+    const ledger::Adjustment done = ui::runBookCommand(
+        session_.history, session_.dir, ledger::adjustmentName(Combo1->currentText()), [&] {
             return ledger::adjustBalance(session_.book(), text::clock().today(), account,
                                          *real.value);
         });

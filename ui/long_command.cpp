@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <utility>
 
 #include "ui/user_input.h"
 
@@ -25,10 +26,16 @@ LongCommand::~LongCommand() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-LongChangeWait::LongChangeWait()
-    : watch_([this](int files) {
-          if (!wait_ && ledger::isLongChange(files)) wait_.emplace(true);
-      }) {}
+LongChangeWait::LongChangeWait(const store::DataDir& dir) : heard_(dir.heard) {
+    if (!heard_) return;
+    outer_ = std::exchange(*heard_, [this](int files) {
+        if (!wait_ && ledger::isLongChange(files)) wait_.emplace(true);
+    });
+}
+
+LongChangeWait::~LongChangeWait() {
+    if (heard_) *heard_ = std::move(outer_);
+}
 
 bool LongCommand::eventFilter(QObject*, QEvent* event) {
     return isUserInput(event->type());

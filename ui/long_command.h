@@ -24,15 +24,20 @@ private:
     bool active_;
 };
 
-// Around a command that changes the book: the long command's wait from the moment a change
-// announces more than a dozen files until this ends.
+// Around a command that changes the book in `dir`: the long command's wait from the moment a
+// change announces more than a dozen files until this ends. It listens in place of whoever
+// listened before, and gives the book back to them when it ends.
 class LongChangeWait {
 public:
-    LongChangeWait();
+    explicit LongChangeWait(const store::DataDir& dir);
+    ~LongChangeWait();
+    LongChangeWait(const LongChangeWait&) = delete;
+    LongChangeWait& operator=(const LongChangeWait&) = delete;
 
 private:
     std::optional<LongCommand> wait_;
-    ledger::ChangeWatch watch_;  // goes before the wait ends
+    store::DataDir::FilesHeard* heard_;
+    store::DataDir::FilesHeard outer_;  // back in place before the wait ends
 };
 
 }  // namespace ui

@@ -210,7 +210,7 @@ store::Written build(const store::DataDir& dir, const QString& name) {
 
     const auto names = store::bookFileNames(dir);
     if (!names) return {store::WriteError::failed, dir.directory()};
-    announceFiles(int(names->size()));
+    dir.announceFiles(int(names->size()));
     const QString building = backups + u'.' + name + u'/';
     // The folder being built has a leftover's name: a failure names "backup".
     if (const store::Written made = dir.fs->makeDirectory(building); !made)

@@ -233,15 +233,13 @@ store::Written write(store::FileSystem& fs, const Before& before,
     return before.bytes ? fs.replace(before.path, *after) : fs.create(before.path, *after);
 }
 
-// What a watch hears of a change: its files, and what its carry-forwards rewrite.
+// What the listener hears of a change: its files, and what its carry-forwards rewrite.
 int filesWritten(const Book& book, const Planned& planned, const BookChange& change) {
     int files = int(planned.before.size());
     for (const BookChange::Carry& carry : change.carries)
         files += std::max(0, filesRewritten(book, carry.from) - 1);
     return files;
 }
-
-thread_local const ChangeWatch* latestWatch = nullptr;
 
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
@@ -269,7 +267,7 @@ store::Status applyChange(const Book& book, const BookChange& change) {
         journal.files.push_back({before.path.mid(book.dir.prefix.size()), before.bytes});
     }
     if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
-    announceFiles(filesWritten(book, planned, change));
+    book.dir.announceFiles(filesWritten(book, planned, change));
     // One file replaced whole is all or nothing by itself.
     if (journal.files.size() == 1 && journal.carries.empty())
         return store::writeStatus(
@@ -297,17 +295,6 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     for (const Before& before : keeping.kept())
         if (before.bytes) book.dir.fs->dropKept(before.path, journal.tag);
     return applied;
-}
-
-ChangeWatch::ChangeWatch(std::function<void(int files)> heard)
-    : heard_(std::move(heard)), outer_(std::exchange(latestWatch, this)) {}
-
-ChangeWatch::~ChangeWatch() {
-    latestWatch = outer_;
-}
-
-void announceFiles(int files) {
-    if (latestWatch) latestWatch->hear(files);
 }
 
 store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content) {

@@ -38,28 +38,9 @@ struct BookChange {
 // the journal puts the book back by the same steps as recovery at start-up, and is reported
 // with any step of that which failed too. A change of one file and no chain needs no
 // journal: the file layer replaces a file whole.
+// Before its first write it tells the book's listener how many files it writes: those it
+// names, and for each chain carried the later months and the balance file.
 store::Status applyChange(const Book& book, const BookChange& change);
-
-// While one lives, every change applied tells it, before its first write, how many files it
-// writes: those it names, and for each chain carried the later months and the balance file.
-// A window shows the wait from there. The latest made hears alone.
-class ChangeWatch {
-public:
-    explicit ChangeWatch(std::function<void(int files)> heard);
-    ~ChangeWatch();
-    ChangeWatch(const ChangeWatch&) = delete;
-    ChangeWatch& operator=(const ChangeWatch&) = delete;
-
-    void hear(int files) const { heard_(files); }
-
-private:
-    std::function<void(int)> heard_;
-    const ChangeWatch* outer_;
-};
-
-// Tells the latest watch, if any, of files a step is about to write outside a change (the
-// day's snapshot links every file of the book).
-void announceFiles(int files);
 
 // More than a dozen files written make a wait the user notices.
 inline bool isLongChange(int files) {

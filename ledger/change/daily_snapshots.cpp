@@ -9,7 +9,7 @@ namespace ledger {
 
 store::Written DailySnapshots::beforeWriting(const QString& path) {
     const QString& prefix = prefix_;
-    const store::DataDir real{&real_, prefix};
+    const store::DataDir real{&real_, prefix, heard_};
     const QString journal = store::journalPath(real);
     const bool startsCommand = path == journal;
     if (!startsCommand &&

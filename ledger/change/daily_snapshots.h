@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "store/data_dir.h"
 #include "store/forwarding_file_system.h"
 
 namespace ledger {
@@ -14,9 +15,11 @@ namespace ledger {
 // snapshot cannot be made: the command ends before it changes anything.
 class DailySnapshots final : public store::ForwardingFileSystem {
 public:
-    // The book is the data directory whose files start with `prefix`.
-    DailySnapshots(store::FileSystem& real, const QString& prefix)
-        : ForwardingFileSystem(real), prefix_(prefix) {}
+    // The book is the data directory whose files start with `prefix`; `heard` is told of the
+    // files a snapshot links.
+    DailySnapshots(store::FileSystem& real, const QString& prefix,
+                   store::DataDir::FilesHeard* heard = nullptr)
+        : ForwardingFileSystem(real), prefix_(prefix), heard_(heard) {}
 
     store::Written append(const QString& path, const QByteArray& bytes) override;
     store::Written replace(const QString& path, const QByteArray& bytes) override;
@@ -28,6 +31,7 @@ private:
     store::Written beforeWriting(const QString& path);
 
     const QString prefix_;
+    store::DataDir::FilesHeard* const heard_;
     QDate done_;  // the day whose snapshot is known to exist
 };
 

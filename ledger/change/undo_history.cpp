@@ -137,7 +137,7 @@ UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
             return {false, changedSinceMessage(file.path)};
         lookedAt.add(file.path, now.content());
     }
-    const Book putBack{{&lookedAt, dir.prefix}, {}};
+    const Book putBack{{&lookedAt, dir.prefix, dir.heard}, {}};
     if (const store::Status restored = applyChange(putBack, restoring(step.files)); !restored)
         return {false, restored.message};
     const QString message = step.name + QStringLiteral("を取り消しました");

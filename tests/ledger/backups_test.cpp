@@ -107,19 +107,17 @@ TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverRe
     text::clock().set(QDateTime());
 }
 
-// The day's snapshot links every file of the book: a watch hears them, so that a big book
-// shows the wait while they are linked.
-TEST_F(Backups, AWatchHearsTheFilesOfTheDaysSnapshot) {
+// The day's snapshot links every file of the book: the book's listener hears them, so that a
+// big book shows the wait while they are linked.
+TEST_F(Backups, TheListenerHearsTheFilesOfTheDaysSnapshot) {
     const QString prefix = data.prefix();
-    DailySnapshots layer(fs, prefix);
+    QList<int> heard;
+    store::DataDir::FilesHeard listener = [&](int files) { heard.append(files); };
+    DailySnapshots layer(fs, prefix, &listener);
     text::clock().set(kDay1);
     const int bookFiles = int(book().size());
-    QList<int> heard;
-    {
-        const ChangeWatch watch([&](int files) { heard.append(files); });
-        EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "");
-        EXPECT_EQ(spend({&layer, prefix}, "牛乳", "200").message, "");
-    }
+    EXPECT_EQ(spend({&layer, prefix, &listener}, "パン", "300").message, "");
+    EXPECT_EQ(spend({&layer, prefix, &listener}, "牛乳", "200").message, "");
     text::clock().set(QDateTime());
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
     EXPECT_EQ(heard.count(bookFiles), 1);

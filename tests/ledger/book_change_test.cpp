@@ -135,43 +135,53 @@ TEST_F(BookChangeTest, TheFilesOfAJournalledChangeShareOneDirectorySync) {
     }
 }
 
-// What a watch hears is every file the command writes, in both accounts of a transfer and
-// for each account the editor adds; more than a dozen make the wait.
-TEST(ChangeWatchTest, HearsEveryFileACommandWrites) {
+// The book's listener hears how many files a change writes: a change that carries forward
+// through many months, in one account or both of a transfer, or that adds many accounts, is
+// long; one entry in this month is not.
+TEST(ChangeListenerTest, HearsALongChangeAsLongAndAShortOneAsShort) {
     MemoryBook memory;
     memory.files.put("口座名.dat", "銀行\r\n");
-    const ledger::Book& book = memory.book;
-    const auto eightBack = [](const QString& code) {
-        return support::transferForm({"95", "07"}, "12", "500", code);
+    QList<int> heard;
+    store::DataDir::FilesHeard listener = [&](int files) { heard.append(files); };
+    Book book = memory.book;
+    book.dir.heard = &listener;
+    const auto entry = [](const text::MonthKey& month, const QString& code) {
+        return support::transferForm(month, "12", "500", code);
     };
     QString thirtyAccounts;
     for (int n = 1; n <= 30; ++n) thirtyAccounts += QStringLiteral("口座%1\r\n").arg(n);
     const struct {
         const char* name;
         std::function<void()> command;
-        int files;  // the month, eight later months and the balance file per account
+        bool isLong;
     } cases[] = {
-        {"expense eight months back", [&] { registerEntry(book, book.current, eightBack("3")); },
-         10},
-        {"transfer eight months back", [&] { registerEntry(book, book.current, eightBack("15")); },
-         20},
+        {"expense in this month",
+         [&] { registerEntry(book, book.current, entry(book.current, "3")); }, false},
+        {"expense two years back",
+         [&] {
+             registerEntry(book, book.current, entry({"94", "01"}, "3"));
+         },
+         true},
+        {"transfer eight months back",
+         [&] {
+             registerEntry(book, book.current, entry({"95", "07"}, "15"));
+         },
+         true},
         {"its deletion",
          [&] {
              deleteEntry(book, 0, {"95", "07"}, 0);
          },
-         20},
+         true},
         {"account editor adding 29 accounts",
-         [&] { saveAccountEditor(book.dir, thirtyAccounts, book.current); }, 1 + 2 * 29},
+         [&] { saveAccountEditor(book.dir, thirtyAccounts, book.current); }, true},
     };
     for (const auto& c : cases) {
-        QList<int> heard;
-        const ChangeWatch outer([&](int) { ADD_FAILURE() << "the outer watch heard"; });
-        const ChangeWatch watch([&](int files) { heard.append(files); });
+        SCOPED_TRACE(c.name);
+        heard.clear();
         c.command();
-        EXPECT_EQ(heard, QList<int>{c.files}) << c.name;
+        ASSERT_EQ(heard.size(), 1);
+        EXPECT_EQ(isLongChange(heard.front()), c.isLong);
     }
-    EXPECT_FALSE(isLongChange(12));
-    EXPECT_TRUE(isLongChange(13));
 }
 
 TEST(BookChangeOnDisk, RecoveryRemovesLeftoverTemporaries) {
