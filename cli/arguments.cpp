@@ -29,6 +29,21 @@ QString monthArgumentMessage(const QString& text) {
     return QStringLiteral("年月「%1」が読めません（年と月の4桁、例: 2612）").arg(text);
 }
 
+MonthPairArgument monthPairArgument(const std::string& first, const std::string& last) {
+    MonthPairArgument pair;
+    const QString firstText = QString::fromStdString(first);
+    const QString lastText = QString::fromStdString(last);
+    const auto firstMonth = monthArgument(firstText);
+    const auto lastMonth = monthArgument(lastText);
+    if (!firstMonth)
+        pair.problem = monthArgumentMessage(firstText);
+    else if (!lastMonth)
+        pair.problem = monthArgumentMessage(lastText);
+    else
+        pair = {*firstMonth, *lastMonth, {}};
+    return pair;
+}
+
 // An ISO date "2026-12-05" as YYMMDD, when its year has a two-digit form (1990 to 2089).
 QString isoDateAsDigits(const QString& text) {
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));

@@ -11,6 +11,15 @@ namespace cli {
 std::optional<text::MonthKey> monthArgument(const QString& text);
 QString monthArgumentMessage(const QString& text);
 
+// The months of a FROM TO pair; `problem` is the message of the first text that names no
+// month, empty when both do.
+struct MonthPairArgument {
+    text::MonthKey first;
+    text::MonthKey last;
+    QString problem;
+};
+MonthPairArgument monthPairArgument(const std::string& first, const std::string& last);
+
 // A day given as D, DD, MMDD, YYMMDD or YYYY-MM-DD; the year and month it leaves out are
 // today's.
 struct DayArgument {

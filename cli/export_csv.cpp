@@ -16,14 +16,9 @@ struct ExportOptions {
 int exportCsv(const Session& session, const ExportOptions& options) {
     std::optional<ledger::MonthSpan> span;
     if (!options.range.empty()) {
-        std::vector<text::MonthKey> months;
-        for (const std::string& argument : options.range) {
-            const QString text = QString::fromStdString(argument);
-            const auto month = monthArgument(text);
-            if (!month) return fail(session, monthArgumentMessage(text), kUsage);
-            months.push_back(*month);
-        }
-        span = ledger::MonthSpan{months[0], months[1]};
+        const MonthPairArgument months = monthPairArgument(options.range[0], options.range[1]);
+        if (!months.problem.isEmpty()) return fail(session, months.problem, kUsage);
+        span = ledger::MonthSpan{months.first, months.last};
     }
     const QString path = QString::fromStdString(options.out);
     const ledger::EntryExport exported =

@@ -27,13 +27,10 @@ Listing historyListing(const ledger::BalanceHistory& history) {
 }
 
 int history(const Session& session, const HistoryOptions& options) {
-    const QString firstText = QString::fromStdString(options.first);
-    const QString lastText = QString::fromStdString(options.last);
-    const auto first = monthArgument(firstText);
-    if (!first) return fail(session, monthArgumentMessage(firstText), kUsage);
-    const auto last = monthArgument(lastText);
-    if (!last) return fail(session, monthArgumentMessage(lastText), kUsage);
-    const ledger::BalanceHistory history = ledger::balanceHistory(session.book.dir, *first, *last);
+    const MonthPairArgument months = monthPairArgument(options.first, options.last);
+    if (!months.problem.isEmpty()) return fail(session, months.problem, kUsage);
+    const ledger::BalanceHistory history =
+        ledger::balanceHistory(session.book.dir, months.first, months.last);
     if (!history.status) return fail(session, history.status.message, kFailed);
     printListing(session.out, historyListing(history), options.format);
     return kDone;

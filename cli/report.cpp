@@ -43,19 +43,15 @@ Listing sumsListing(const ledger::RangeReport& report) {
 }
 
 int report(const Session& session, const ReportOptions& options) {
-    const QString firstText = QString::fromStdString(options.first);
-    const QString lastText = QString::fromStdString(options.last);
-    const auto first = monthArgument(firstText);
-    if (!first) return fail(session, monthArgumentMessage(firstText), kUsage);
-    const auto last = monthArgument(lastText);
-    if (!last) return fail(session, monthArgumentMessage(lastText), kUsage);
+    const MonthPairArgument months = monthPairArgument(options.first, options.last);
+    if (!months.problem.isEmpty()) return fail(session, months.problem, kUsage);
     const store::DataDir& dir = session.book.dir;
     // Without the category list the report would have no names.
     if (!store::readCategoryLines(dir))
         return fail(session, store::unreadableMessage(store::categoryFilePath(dir)), kFailed);
 
     const ledger::RangeReport report = ledger::rangeReport(
-        dir, ledger::rangeOfMonths(*first, *last),
+        dir, ledger::rangeOfMonths(months.first, months.last),
         options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
         text::clock().today());
     if (report.refused) return fail(session, report.message, kFailed);
