@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "demo/demo_book.h"
 #include "store/posix_file_system.h"
+#include "support/demo_book_folder.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 
@@ -114,11 +114,8 @@ void HelpCaptionsTest::initTestCase() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
     text::clock().set(kToday);
     QVERIFY(book_.isValid());
-    for (const char* name : {"menuna.dat", "口座名.dat"})
-        QVERIFY(QFile::copy(QDir(MOZURA_DEMO_DATA).filePath(QString::fromUtf8(name)),
-                            book_.filePath(QString::fromUtf8(name))));
-    store::PosixFileSystem files;
-    QVERIFY(demo::writeDemoBook({&files, book_.path() + u'/'}, kToday));
+    support::writeDemoBookInto(book_.path(), kToday);
+    if (QTest::currentTestFailed()) return;
     QFile env(book_.filePath("mozu.env"));
     QVERIFY(env.open(QIODevice::WriteOnly));
     env.write('"' + book_.path().toUtf8() + "/\"\r\n");
