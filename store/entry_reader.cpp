@@ -1,8 +1,6 @@
 #include "store/entry_reader.h"
 
-#include "store/category_code.h"
 #include "text/cp932.h"
-#include "text/number.h"
 
 namespace store {
 
@@ -25,19 +23,6 @@ QString EntryFields::headText() const {
 
 Entry EntryFields::decoded() const {
     return {headText(), text::decodeCp932(code), text::decodeCp932(amount)};
-}
-
-double EntryFields::amountValue() const {
-    return text::valueOf(amount);
-}
-
-bool EntryFields::bringsMoneyIn() const {
-    return category::bringsMoneyIn(text::valueOf(code));
-}
-
-double EntryFields::signedAmount() const {
-    const double value = amountValue();
-    return bringsMoneyIn() ? value : -value;
 }
 
 bool EntryFields::isCarryOver() const {

@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "store/category_code.h"
 #include "store/fields.h"
 #include "store/month_file.h"
+#include "text/number.h"
 
 namespace store {
 
@@ -19,10 +21,14 @@ struct EntryFields {
 
     QString headText() const;
     Entry decoded() const;
-    double amountValue() const;
+    // Inline, as every scan asks them of every entry.
+    double amountValue() const { return text::valueOf(amount); }
     // By the value of the code: income and a transfer in bring money in.
-    bool bringsMoneyIn() const;
-    double signedAmount() const;
+    bool bringsMoneyIn() const { return category::bringsMoneyIn(text::valueOf(code)); }
+    double signedAmount() const {
+        const double value = amountValue();
+        return bringsMoneyIn() ? value : -value;
+    }
     // Whether the head ends in the carry-over word, as decoded characters.
     bool isCarryOver() const;
 };

@@ -22,12 +22,13 @@ public:
 
     // `atRecordStart` skips empty lines between records too.
     bool atEnd(bool atRecordStart) {
+        if (next_ != end_ && *next_ > ' ') return false;
         skipBlanks(atRecordStart);
         return next_ == end_;
     }
 
-    View nextView() {
-        skipBlanks(false);
+    [[gnu::always_inline]] View nextView() {
+        if (next_ != end_ && *next_ <= ' ') skipBlanks(false);
         if (next_ != end_ && *next_ == '"') return quoted();
         return plain();
     }
@@ -47,7 +48,7 @@ private:
         return p;
     }
 
-    View quoted() {
+    [[gnu::always_inline]] View quoted() {
         const Unit* const start = ++next_;
         const Unit* close = closingQuote(start);
         // What stands between the closing quote and the delimiter belongs to no field.
@@ -69,7 +70,7 @@ private:
         }
     }
 
-    View plain() {
+    [[gnu::always_inline]] View plain() {
         const Unit* const start = next_;
         next_ = delimiterFrom(next_);
         const Unit* last = next_;

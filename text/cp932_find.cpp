@@ -24,10 +24,18 @@ Cp932Finder::Cp932Finder(const QString& text) {
 qsizetype Cp932Finder::nextCandidate(QByteArrayView bytes, qsizetype from) const {
     if (!findable_ || bytes.size() - from < bytes_.size()) return -1;
     if (bytes_.isEmpty()) return from;
-    // glibc's memmem scans many bytes at a time; Qt's indexOf goes byte by byte.
-    const void* found = memmem(bytes.data() + from, size_t(bytes.size() - from), bytes_.constData(),
-                               size_t(bytes_.size()));
-    return found ? static_cast<const char*>(found) - bytes.data() : -1;
+    // memchr for the text's last byte, then the bytes before it: few bytes of a file are the
+    // last byte of 繰越 (0x7A, a trail byte), where memmem steps through every byte. MEMCHR
+    const qsizetype before = bytes_.size() - 1;
+    const char* const data = bytes.data();
+    const char* const end = data + bytes.size();
+    for (const char* last = data + from + before; last < end; ++last) {
+        last = static_cast<const char*>(std::memchr(last, bytes_.back(), size_t(end - last)));
+        if (!last) return -1;
+        if (std::memcmp(last - before, bytes_.constData(), size_t(before)) == 0)
+            return last - before - data;
+    }
+    return -1;
 }
 
 bool Cp932Finder::occursIn(QByteArrayView field) const {
@@ -49,21 +57,5 @@ bool Cp932Finder::occursIn(QByteArrayView field) const {
 
 Cp932FileScan::Cp932FileScan(const Cp932Finder& finder, QByteArrayView file)
     : finder_(finder), file_(file), next_(finder.nextCandidate(file, 0)) {}
-
-qsizetype Cp932FileScan::offsetOf(QByteArrayView field) {
-    const qsizetype at = field.data() - file_.data();
-    if (next_ >= 0 && next_ < at) next_ = finder_.nextCandidate(file_, at);
-    return at;
-}
-
-bool Cp932FileScan::occursIn(QByteArrayView field) {
-    const qsizetype at = offsetOf(field);
-    return next_ >= 0 && next_ + finder_.size() <= at + field.size() && finder_.occursIn(field);
-}
-
-bool Cp932FileScan::noneFrom(QByteArrayView field) {
-    offsetOf(field);
-    return next_ < 0;
-}
 
 }  // namespace text

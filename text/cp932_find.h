@@ -33,12 +33,24 @@ public:
     Cp932FileScan(const Cp932Finder& finder, QByteArrayView file);
 
     // Whether a field of the file, lying after every field asked about before, holds the text.
-    bool occursIn(QByteArrayView field);
+    // Inline, as the scans ask it of every head.
+    bool occursIn(QByteArrayView field) {
+        const qsizetype at = offsetOf(field);
+        return next_ >= 0 && next_ + finder_.size() <= at + field.size() &&
+               finder_.occursIn(field);
+    }
     // Whether nothing from the start of the field on can hold the text.
-    bool noneFrom(QByteArrayView field);
+    bool noneFrom(QByteArrayView field) {
+        offsetOf(field);
+        return next_ < 0;
+    }
 
 private:
-    qsizetype offsetOf(QByteArrayView field);
+    qsizetype offsetOf(QByteArrayView field) {
+        const qsizetype at = field.data() - file_.data();
+        if (next_ >= 0 && next_ < at) next_ = finder_.nextCandidate(file_, at);
+        return at;
+    }
 
     const Cp932Finder& finder_;
     QByteArrayView file_;

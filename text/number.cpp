@@ -115,7 +115,7 @@ double valueOf(QStringView s) {
     return valueOfUnits(s);
 }
 
-double valueOf(QByteArrayView bytes) {
+double valueOfBytes(QByteArrayView bytes) {
     return valueOfUnits(bytes);
 }
 

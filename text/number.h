@@ -11,7 +11,22 @@ namespace text {
 // character that cannot continue the number. A text without a leading number is 0.
 double valueOf(QStringView s);
 // The same of CP932 bytes: only ASCII can form a number, so no decoding is needed.
-double valueOf(QByteArrayView bytes);
+double valueOfBytes(QByteArrayView bytes);
+// valueOfBytes with its common case, up to 15 digits alone, read inline: the scans read two
+// numbers an entry. NUMBERS
+inline double valueOf(QByteArrayView bytes) {
+    const qsizetype size = bytes.size();
+    if (size > 0 && size <= 15) {
+        long long value = 0;
+        for (qsizetype i = 0;; ++i) {
+            if (i == size) return static_cast<double>(value);
+            const unsigned digit = static_cast<unsigned char>(bytes.data()[i]) - unsigned('0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+    }
+    return valueOfBytes(bytes);
+}
 
 // valueOf cut towards zero to a whole number, as days, months and years are counted.
 int valueAsInt(QStringView s);

@@ -37,16 +37,6 @@ std::optional<int> categoryCodeOf(const store::Entry& entry) {
     return categoryCodeOf(entry.code);
 }
 
-void CategoryTotals::add(std::optional<int> category, double amount) {
-    if (!category) {
-        ++uncountedEntries;
-        uncountedSum += amount;
-        return;
-    }
-    byCode[*category] += amount;
-    if (store::category::isSpending(*category)) spending += amount;
-}
-
 CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
     CategoryTotals totals;
     for (const AccountMonth& account : accounts)

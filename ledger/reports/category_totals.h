@@ -59,7 +59,16 @@ struct CategoryTotals {
     int uncountedEntries = 0;
     double uncountedSum = 0;
 
-    void add(std::optional<int> category, double amount);
+    // Inline, as the category report adds every entry of the month.
+    void add(std::optional<int> category, double amount) {
+        if (!category) {
+            ++uncountedEntries;
+            uncountedSum += amount;
+            return;
+        }
+        byCode[*category] += amount;
+        if (store::category::isSpending(*category)) spending += amount;
+    }
 };
 
 // Every entry but those that mention 繰越 counted, codes outside 1..16 apart.
