@@ -130,8 +130,19 @@ QStringList formatted(const Listing& bookTexts, Format format) {
     return tableLines(listing);
 }
 
+// Converted and written at once rather than line by line: PRINT
 void printListing(std::ostream& out, const Listing& listing, Format format) {
-    for (const QString& line : formatted(listing, format)) printLine(out, line);
+    const QStringList lines = formatted(listing, format);
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + 1;
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += u'\n';
+    }
+    const QByteArray utf8 = text.toUtf8();
+    out.write(utf8.constData(), utf8.size());
 }
 
 }  // namespace cli

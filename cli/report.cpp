@@ -63,10 +63,9 @@ int report(const Session& session, const ReportOptions& options) {
         return kDone;
     }
     if (options.out.empty()) {
-        // The export file's text as a terminal or a pipe takes it: UTF-8 and LF line ends.
-        QString lines = withYenSigns(report.text) + QStringLiteral("\r\n");
-        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QByteArray utf8 = lines.toUtf8();
+        // The export file's text, whose last line end stands after it.
+        QByteArray utf8 = terminalBytes(report.text);
+        utf8.append('\n');
         session.out.write(utf8.constData(), utf8.size());
         return kDone;
     }

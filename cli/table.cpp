@@ -1,35 +1,45 @@
 #include "cli/table.h"
 
+#include <algorithm>
+
 #include "text/byte_width.h"
 
 namespace cli {
 
+// The widths in one array and each line built at its final size: TABLE
 QStringList alignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& left) {
-    std::vector<std::vector<int>> cellWidths;
-    cellWidths.reserve(rows.size());
-    std::vector<int> widths;
-    for (const QStringList& cells : rows) {
-        widths.resize(std::max(widths.size(), std::size_t(cells.size())), 0);
-        std::vector<int>& row = cellWidths.emplace_back();
-        for (qsizetype column = 0; column < cells.size(); ++column) {
-            row.push_back(text::byteWidth(cells[column]));
-            widths[column] = std::max(widths[column], row.back());
+    qsizetype columns = 0;
+    for (const QStringList& cells : rows) columns = std::max(columns, cells.size());
+    std::vector<int> cellWidths(rows.size() * std::size_t(columns));
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (qsizetype column = 0; column < rows[r].size(); ++column) {
+            int& width = cellWidths[r * std::size_t(columns) + std::size_t(column)];
+            width = text::byteWidth(rows[r][column]);
+            widths[std::size_t(column)] = std::max(widths[std::size_t(column)], width);
         }
     }
     QStringList lines;
     lines.reserve(qsizetype(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QStringList& cells = rows[r];
+        qsizetype size = 2 * cells.size();
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            size += widths[std::size_t(column)] + cells[column].size();
         QString line;
+        line.reserve(size);
         for (qsizetype column = 0; column < cells.size(); ++column) {
             if (column > 0) line += QStringLiteral("  ");
             const bool padAfter = std::size_t(column) < left.size() && left[column];
-            const qsizetype blanks = widths[column] - cellWidths[r][column];
+            const qsizetype blanks = widths[std::size_t(column)] -
+                                     cellWidths[r * std::size_t(columns) + std::size_t(column)];
             if (!padAfter) line.resize(line.size() + blanks, u' ');
             line += cells[column];
             if (padAfter) line.resize(line.size() + blanks, u' ');
         }
-        while (line.endsWith(u' ')) line.chop(1);
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1] == u' ') --end;
+        line.truncate(end);
         lines.append(line);
     }
     return lines;

@@ -2,12 +2,14 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "store/category_code.h"
 #include "store/fields.h"
 #include "store/month_file.h"
+#include "text/cp932.h"
 #include "text/number.h"
 
 namespace store {
@@ -29,8 +31,24 @@ struct EntryFields {
         const double value = amountValue();
         return bringsMoneyIn() ? value : -value;
     }
-    // Whether the head ends in the carry-over word, as decoded characters.
-    bool isCarryOver() const;
+    // Whether the head ends in the carry-over word, as decoded characters. The word's bytes
+    // only find the heads worth decoding, inline: bytes can match across two characters, so
+    // the decoded head decides. CARRY
+    bool isCarryOver() const {
+        const QByteArrayView word = carryOverBytes();
+        return head.size() >= word.size() &&
+               std::memcmp(head.data() + head.size() - word.size(), word.data(),
+                           size_t(word.size())) == 0 &&
+               headEndsInCarryOverWord();
+    }
+
+private:
+    static constexpr QStringView kCarryOverWord = u"繰越";
+    static QByteArrayView carryOverBytes() {
+        static const QByteArray bytes = *text::encodeCp932(kCarryOverWord.toString());
+        return bytes;
+    }
+    bool headEndsInCarryOverWord() const;
 };
 
 // The month file reader: visits the records of a month file's bytes in order, three fields

@@ -74,7 +74,7 @@ private:
         const Unit* const start = next_;
         next_ = delimiterFrom(next_);
         const Unit* last = next_;
-        while (last != start && isBlank(last[-1])) --last;
+        while (last != start && last[-1] <= ' ' && isBlank(last[-1])) --last;
         consumeDelimiter();
         return View(start, last);
     }

@@ -48,6 +48,8 @@ inline std::optional<int> categoryCodeOf(QStringView code) {
     return categoryCodeOfValue(text::valueOf(code));
 }
 inline std::optional<int> categoryCodeOf(QByteArrayView code) {
+    // The one digit of most codes read without a double. CODEDIGIT
+    if (code.size() == 1 && code[0] >= '1' && code[0] <= '9') return code[0] - '0';
     return categoryCodeOfValue(text::valueOf(code));
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "cli/formatter.h"
+#include "cli/output.h"
 #include "support/golden.h"
 
 namespace {
@@ -36,6 +39,29 @@ TEST(CliFormatter, AnEmptyListingIsAHeaderOrAnEmptyArray) {
     const cli::Listing empty{{{QStringLiteral("口座"), QStringLiteral("account")}}, {}, {}, {}};
     EXPECT_EQ(cli::formatted(empty, cli::Format::csv), QStringList{QStringLiteral("口座")});
     EXPECT_EQ(cli::formatted(empty, cli::Format::json), QStringList{QStringLiteral("[]")});
+}
+
+// The report's text for a terminal is what replacing the yen signs and line ends in the text
+// and converting it gives, over random texts of backslashes, lone CRs and LFs, CR LFs split
+// across pieces, surrogates with and without their pair, kanji and ASCII.
+TEST(CliOutput, TerminalBytesAreTheTextReplacedAndConverted) {
+    const QString pieces[] = {QStringLiteral("\\"), QStringLiteral("\r"),
+                              QStringLiteral("\n"),  QStringLiteral("\r\n"),
+                              QStringLiteral("a"),    QStringLiteral("繰越"),
+                              QString(QChar(0xD83D)), QString(QChar(0xDE00)),
+                              QString(QChar(0xDC81)), QStringLiteral("😀"),
+                              QStringLiteral("ｿ")};
+    std::mt19937 random(47);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = std::uniform_int_distribution<int>(0, 12)(random);
+        for (int i = 0; i < count; ++i)
+            text += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        QString replaced = cli::withYenSigns(text) + QStringLiteral("\r\n");
+        replaced.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        ASSERT_EQ(cli::terminalBytes(text) + '\n', replaced.toUtf8())
+            << text.toUtf8().toHex().toStdString();
+    }
 }
 
 }  // namespace
