@@ -130,7 +130,8 @@ QStringList formatted(const Listing& bookTexts, Format format) {
     return tableLines(listing);
 }
 
-// Converted and written at once rather than line by line: PRINT
+// Converted and written at once rather than line by line (callgrind, BM_CliSearchItem40Years:
+// 7.7 M → 3.8 M instructions printing).
 void printListing(std::ostream& out, const Listing& listing, Format format) {
     const QStringList lines = formatted(listing, format);
     qsizetype size = 0;

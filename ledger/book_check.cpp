@@ -51,8 +51,6 @@ bool headHasDay(const store::EntryFields& entry) {
 
 MonthAmounts amountsOf(QByteArrayView bytes) {
     MonthAmounts month;
-    // An entry line takes some 25 bytes; RESERVE
-    month.amounts.reserve(size_t(bytes.size() / 16));
     store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
         if (whole && !headHasDay(entry)) month.badDayHeads.append(entry.headText());
         const double value = entry.amountValue();

@@ -2,7 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <cstring>
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -37,8 +37,7 @@ struct EntryFields {
     bool isCarryOver() const {
         const QByteArrayView word = carryOverBytes();
         return head.size() >= word.size() &&
-               std::memcmp(head.data() + head.size() - word.size(), word.data(),
-                           size_t(word.size())) == 0 &&
+               std::equal(word.begin(), word.end(), head.end() - word.size()) &&
                headEndsInCarryOverWord();
     }
 

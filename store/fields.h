@@ -27,6 +27,8 @@ public:
         return next_ == end_;
     }
 
+    // Inlined into the month file reader's loop, with quoted and plain (callgrind:
+    // BM_CategoryReport33x200 2.67 M → 2.06 M instructions, BM_CheckBook120 13.8 M → 11.7 M).
     [[gnu::always_inline]] View nextView() {
         if (next_ != end_ && *next_ <= ' ') skipBlanks(false);
         if (next_ != end_ && *next_ == '"') return quoted();
@@ -74,6 +76,7 @@ private:
         const Unit* const start = next_;
         next_ = delimiterFrom(next_);
         const Unit* last = next_;
+        // One comparison for the usual last byte: see categoryCodeOf for what both buy.
         while (last != start && last[-1] <= ' ' && isBlank(last[-1])) --last;
         consumeDelimiter();
         return View(start, last);

@@ -25,7 +25,9 @@ qsizetype Cp932Finder::nextCandidate(QByteArrayView bytes, qsizetype from) const
     if (!findable_ || bytes.size() - from < bytes_.size()) return -1;
     if (bytes_.isEmpty()) return from;
     // memchr for the text's last byte, then the bytes before it: few bytes of a file are the
-    // last byte of 繰越 (0x7A, a trail byte), where memmem steps through every byte. MEMCHR
+    // last byte of 繰越 (0x7A, a trail byte), where memmem steps through every byte (callgrind,
+    // with the file scan inline: BM_SearchByItem 13.0 M → 4.9 M instructions, the category
+    // report's look for the word 0.69 M → 0.02 M).
     const qsizetype before = bytes_.size() - 1;
     const char* const data = bytes.data();
     const char* const end = data + bytes.size();

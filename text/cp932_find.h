@@ -36,8 +36,7 @@ public:
     // Inline, as the scans ask it of every head.
     bool occursIn(QByteArrayView field) {
         const qsizetype at = offsetOf(field);
-        return next_ >= 0 && next_ + finder_.size() <= at + field.size() &&
-               finder_.occursIn(field);
+        return next_ >= 0 && next_ + finder_.size() <= at + field.size() && finder_.occursIn(field);
     }
     // Whether nothing from the start of the field on can hold the text.
     bool noneFrom(QByteArrayView field) {

@@ -48,7 +48,8 @@ inline std::optional<int> categoryCodeOf(QStringView code) {
     return categoryCodeOfValue(text::valueOf(code));
 }
 inline std::optional<int> categoryCodeOf(QByteArrayView code) {
-    // The one digit of most codes read without a double. CODEDIGIT
+    // The one digit of most codes read without a double (callgrind, with the field reader's
+    // one comparison for a last byte: BM_CategoryReport33x200 2.06 M → 1.95 M instructions).
     if (code.size() == 1 && code[0] >= '1' && code[0] <= '9') return code[0] - '0';
     return categoryCodeOfValue(text::valueOf(code));
 }

@@ -45,12 +45,11 @@ TEST(CliFormatter, AnEmptyListingIsAHeaderOrAnEmptyArray) {
 // and converting it gives, over random texts of backslashes, lone CRs and LFs, CR LFs split
 // across pieces, surrogates with and without their pair, kanji and ASCII.
 TEST(CliOutput, TerminalBytesAreTheTextReplacedAndConverted) {
-    const QString pieces[] = {QStringLiteral("\\"), QStringLiteral("\r"),
-                              QStringLiteral("\n"),  QStringLiteral("\r\n"),
-                              QStringLiteral("a"),    QStringLiteral("繰越"),
-                              QString(QChar(0xD83D)), QString(QChar(0xDE00)),
-                              QString(QChar(0xDC81)), QStringLiteral("😀"),
-                              QStringLiteral("ｿ")};
+    const QString pieces[] = {
+        QStringLiteral("\\"),   QStringLiteral("\r"),   QStringLiteral("\n"),
+        QStringLiteral("\r\n"), QStringLiteral("a"),    QStringLiteral("繰越"),
+        QString(QChar(0xD83D)), QString(QChar(0xDE00)), QString(QChar(0xDC81)),
+        QStringLiteral("😀"),    QStringLiteral("ｿ")};
     std::mt19937 random(47);
     for (int round = 0; round < 3000; ++round) {
         QString text;

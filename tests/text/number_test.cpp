@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/printers.h"
+#include "text/cp932.h"
 
 namespace text {
 namespace {
@@ -43,6 +46,24 @@ TEST(ValueOf, ReadsTheLeadingNumber) {
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(valueOf(QString::fromUtf16(c.input)), c.value) << c.name;
+        EXPECT_EQ(valueOf(QByteArrayView(*encodeCp932(QString::fromUtf16(c.input)))), c.value)
+            << c.name << " as CP932 bytes";
+    }
+}
+
+// The bytes of a file read as their text, over random runs of digits (the inline case up to
+// 15 of them and beyond), signs, blanks, points, exponents and what stops a number.
+TEST(ValueOf, BytesReadAsTheirText) {
+    const char* const pieces[] = {"0", "7", "12345", "-", "+", " ", "\t", ".", "e", ",", "x"};
+    std::mt19937 random(48);
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray bytes;
+        const int count = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int i = 0; i < count; ++i)
+            bytes +=
+                pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        ASSERT_EQ(valueOf(QByteArrayView(bytes)), valueOf(QString::fromLatin1(bytes)))
+            << bytes.toStdString();
     }
 }
 
