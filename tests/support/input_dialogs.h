@@ -4,8 +4,29 @@
 #include <QInputDialog>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
+#include <optional>
 
 namespace support {
+
+// What an input dialog showed when it opened.
+struct InputShown {
+    QString title;
+    QString proposed;
+};
+
+// Answers the input dialog the next command opens with `answer`, or cancels it when there is
+// none, and keeps what it showed in `shown`.
+inline void answerNextInput(std::optional<QString> answer, InputShown* shown = nullptr) {
+    QTimer::singleShot(0, [answer, shown] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "no input dialog");
+        if (shown) *shown = {dialog->windowTitle(), dialog->textValue()};
+        if (!answer) return dialog->reject();
+        dialog->setTextValue(*answer);
+        dialog->accept();
+    });
+}
 
 // While it lives, every input dialog that opens is answered in turn with the next of the
 // answers (the last one again once they run out), and its prompt is kept.
