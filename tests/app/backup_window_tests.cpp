@@ -18,6 +18,7 @@
 #include "support/controls.h"
 #include "support/cp932_bytes.h"
 #include "support/open_windows.h"
+#include "support/questions.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 
@@ -59,12 +60,7 @@ private slots:
             auto* list = support::control<QListWidget>(form8, "List1");
             for (int k = 0; k < list->count(); ++k) listed.append(list->item(k)->text());
             list->setCurrentRow(1);
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return;
-                question = box->text();
-                box->button(QMessageBox::Yes)->click();
-            });
+            support::answerNextQuestion(QMessageBox::Yes, &question);
             support::control<QPushButton>(form8, "Command1")->click();
             form8->close();
         });
@@ -114,10 +110,7 @@ private slots:
             if (!form8) return;
             auto* list = support::control<QListWidget>(form8, "List1");
             list->setCurrentRow(list->count() - 1);
-            QTimer::singleShot(0, [&] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                    box->button(QMessageBox::Yes)->click();
-            });
+            support::answerNextQuestion(QMessageBox::Yes);
             support::control<QPushButton>(form8, "Command1")->click();
             form8->close();
         });

@@ -333,7 +333,7 @@ void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
             if (!dialog) return;
             proposed = dialog->textValue();
             dialog->setTextValue(QStringLiteral("entries.csv"));
-            support::answerNextQuestion(replace ? QMessageBox::Yes : QMessageBox::No, question);
+            support::answerNextQuestion(replace ? QMessageBox::Yes : QMessageBox::No, &question);
             dialog->accept();
         });
     };
@@ -445,7 +445,7 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         QVERIFY2(text && save, "Text1, Command2");
         text->setPlainText(QString::fromUtf8(c.typed));
         QString asked;
-        support::answerNextQuestion(c.answer, asked);
+        support::answerNextQuestion(c.answer, &asked);
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(!asked.isEmpty(), c.asks);
         if (c.asks) {

@@ -131,7 +131,7 @@ private slots:
         click("Command3");
         box()->setPlainText(QStringLiteral("二回目"));
         QString asked;
-        support::answerNextQuestion(QMessageBox::No, asked);
+        support::answerNextQuestion(QMessageBox::No, &asked);
         click("Command3");
         QCOMPARE(asked, QStringLiteral("%1 はもうあります。置き換えますか？").arg(path));
         QFile file(path);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("一回目\r\n"));
         file.close();
 
-        support::answerNextQuestion(QMessageBox::Yes, asked);
+        support::answerNextQuestion(QMessageBox::Yes, &asked);
         click("Command3");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("二回目\r\n"));
@@ -246,8 +246,7 @@ private slots:
         old.close();
         name->setText(QStringLiteral("old.txt"));
         box()->setPlainText(QStringLiteral("食費 𠮷野家"));
-        QString asked;
-        support::answerNextQuestion(QMessageBox::Yes, asked);
+        support::answerNextQuestion(QMessageBox::Yes);
         click("Command3");
         QCOMPARE(label5(), QStringLiteral("「𠮷」は使えない文字です"));
         QVERIFY(old.open(QIODevice::ReadOnly));

@@ -10,11 +10,11 @@ namespace support {
 
 // Answers the question the next command asks with `button` and keeps its text in `asked`; does
 // nothing when no question opens.
-inline void answerNextQuestion(QMessageBox::StandardButton button, QString& asked) {
-    QTimer::singleShot(0, [button, &asked] {
+inline void answerNextQuestion(QMessageBox::StandardButton button, QString* asked = nullptr) {
+    QTimer::singleShot(0, [button, asked] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        asked = box->text();
+        if (asked) *asked = box->text();
         box->button(button)->click();
     });
 }
