@@ -82,7 +82,7 @@ private slots:
         QVERIFY(list->isVisible());
         QCOMPARE(items(list), QStringList{"該当なし"});
 
-        support::answerNextInput(std::nullopt, &seen);
+        support::answerNextInput(QStringLiteral("パン"), &seen, false);
         window_->mnuhinken->trigger();
         QVERIFY(list->isVisible());
         QCOMPARE(items(list), QStringList{"該当なし"});

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +15,7 @@
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/cp932_bytes.h"
+#include "support/input_dialogs.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
@@ -241,16 +241,10 @@ private slots:
         QCOMPARE(session.graphScale, QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, 150.0);
 
-        QString proposed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            proposed = dialog->textValue();
-            dialog->setTextValue(typed);
-            confirm ? dialog->accept() : dialog->reject();
-        });
+        support::InputShown shown;
+        support::answerNextInput(typed, &shown, confirm);
         window->bairitu->trigger();
-        QCOMPARE(proposed, QStringLiteral("150"));
+        QCOMPARE(shown.proposed, QStringLiteral("150"));
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
-#include <optional>
 
 namespace support {
 
@@ -15,16 +14,15 @@ struct InputShown {
     QString proposed;
 };
 
-// Answers the input dialog the next command opens with `answer`, or cancels it when there is
-// none, and keeps what it showed in `shown`.
-inline void answerNextInput(std::optional<QString> answer, InputShown* shown = nullptr) {
-    QTimer::singleShot(0, [answer, shown] {
+// Types `typed` into the input dialog the next command opens and presses OK, or Cancel when
+// `ok` is false; keeps what the dialog showed in `shown`.
+inline void answerNextInput(const QString& typed, InputShown* shown = nullptr, bool ok = true) {
+    QTimer::singleShot(0, [typed, shown, ok] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         QVERIFY2(dialog, "no input dialog");
         if (shown) *shown = {dialog->windowTitle(), dialog->textValue()};
-        if (!answer) return dialog->reject();
-        dialog->setTextValue(*answer);
-        dialog->accept();
+        dialog->setTextValue(typed);
+        ok ? dialog->accept() : dialog->reject();
     });
 }
 
