@@ -85,12 +85,13 @@ void BM_CheckBook120(benchmark::State& state) {
     }
 }
 
-// The same reads: every account's balance file, then the months of the chain back to the
-// first missing one.
+// The same file I/O: the directory listed for each account's oldest month, every account's
+// balance file, then the months of the chain back to the first missing one.
 void BM_CheckBook120_Baseline(benchmark::State& state) {
     Chain chain;
     ledger::carryForward({chain.dir, chain.current}, kCash, kFirst);
     for (auto _ : state) {
+        benchmark::DoNotOptimize(chain.files.list(chain.dir.directory()));
         for (int n = 0; n <= ledger::kHighestAccount; ++n)
             benchmark::DoNotOptimize(
                 chain.files.read(chain.dir.path(u'Z' + store::accountCode(n))));
