@@ -28,12 +28,18 @@ QString oneLine(const QString& text) {
     return cell;
 }
 
+// The rows shared rather than copied cell by cell, a cell copied only where it breaks a line
+// (callgrind, BM_CliSearchItem40Years: TABLELINES).
 QStringList tableLines(const Listing& listing) {
-    std::vector<QStringList> rows{header(listing)};
+    std::vector<QStringList> rows;
+    rows.reserve(listing.rows.size() + 1);
+    rows.push_back(header(listing));
     for (const QStringList& row : listing.rows) {
-        QStringList cells;
-        for (const QString& cell : row) cells.append(oneLine(cell));
-        rows.push_back(cells);
+        QStringList& cells = rows.emplace_back(row);
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            const QString& cell = std::as_const(cells)[k];
+            if (std::any_of(cell.begin(), cell.end(), breaksLine)) cells[k] = oneLine(cell);
+        }
     }
     std::vector<bool> left;
     for (const Column& column : listing.columns) left.push_back(!column.number);

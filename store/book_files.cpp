@@ -29,9 +29,14 @@ bool isBookFileName(const QString& name) {
     return false;
 }
 
+// Letter by letter, as no other character folds to G or D: a history over forty years of
+// files asks it of some 16,000 names twice (callgrind, BM_CliHistoryTwoYears: HISTNAMES).
 bool isMonthFileName(const QString& name) {
-    return name.size() == 11 && sameName(name.first(1), u"G") && isAsciiDigits(name.sliced(1, 6)) &&
-           sameName(name.sliced(7), u".d20");
+    const auto either = [](QChar c, char16_t upper) {
+        return c.unicode() == upper || c.unicode() == upper + 0x20;
+    };
+    return name.size() == 11 && either(name[0], u'G') && isAsciiDigits(name.sliced(1, 6)) &&
+           name[7] == u'.' && either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
 }
 
 std::optional<QStringList> bookFileNames(const DataDir& dir) {

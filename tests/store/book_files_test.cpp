@@ -29,6 +29,7 @@ TEST(BookFileNames, OnlyTheBooksOwnNamesInEitherCase) {
         {"month file with a short number", u"G00960.d20", false, false},
         {"month file with full-width digits", u"G００９６０３.d20", false, false},
         {"month file of another extension", u"G009603.d21", false, false},
+        {"month file without its point", u"G009603_d20", false, false},
         {"balance file with a letter", u"Z0a", false, false},
         {"balance file with three digits", u"Z000", false, false},
         {"temporary file", u".mozura-Ab12Cd", false, false},
