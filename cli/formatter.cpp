@@ -29,7 +29,7 @@ QString oneLine(const QString& text) {
 }
 
 // The rows shared rather than copied cell by cell, a cell copied only where it breaks a line
-// (callgrind, BM_CliSearchItem40Years: TABLELINES).
+// (what it buys with alignedColumns: see there).
 QStringList tableLines(const Listing& listing) {
     std::vector<QStringList> rows;
     rows.reserve(listing.rows.size() + 1);

@@ -14,29 +14,27 @@ QString withYenSigns(QString text) {
 QByteArray terminalBytes(QStringView text) {
     QByteArray bytes(3 * text.size(), Qt::Uninitialized);  // no character takes more
     auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-    const auto put3 = [&out](char32_t c) {
-        *out++ = static_cast<unsigned char>(0xE0 | c >> 12);
-        *out++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\\') {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p != end) {
+        const char16_t c = *p++;
+        if (c >= 0x800 && !QChar::isSurrogate(c)) {  // most of the book's text
+            *out++ = static_cast<unsigned char>(0xE0 | c >> 12);
+            *out++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c == u'\\') {
             *out++ = 0xC2;  // U+00A5 YEN SIGN
             *out++ = 0xA5;
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+        } else if (c == u'\r' && p != end && *p == u'\n') {
             *out++ = '\n';
-            ++i;
+            ++p;
         } else if (c < 0x80) {
             *out++ = static_cast<unsigned char>(c);
         } else if (c < 0x800) {
             *out++ = static_cast<unsigned char>(0xC0 | c >> 6);
             *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else if (!QChar::isSurrogate(c)) {
-            put3(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-                   text[i + 1].isLowSurrogate()) {
-            const char32_t u = QChar::surrogateToUcs4(c, text[++i].unicode());
+        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
             *out++ = static_cast<unsigned char>(0xF0 | u >> 18);
             *out++ = static_cast<unsigned char>(0x80 | (u >> 12 & 0x3F));
             *out++ = static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F));
