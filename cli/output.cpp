@@ -10,7 +10,8 @@ QString withYenSigns(QString text) {
 }
 
 // In one pass over the text into a buffer of its final size, where replacing in the text and
-// then converting it copied it three times: TERMINAL
+// then converting it copied it three times (callgrind, BM_CliReportTenYears: 161 M → 131 M
+// instructions from the report's text to its bytes).
 QByteArray terminalBytes(QStringView text) {
     QByteArray bytes(3 * text.size(), Qt::Uninitialized);  // no character takes more
     auto* out = reinterpret_cast<unsigned char*>(bytes.data());
