@@ -10,6 +10,8 @@ namespace store {
 // Znn: one line holding the account's balance.
 QString balanceFilePath(const DataDir& dir, const QString& account);
 std::optional<double> readBalance(const DataDir& dir, const QString& account);
+// What the file holds for a balance as a text: its one line.
+QString balanceFileText(const QString& balance);
 // The balance as a number printed on its own line (" 0 " CR LF); a file that holds it already
 // is not written.
 Status writeBalance(const DataDir& dir, const QString& account, double balance);

@@ -267,6 +267,15 @@ store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today
     return builtStatus(daysSnapshot(dir, today));
 }
 
+store::Status saveGenerations(const store::DataDir& dir, int count) {
+    const store::GenerationsText text = store::generationsText(count);
+    if (!text.status) return text.status;
+    const QString backups = backupDirectory(dir);
+    if (!dir.fs->list(backups) && !dir.fs->makeDirectory(backups))
+        return store::Status::failure(store::writeFailedMessage(backups));
+    return saveTextFile(dir, store::generationsPath(dir), text.text);
+}
+
 void removeUnfinishedSnapshots(const store::DataDir& dir) {
     if (const auto entries = dir.fs->list(backupDirectory(dir))) removeUnfinished(dir, *entries);
 }

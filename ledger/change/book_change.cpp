@@ -297,12 +297,19 @@ store::Status applyChange(const Book& book, const BookChange& change) {
     return applied;
 }
 
-store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content) {
+store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content,
+                           Replacing replacing) {
     const auto bytes = text::encodeCp932(content);
     if (!bytes)
         return store::Status::failure(text::unencodableMessage(text::firstUnencodable(content)));
     BookChange change;
-    change.files.push_back({path, [&bytes](const auto&) { return bytes; }});
+    change.files.push_back({path, [&bytes, replacing](const std::optional<QByteArray>& old) {
+                                if (old &&
+                                    (replacing == Replacing::never ||
+                                     (replacing == Replacing::whenDifferent && old == bytes)))
+                                    return std::optional<QByteArray>();
+                                return bytes;
+                            }});
     return applyChange({dir, {}}, change);
 }
 

@@ -47,9 +47,14 @@ inline bool isLongChange(int files) {
     return files > 12;
 }
 
-// An editor's save of one whole text file, through the same journal; a text without a CP932
-// form is refused before anything is written.
-store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content);
+// How a save of one whole text file meets the file of its name: replaced always, only where
+// it holds other bytes, or made only where there is none.
+enum class Replacing { always, whenDifferent, never };
+
+// A save of one whole text file (an editor's, a balance file, a new month), through the same
+// journal; a text without a CP932 form is refused before anything is written.
+store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content,
+                           Replacing replacing = Replacing::always);
 
 // At start-up, before anything reads the book: refuses a data directory name that the file
 // layer cannot use, rolls back a command that a crash interrupted, and removes what

@@ -1,6 +1,7 @@
 #include "ledger/editors/item_list.h"
 
 #include "ledger/carry_over_like.h"
+#include "ledger/change/book_change.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -35,7 +36,7 @@ ItemListChange applyEdit(const store::DataDir& dir, const QString& category, con
     const auto entries = edit(lines[index].text, item);
     if (!entries) return {};
     lines[index].text = store::categoryName(lines[index].text) + u',' + entries->join(u',');
-    const store::Status written = store::replaceText(*dir.fs, path, joinRaw(lines));
+    const store::Status written = saveTextFile(dir, path, joinRaw(lines));
     return {bool(written), bool(written), *entries, written};
 }
 

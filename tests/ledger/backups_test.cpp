@@ -229,7 +229,7 @@ TEST_F(Backups, ACrashWhileTakingASnapshotLeavesNoneVisibleAndTheNextOneIsWhole)
 }
 
 TEST_F(Backups, OnlyTheNewestGenerationsAreKept) {
-    ASSERT_TRUE(store::writeGenerations(dir, 3));
+    ASSERT_TRUE(ledger::saveGenerations(dir, 3));
     for (int day = 0; day < 5; ++day) ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(day)));
     EXPECT_EQ(names(listSnapshots(dir)),
               std::vector<QString>({"20261224", "20261223", "20261222"}));
@@ -262,7 +262,7 @@ TEST(Generations, AnUnusableNumberMeansThirty) {
     store::PosixFileSystem fs;
     const store::DataDir dir = data.dataDir(fs);
     EXPECT_EQ(store::readGenerations(dir), 30);
-    EXPECT_FALSE(store::writeGenerations(dir, 0));
+    EXPECT_FALSE(ledger::saveGenerations(dir, 0));
     QDir().mkpath(data.path("backup"));
     for (const char* content : {"0\r\n", "abc\r\n", "-4\r\n", "100000\r\n", ""}) {
         data.write("backup/世代数.dat", content);
@@ -277,7 +277,7 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
-    ASSERT_TRUE(store::writeGenerations(dir, 1));  // the restored snapshot outlives pruning
+    ASSERT_TRUE(ledger::saveGenerations(dir, 1));  // the restored snapshot outlives pruning
 
     ASSERT_TRUE(restoreSnapshot({dir, kMarch96}, "20261220", QDateTime(kDay1, QTime(18, 30, 5))));
     EXPECT_EQ(book(), day1);
@@ -299,7 +299,7 @@ TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
     data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
-    ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
+    ASSERT_TRUE(ledger::saveGenerations(dir, store::kMostGenerations));
 
     bool finished = false;
     for (int stop = 1; !finished; ++stop) {
