@@ -280,8 +280,9 @@ void Form1::repairCarryOvers() {
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
     const store::Status repaired =
-        ui::runBookCommand(session_.history, session_.dir, ledger::carryOverRepairName(),
-                           [&] { return ledger::repairBook(session_.book(), check); });
+        ui::runBookCommand(session_.history, session_.dir, ledger::carryOverRepairName(), [&] {
+            return ledger::repairBook(session_.book(), check);
+        }).status;
     ui::showOutcome(Label12, repaired ? QStringLiteral("繰越と残高を直しました") : repaired.message,
                     !repaired);
     ledgerReload();

@@ -13,13 +13,13 @@ struct Session {
     // The book as it was opened; `opened` is how its opening for changes went.
     Session(ledger::OpenBook& book, const store::Status& opened)
         : history(book.history()),
-          fs(&history.files()),
+          fs(book.book().dir.fs),
           dir(book.book().dir),
           helpFile(dir.path(QStringLiteral("MOZURA.HLP"))),
           startMonth(book.book().current),
           opened(opened) {}
 
-    // Every write of the run passes it, so that the changes can be taken back.
+    // The commands' changes of the run that can be taken back.
     ledger::UndoHistory& history;
     store::FileSystem* fs;
     store::DataDir dir;

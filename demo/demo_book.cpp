@@ -139,7 +139,8 @@ store::Status writeHistory(const store::DataDir& dir, const QDate& today) {
         const QDate month = today.addMonths(-k);
         const QDate registered(month.year(), month.month(), 25);
         const double grown = total - k * 21000 + k % 3 * 4000;
-        if (store::Status s = ledger::registerGrandTotal(dir, grown, registered); !s) return s;
+        if (store::Status s = ledger::registerGrandTotal(dir, grown, registered).status; !s)
+            return s;
     }
     return store::Status::success();
 }

@@ -234,8 +234,8 @@ QString repairQuestion(const BookCheck& check) {
     return question + QStringLiteral("よろしいですか？");
 }
 
-store::Status repairBook(const Book& book, const BookCheck& check) {
-    if (!check.status) return check.status;
+AppliedChange repairBook(const Book& book, const BookCheck& check) {
+    if (!check.status) return {check.status, {}};
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
     const OldestMonths oldest = oldestMonths(book.dir);
@@ -244,7 +244,7 @@ store::Status repairBook(const Book& book, const BookCheck& check) {
         store::Status status;
         const auto chain = readChain(book.dir, account, book.current, kWholeChain,
                                      oldestOf(oldest, account), status);
-        if (!chain) return status;
+        if (!chain) return {status, {}};
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }
     return applyChange(book, change);

@@ -11,7 +11,8 @@
 namespace ledger {
 
 // The book a run works on, as the program and the command line open it: every write goes
-// through the day's snapshot and the undo history, in that order, to the disk.
+// through the day's snapshot to the disk, and the commands' changes become steps of the undo
+// history.
 class OpenBook {
 public:
     // The book whose files start with `prefix`, changed up to the month `current`. Reading

@@ -20,7 +20,8 @@ Reload reloadLedger(const store::DataDir& dir, const QString& account, const tex
     if (shown == today)
         result.status =
             saveTextFile(dir, store::balanceFilePath(dir, account),
-                         store::balanceFileText(result.balanceText), Replacing::whenDifferent);
+                         store::balanceFileText(result.balanceText), Replacing::whenDifferent)
+                .status;
     return result;
 }
 
@@ -34,7 +35,8 @@ AccountBalance selectAccountBalance(const store::DataDir& dir, const QString& ac
         return {QStringLiteral("0"), store::Status::failure(store::unreadableMessage(path))};
     return {QStringLiteral("0"),
             saveTextFile(dir, path, store::balanceFileText(text::numberLine(0)),
-                         Replacing::whenDifferent)};
+                         Replacing::whenDifferent)
+                .status};
 }
 
 }  // namespace ledger

@@ -13,14 +13,16 @@ namespace {
 
 store::Status writeZeroBalance(const store::DataDir& dir, const QString& account) {
     return saveTextFile(dir, store::balanceFilePath(dir, account),
-                        store::balanceFileText(text::numberLine(0)), Replacing::whenDifferent);
+                        store::balanceFileText(text::numberLine(0)), Replacing::whenDifferent)
+        .status;
 }
 
 store::Status writeOpeningMonth(const store::DataDir& dir, const QString& account,
                                 const text::MonthKey& month, double balance) {
     return saveTextFile(dir, store::monthFilePath(dir, account, month),
                         store::entryLine(store::carryOverEntry(month.month, balance)),
-                        Replacing::never);
+                        Replacing::never)
+        .status;
 }
 
 }  // namespace

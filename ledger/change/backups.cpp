@@ -164,7 +164,7 @@ store::Status putBack(const Book& book, const QString& snapshot) {
     }
     for (const QString& name : *presentNames)
         if (!keptNames->contains(name)) change.files.push_back({dir.path(name), {}, true});
-    return applyChange(book, change);
+    return applyChange(book, change).status;
 }
 
 }  // namespace
@@ -273,7 +273,7 @@ store::Status saveGenerations(const store::DataDir& dir, int count) {
     const QString backups = backupDirectory(dir);
     if (!dir.fs->list(backups) && !dir.fs->makeDirectory(backups))
         return store::Status::failure(store::writeFailedMessage(backups));
-    return saveTextFile(dir, store::generationsPath(dir), text.text);
+    return saveTextFile(dir, store::generationsPath(dir), text.text).status;
 }
 
 void removeUnfinishedSnapshots(const store::DataDir& dir) {

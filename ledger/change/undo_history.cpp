@@ -113,10 +113,9 @@ BookChange restoring(const std::vector<WrittenFile>& files) {
 
 }  // namespace
 
-void UndoHistory::finish(const QString& name) {
-    auto written = recorder_.stop();
-    if (!written || written->empty()) return;
-    steps_.push_back({name, std::move(*written)});
+void UndoHistory::add(const QString& name, const std::vector<WrittenFile>& written) {
+    if (written.empty()) return;
+    steps_.push_back({name, written});
     if (steps_.size() > kSteps) steps_.pop_front();
     if (listener_) listener_();
 }
@@ -138,7 +137,8 @@ UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
         lookedAt.add(file.path, now.content());
     }
     const Book putBack{{&lookedAt, dir.prefix, dir.heard}, {}};
-    if (const store::Status restored = applyChange(putBack, restoring(step.files)); !restored)
+    if (const store::Status restored = applyChange(putBack, restoring(step.files)).status;
+        !restored)
         return {false, restored.message};
     const QString message = step.name + QStringLiteral("を取り消しました");
     steps_.pop_back();

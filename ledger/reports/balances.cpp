@@ -51,8 +51,8 @@ QStringList totalRow(double total) {
     return {QStringLiteral("合計 "), text::numberToText(total)};
 }
 
-store::Status registerGrandTotal(const store::DataDir& dir, double total, const QDate& today) {
-    if (total <= 0) return store::Status::success();
+AppliedChange registerGrandTotal(const store::DataDir& dir, double total, const QDate& today) {
+    if (total <= 0) return {};
     BookChange change;
     change.files.push_back({store::grandTotalPath(dir), [&](const std::optional<QByteArray>& old) {
                                 return std::optional(store::withGrandTotalAdded(old, today, total));

@@ -192,7 +192,7 @@ std::optional<QStringList> categoryBreakdown(const store::DataDir& dir, const te
 }
 
 store::Status saveGraphScale(const store::DataDir& dir, const QString& typed) {
-    return saveTextFile(dir, store::graphScalePath(dir), store::graphScaleText(typed));
+    return saveTextFile(dir, store::graphScalePath(dir), store::graphScaleText(typed)).status;
 }
 
 }  // namespace ledger

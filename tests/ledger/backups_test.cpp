@@ -439,7 +439,7 @@ TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
                               QDateTime(QDate(2026, 12, 20), QTime(9, 0)))
                   .message,
               "読み取り専用のためbackupに書き込めませんでした");
-    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").message,
+    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").status.message,
               "読み取り専用のためyosan.d20に書き込めませんでした");
     EXPECT_EQ(book.fs.files, before);
 }
