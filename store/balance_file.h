@@ -16,8 +16,7 @@ QString balanceFileText(const QString& balance);
 // is not written.
 Status writeBalance(const DataDir& dir, const QString& account, double balance);
 // The balance as a text box shows it, written as the line; a file that already holds that line
-// is not written again, so that showing a month changes nothing on the disk (nor takes the
-// day's snapshot of the book) unless the balance moved.
+// is not written again.
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance);
 
 }  // namespace store

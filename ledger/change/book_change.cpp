@@ -10,11 +10,13 @@
 #include "ledger/change/backups.h"
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/clock.h"
 #include "text/cp932.h"
 
 namespace ledger {
@@ -267,6 +269,22 @@ int filesWritten(const Book& book, const Planned& planned, const BookChange& cha
     return files;
 }
 
+// Before the first change of a day to a file of the book (every change with a journal has
+// one), when the book takes snapshots: the day's snapshot unless it exists already. A
+// snapshot that cannot be made is the failure of the write that would have come next.
+store::Status takeDaysSnapshot(const store::DataDir& dir, const QString& firstWrite,
+                               bool journaled) {
+    if (!dir.snapshotDay) return store::Status::success();
+    const QDate today = text::clock().today();
+    if (today == *dir.snapshotDay) return store::Status::success();
+    if (!journaled && !store::isBookFileName(firstWrite.mid(dir.prefix.size())))
+        return store::Status::success();
+    if (const store::Written taken = daysSnapshot({dir.fs, dir.prefix, dir.heard}, today); !taken)
+        return store::writeStatus(firstWrite, taken);
+    *dir.snapshotDay = today;
+    return store::Status::success();
+}
+
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
         if (const store::Written written = write(*book.dir.fs, planned.before[i], planned.after[i]);
@@ -308,8 +326,14 @@ AppliedChange applyChange(const Book& book, const BookChange& change) {
     }
     if (journal.files.empty() && journal.carries.empty()) return {};
     book.dir.announceFiles(filesWritten(book, planned, change));
+    const QString journalPath = store::journalPath(book.dir);
     // One file replaced whole is all or nothing by itself.
-    if (journal.files.size() == 1 && journal.carries.empty()) {
+    const bool journaled = journal.files.size() != 1 || !journal.carries.empty();
+    if (const store::Status taken = takeDaysSnapshot(
+            book.dir, journaled ? journalPath : planned.before.front().path, journaled);
+        !taken)
+        return {taken, {}};
+    if (!journaled) {
         const Before& before = planned.before.front();
         const std::optional<QByteArray>& after = planned.after.front();
         if (const store::Written written = write(*book.dir.fs, before, after); !written)
@@ -317,7 +341,6 @@ AppliedChange applyChange(const Book& book, const BookChange& change) {
         if (before.bytes == after) return {};
         return {store::Status::success(), {{before.path, before.bytes, after}}};
     }
-    const QString journalPath = store::journalPath(book.dir);
     if (const store::Written made = book.dir.fs->create(journalPath, store::journalBytes(journal));
         !made)
         return {store::writeStatus(journalPath, made), {}};

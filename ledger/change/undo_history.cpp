@@ -136,7 +136,7 @@ UndoHistory::Undone UndoHistory::takeBack(const store::DataDir& dir) {
             return {false, changedSinceMessage(file.path)};
         lookedAt.add(file.path, now.content());
     }
-    const Book putBack{{&lookedAt, dir.prefix, dir.heard}, {}};
+    const Book putBack{{&lookedAt, dir.prefix, dir.heard, dir.snapshotDay}, {}};
     if (const store::Status restored = applyChange(putBack, restoring(step.files)).status;
         !restored)
         return {false, restored.message};
