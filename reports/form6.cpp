@@ -1,7 +1,5 @@
 #include "reports/form6.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,13 +13,13 @@
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo.h"
+#include "ui/export_file_choice.h"
 #include "ui/fonts.h"
 #include "ui/print_destination.h"
 #include "ui/print_text.h"
 #include "ui/text_box.h"
 #include "ui/window_growth.h"
 #include "ui/window_setup.h"
-#include "ui/yes_no.h"
 
 namespace reports {
 
@@ -122,18 +120,11 @@ void Form6::printReport() {
     Label5->setText(printed.message);
 }
 
-// A name without a folder goes to the documents folder; an existing file is replaced only
-// when the user says so. Success keeps what Label5 shows, such as a warning of the report.
+// Success keeps what Label5 shows, such as a warning of the report.
 void Form6::exportReport() {
-    const QString name = Text2->text();
-    const QString path = QFileInfo(name).fileName() == name && !name.trimmed().isEmpty()
-                             ? QDir(ui::documentsFolder()).filePath(name)
-                             : name;
-    if (dir_.fs->exists(path) == store::Existence::present &&
-        !ui::askYesNo(this, windowTitle(),
-                      QStringLiteral("%1 はもうあります。置き換えますか？").arg(path)))
-        return;
-    const store::Status written = ledger::exportReport(*dir_.fs, path, ui::crLfText(Text1));
+    const auto path = ui::confirmedExportPath(this, *dir_.fs, windowTitle(), Text2->text());
+    if (!path) return;
+    const store::Status written = ledger::exportReport(*dir_.fs, *path, ui::crLfText(Text1));
     if (written) return;
     Label5->setText(written.message);
     ui::beep();

@@ -15,4 +15,9 @@ namespace ui {
 std::optional<QString> chooseExportFile(QWidget* owner, store::FileSystem& fs, const QString& title,
                                         const QString& proposed);
 
+// The file a typed name stands for, by the same rule (a blank name stays as typed, for the
+// writer to refuse); nothing when it exists and the user does not agree to replace it.
+std::optional<QString> confirmedExportPath(QWidget* owner, store::FileSystem& fs,
+                                           const QString& title, const QString& name);
+
 }  // namespace ui

@@ -17,13 +17,16 @@
 #include "settings/form8.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/cp932_bytes.h"
+#include "support/open_windows.h"
+#include "support/questions.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 
 namespace {
 
-const QByteArray kKept = "\"1201\x8c\x4a\x89\x7a\",1, 5000\r\n\"1205\x83\x70\x83\x93\",3,500\r\n";
-const QByteArray kLater = kKept + "\"1220\x8b\x8d\x93\xfb\",3,200\r\n";
+const QByteArray kKept = support::cp932("\"1201繰越\",1, 5000\r\n\"1205パン\",3,500\r\n");
+const QByteArray kLater = kKept + support::cp932("\"1220牛乳\",3,200\r\n");
 
 class BackupWindowTests : public QObject {
     Q_OBJECT
@@ -34,7 +37,7 @@ private slots:
         data_ = std::make_unique<support::WindowDataDir>();
         data_->write("G002612.d20", kKept);
         data_->write("Z00", " 4500 \r\n");
-        data_->write("menuna.dat", "\x8e\xfb\x93\xfc,\r\n");
+        data_->write("menuna.dat", support::cp932("収入,\r\n"));
         data_->write("口座名.dat", "");
         QVERIFY(ledger::takeSnapshot({&fs_, data_->path({})}, "20261219"));
         // Replaced, as the program writes: the snapshot keeps the old files.
@@ -58,12 +61,7 @@ private slots:
             auto* list = support::control<QListWidget>(form8, "List1");
             for (int k = 0; k < list->count(); ++k) listed.append(list->item(k)->text());
             list->setCurrentRow(1);
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return;
-                question = box->text();
-                box->button(QMessageBox::Yes)->click();
-            });
+            support::answerNextQuestion(QMessageBox::Yes, &question);
             support::control<QPushButton>(form8, "Command1")->click();
             form8->close();
         });
@@ -106,9 +104,7 @@ private slots:
         QVERIFY(!session.history.empty());
         // An editor open with the list it read before would save it over the restored one.
         support::control<QAction>(main.get(), "kozahen")->trigger();
-        QPointer<QWidget> editor;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "Form3" && window->isVisible()) editor = window;
+        const QPointer<QWidget> editor = support::openWindow(QStringLiteral("Form3"));
         QVERIFY(editor);
 
         QTimer::singleShot(0, [&] {
@@ -116,10 +112,7 @@ private slots:
             if (!form8) return;
             auto* list = support::control<QListWidget>(form8, "List1");
             list->setCurrentRow(list->count() - 1);
-            QTimer::singleShot(0, [&] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                    box->button(QMessageBox::Yes)->click();
-            });
+            support::answerNextQuestion(QMessageBox::Yes);
             support::control<QPushButton>(form8, "Command1")->click();
             form8->close();
         });

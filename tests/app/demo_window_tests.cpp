@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -15,6 +14,8 @@
 #include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/demo_book_folder.h"
+#include "support/open_windows.h"
+#include "support/scratch_settings.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
@@ -27,11 +28,7 @@ namespace {
 
 const QDate kToday(2026, 4, 20);
 
-QWidget* openWindow(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible()) return widget;
-    return nullptr;
-}
+using support::openWindow;
 
 // What a window shows that reads as a failure: its message line when it holds anything but
 // the window's instruction, texts printed on its background and grid cells that tell of a
@@ -74,42 +71,29 @@ private slots:
     void everyTextFieldTakesTextFromTheInputMethod();
 
 private:
-    QString path(const QString& name) const { return dir_->filePath(name); }
-
-    QTemporaryDir settings_;
+    support::ScratchSettings settings_;
     QTemporaryDir book_;  // written once, copied for each test
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<support::WindowDataDir> dir_;
     std::unique_ptr<store::PosixFileSystem> fs_;
     std::unique_ptr<support::WindowBook> opened_;
     std::unique_ptr<app::Form1> main_;
 };
 
 void DemoWindowTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.valid());
     text::clock().set(kToday);
     QVERIFY(book_.isValid());
-    support::writeDemoBookInto(book_.path(), kToday);
-    if (QTest::currentTestFailed()) return;
+    support::writeDemoBookInto(book_.path() + u'/', kToday);
 }
 
 void DemoWindowTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_ = std::make_unique<support::WindowDataDir>();
     for (const QString& name : QDir(book_.path()).entryList(QDir::Files))
-        QVERIFY(QFile::copy(book_.filePath(name), path(name)));
+        QVERIFY(QFile::copy(book_.filePath(name), dir_->path(name)));
     fs_ = std::make_unique<store::PosixFileSystem>();
-    QFile env(path("mozu.env"));
-    QVERIFY(env.open(QIODevice::WriteOnly));
-    env.write('"' + dir_->path().toUtf8() + "/\"\r\n");
-    env.close();
-
-    opened_ = std::make_unique<support::WindowBook>(*fs_, dir_->path() + u'/');
-    main_ = std::make_unique<app::Form1>(opened_->session);
-    main_->show();
-    main_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    opened_ = std::make_unique<support::WindowBook>(*fs_, dir_->prefix());
+    main_ = support::startForm1(opened_->session);
+    QVERIFY(main_);
 }
 
 void DemoWindowTest::cleanup() {

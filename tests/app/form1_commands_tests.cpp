@@ -1,17 +1,15 @@
-#include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/documents_folder.h"
+#include "support/input_dialogs.h"
+#include "support/pdf_text.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
@@ -23,22 +21,6 @@ QStringList items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out.append(list->item(i)->text());
     return out;
-}
-
-// Answers the next input dialog with `answer` (cancels it when null) and keeps what it showed.
-struct DialogAnswer {
-    QString title;
-    QString proposed;
-};
-void answerNextDialog(DialogAnswer& seen, const char* answer) {
-    QTimer::singleShot(0, [&seen, answer] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY2(dialog, "no input dialog");
-        seen = {dialog->windowTitle(), dialog->textValue()};
-        if (!answer) return dialog->reject();
-        dialog->setTextValue(QString::fromUtf8(answer));
-        dialog->accept();
-    });
 }
 
 }  // namespace
@@ -76,8 +58,8 @@ private slots:
 
     void searchesShowTheListUntilABackgroundPress() {
         support::control<QLineEdit>(window_.get(), "Text4")->setText(QStringLiteral("パ"));
-        DialogAnswer seen;
-        answerNextDialog(seen, "パン");
+        support::InputShown seen;
+        support::answerNextInput(QStringLiteral("パン"), &seen);
         window_->mnuhinken->trigger();
         auto* list = support::control<QListWidget>(window_.get(), "List2");  // built by the search
         QCOMPARE(seen.title, QStringLiteral("品目による検索"));
@@ -93,14 +75,14 @@ private slots:
         QCOMPARE(list->count(), 3);
 
         support::control<QLineEdit>(window_.get(), "Text2")->setText(QStringLiteral("2,000"));
-        answerNextDialog(seen, "1,500");
+        support::answerNextInput(QStringLiteral("1,500"), &seen);
         window_->mnukensaku->trigger();
         QCOMPARE(seen.title, QStringLiteral("値段による検索"));
         QCOMPARE(seen.proposed, QStringLiteral("2,000"));
         QVERIFY(list->isVisible());
         QCOMPARE(items(list), QStringList{"該当なし"});
 
-        answerNextDialog(seen, nullptr);
+        support::answerNextInput(QStringLiteral("パン"), &seen, false);
         window_->mnuhinken->trigger();
         QVERIFY(list->isVisible());
         QCOMPARE(items(list), QStringList{"該当なし"});
@@ -127,12 +109,8 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(QFileInfo(second).size() > 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished());
         // One page: the page end is a form feed.
-        const QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput())
+        const QStringList lines = support::pdfText(pdf, {QStringLiteral("-layout")})
                                       .remove(u'\f')
                                       .split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);

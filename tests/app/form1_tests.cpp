@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,19 +14,15 @@
 #include "store/journal_file.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
+#include "support/cp932_bytes.h"
+#include "support/input_dialogs.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/canvas.h"
 #include "ui/drop_down_combo.h"
 #include "ui/grid.h"
 
-namespace {
-
-QByteArray cp932(const char* utf8) {
-    return QStringEncoder("windows-31j").encode(QString::fromUtf8(utf8));
-}
-
-}  // namespace
+using support::cp932;
 
 // Start-up and the month ledger of the main window, on a data directory in a temporary folder.
 class Form1Test : public QObject {
@@ -100,8 +95,7 @@ private slots:
         for (const char* name : {"Z01", "Z02", "Z03"})
             QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
         // The cash file existed, so no new month began; the accounts still got their month.
-        QCOMPARE(read(QStringLiteral("G019603.d20")),
-                 QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"));
+        QCOMPARE(read(QStringLiteral("G019603.d20")), cp932("\"0301繰越\",1, 0\r\n"));
     }
 
     // A key in the account box shows the rows as the reload does and writes nothing.
@@ -247,16 +241,10 @@ private slots:
         QCOMPARE(session.graphScale, QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, 150.0);
 
-        QString proposed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            proposed = dialog->textValue();
-            dialog->setTextValue(typed);
-            confirm ? dialog->accept() : dialog->reject();
-        });
+        support::InputShown shown;
+        support::answerNextInput(typed, &shown, confirm);
         window->bairitu->trigger();
-        QCOMPARE(proposed, QStringLiteral("150"));
+        QCOMPARE(shown.proposed, QStringLiteral("150"));
         QCOMPARE(read(QStringLiteral("G倍率.dat")), file);
         QCOMPARE(session.graphScale, confirm ? QStringLiteral("200") : QStringLiteral("150"));
         QCOMPARE(session.graphScalePercent, confirm ? 200.0 : 150.0);

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <initializer_list>
@@ -17,6 +15,7 @@
 #include "app/form1.h"
 #include "store/posix_file_system.h"
 #include "support/demo_book_folder.h"
+#include "support/scratch_settings.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 
@@ -104,33 +103,25 @@ private slots:
     void theSettingsSectionNamesOnlyWhatTheEditorsShow();
 
 private:
-    QTemporaryDir settings_;
-    QTemporaryDir book_;
+    support::ScratchSettings settings_;
+    support::WindowDataDir book_;
 };
 
 void HelpCaptionsTest::initTestCase() {
-    QVERIFY(settings_.isValid());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QVERIFY(settings_.valid());
     text::clock().set(kToday);
-    QVERIFY(book_.isValid());
-    support::writeDemoBookInto(book_.path(), kToday);
-    if (QTest::currentTestFailed()) return;
-    QFile env(book_.filePath("mozu.env"));
-    QVERIFY(env.open(QIODevice::WriteOnly));
-    env.write('"' + book_.path().toUtf8() + "/\"\r\n");
+    support::writeDemoBookInto(book_.prefix(), kToday);
 }
 
 void HelpCaptionsTest::everyCaptionTheHelpNamesIsOneOfTheProgram() {
     const QString help = helpText();
     QVERIFY(!help.isEmpty());
     store::PosixFileSystem fs;
-    support::WindowBook opened(fs, book_.path() + u'/');
-    app::Form1 main(opened.session);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    support::WindowBook opened(fs, book_.prefix());
+    const auto main = support::startForm1(opened.session);
+    QVERIFY(main);
     QSet<QString> captions;
-    gatherWindowCaptions(main, kWindowActions, captions);
+    gatherWindowCaptions(*main, kWindowActions, captions);
     if (QTest::currentTestFailed()) return;
     const QStringList unknown = namedButNotIn(help, captions);
     QVERIFY2(unknown.isEmpty(), qPrintable("not in the program: " + unknown.join(u' ')));
@@ -146,12 +137,11 @@ void HelpCaptionsTest::theSettingsSectionNamesOnlyWhatTheEditorsShow() {
         help.mid(start, help.indexOf(QStringLiteral("<h1>"), start + 1) - start);
 
     store::PosixFileSystem fs;
-    support::WindowBook opened(fs, book_.path() + u'/');
-    app::Form1 main(opened.session);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    support::WindowBook opened(fs, book_.prefix());
+    const auto main = support::startForm1(opened.session);
+    QVERIFY(main);
     QSet<QString> captions;
-    gatherWindowCaptions(main, {"kozahen", "komohen", "yosans"}, captions);
+    gatherWindowCaptions(*main, {"kozahen", "komohen", "yosans"}, captions);
     if (QTest::currentTestFailed()) return;
     const QStringList unknown = namedButNotIn(section, captions);
     QVERIFY2(unknown.isEmpty(), qPrintable("not in the editors: " + unknown.join(u' ')));

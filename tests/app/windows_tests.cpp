@@ -19,9 +19,12 @@
 #include "reports/form2.h"
 #include "reports/nenkan.h"
 #include "support/controls.h"
+#include "support/cp932_bytes.h"
 #include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/input_dialogs.h"
+#include "support/open_windows.h"
+#include "support/questions.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -30,24 +33,15 @@
 
 namespace {
 
+using support::cp932;
+using support::openWindow;
+using support::windowsNamed;
+
 // "収入,給料," and 15 further category lines, each ended by CR LF.
 QByteArray sixteenCategories() {
-    QByteArray bytes("\x8e\xfb\x93\xfc,\x8b\x8b\x97\xbf,\r\n");
+    QByteArray bytes = cp932("収入,給料,\r\n");
     for (int k = 2; k <= 16; ++k) bytes += "c" + QByteArray::number(k) + ",\r\n";
     return bytes;
-}
-
-QWidget* openWindow(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible()) return widget;
-    return nullptr;
-}
-
-int windowsNamed(const QString& name) {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name) ++count;
-    return count;
 }
 
 // The controls that Tab visits, from the one focused when the window opens round to it.
@@ -109,7 +103,7 @@ void WindowsTest::init() {
     data_ = std::make_unique<support::WindowDataDir>();
     write("Z00", " 0 \r\n");
     write("Z01", " 700 \r\n");
-    write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
+    write("口座名.dat", cp932("銀行\r\n"));
     write("menuna.dat", sixteenCategories());
     fs_ = std::make_unique<support::FaultyFileSystem>();
     book_ = std::make_unique<support::WindowBook>(*fs_, data_->prefix());
@@ -329,7 +323,7 @@ void WindowsTest::form2OpensTheYearTableOfItsMonth() {
 // the user agrees.
 void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
     support::DocumentsFolder documents;
-    write("G002603.d20", "\"0305\x83\x70\x83\x93\",2,300\r\n");  // パン
+    write("G002603.d20", cp932("\"0305パン\",2,300\r\n"));
     const QString csv = documents.filePath(QStringLiteral("entries.csv"));
     QString proposed;
     QString question;
@@ -339,12 +333,7 @@ void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
             if (!dialog) return;
             proposed = dialog->textValue();
             dialog->setTextValue(QStringLiteral("entries.csv"));
-            QTimer::singleShot(0, [&, replace] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return;
-                question = box->text();
-                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-            });
+            support::answerNextQuestion(replace ? QMessageBox::Yes : QMessageBox::No, &question);
             dialog->accept();
         });
     };
@@ -355,6 +344,7 @@ void WindowsTest::csvMenuWritesEveryEntryIntoTheFileNamed() {
     QVERIFY(question.isEmpty());
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    // UTF-8 after its byte order mark.
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") +
                                  QStringLiteral("日付,口座,項目,品目,支出,収入,相手口座\r\n"
                                                 "2026-03-05,現金,c2,パン,300,,\r\n")
@@ -428,14 +418,14 @@ void WindowsTest::accountEditorCreatesFilesOrShowsTheLimit() {
     QCOMPARE(bytes("口座名.dat"), QByteArray("a1\r\na2"));
     QCOMPARE(bytes("Z01"), QByteArray(" 700 \r\n"));
     QCOMPARE(bytes("Z02"), QByteArray(" 0 \r\n"));
-    QCOMPARE(bytes("G022604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 0\r\n"));
-    QCOMPARE(bytes("G012604.d20"), QByteArray("\"0401\x8c\x4a\x89\x7a\",1, 700\r\n"));
+    QCOMPARE(bytes("G022604.d20"), cp932("\"0401繰越\",1, 0\r\n"));
+    QCOMPARE(bytes("G012604.d20"), cp932("\"0401繰越\",1, 700\r\n"));
 }
 
 // Accounts are their line numbers: a save with fewer lines asks first, naming each account
 // that moves with its balance.
 void WindowsTest::accountEditorAsksBeforeNamesMove() {
-    write("口座名.dat", "\x8b\xe2\x8d\x73\r\n\x97\x58\x95\xd6\r\n");  // 銀行, 郵便
+    write("口座名.dat", cp932("銀行\r\n郵便\r\n"));
     write("Z02", " 1200 \r\n");
     const struct {
         QMessageBox::StandardButton answer;
@@ -443,9 +433,9 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         bool asks;
         QByteArray saved;
     } cases[] = {
-        {QMessageBox::No, "郵便\n", true, "\x8b\xe2\x8d\x73\r\n\x97\x58\x95\xd6\r\n"},
-        {QMessageBox::Yes, "郵便\n", true, "\x97\x58\x95\xd6\r\n"},
-        {QMessageBox::No, "信金\n", false, "\x90\x4d\x8b\xe0\r\n"},  // renamed in place
+        {QMessageBox::No, "郵便\n", true, cp932("銀行\r\n郵便\r\n")},
+        {QMessageBox::Yes, "郵便\n", true, cp932("郵便\r\n")},
+        {QMessageBox::No, "信金\n", false, cp932("信金\r\n")},  // renamed in place
     };
     for (const auto& c : cases) {
         QPointer<QWidget> form3 = choose("kozahen", QStringLiteral("Form3"));
@@ -455,12 +445,7 @@ void WindowsTest::accountEditorAsksBeforeNamesMove() {
         QVERIFY2(text && save, "Text1, Command2");
         text->setPlainText(QString::fromUtf8(c.typed));
         QString asked;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = box->text();
-            box->button(c.answer)->click();
-        });
+        support::answerNextQuestion(c.answer, &asked);
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(!asked.isEmpty(), c.asks);
         if (c.asks) {
@@ -551,7 +536,7 @@ void WindowsTest::budgetEditorSavesOneLinePerCategory() {
         ->setPlainText(QStringLiteral("300000\n\n5000"));
     QTest::mouseClick(support::control<QPushButton>(form5, "Command1"), Qt::LeftButton);
     QTRY_VERIFY(form5.isNull());
-    QByteArray expected("\x8e\xfb\x93\xfc,300000\r\nc2,\r\nc3,5000\r\n");
+    QByteArray expected = cp932("収入,300000\r\nc2,\r\nc3,5000\r\n");
     for (int k = 4; k <= 16; ++k) expected += "c" + QByteArray::number(k) + ",\r\n";
     QCOMPARE(bytes("yosan.d20"), expected);
 }

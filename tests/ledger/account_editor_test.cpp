@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cp932_bytes.h"
 #include "support/memory_file_system.h"
 #include "text/cp932.h"
 
 namespace {
 
+using support::cp932;
 using support::MemoryDataDir;
 using support::numberedLines;
 
 const text::MonthKey kMonth{QStringLiteral("26"), QStringLiteral("12")};
-// "現金" and "銀行", each with its files.
-const QByteArray kTwoAccounts("\x8c\xbb\x8b\xe0\r\n\x8b\xe2\x8d\x73\r\n");
+// Two accounts, each with its files.
+const QByteArray kTwoAccounts = cp932("現金\r\n銀行\r\n");
 const QByteArray kNewBalance(" 0 \r\n");
-const QByteArray kNewMonth("\"1201\x8c\x4a\x89\x7a\",1, 0\r\n");  // "1201繰越",1, 0
+const QByteArray kNewMonth = cp932("\"1201繰越\",1, 0\r\n");
 
 class AccountEditor : public testing::Test {
 protected:
@@ -22,7 +24,7 @@ protected:
         data.file("口座名.dat") = kTwoAccounts;
         data.file("Z01") = " 1200 \r\n";
         data.file("Z02") = "-5\r\n";
-        data.file("G012612.d20") = "\"1201\x8c\x4a\x89\x7a\",1, 1200\r\n";
+        data.file("G012612.d20") = cp932("\"1201繰越\",1, 1200\r\n");
     }
     ledger::EditorSave save(const QByteArray& list) {
         return ledger::saveAccountEditor(data.dir, text::decodeCp932(list), kMonth);
@@ -39,7 +41,7 @@ TEST_F(AccountEditor, UnchangedListRewritesIdenticalBytesAndCreatesNothing) {
 }
 
 TEST_F(AccountEditor, NewAccountGetsItsBalanceAndMonthFiles) {
-    const QByteArray list = kTwoAccounts + "\x97\x58\x95\xd6";  // 郵便, no final break
+    const QByteArray list = kTwoAccounts + cp932("郵便");  // no final break
     EXPECT_TRUE(save(list).done);
     EXPECT_EQ(data.file("口座名.dat"), list);
     EXPECT_EQ(data.file("Z03"), kNewBalance);
@@ -58,14 +60,14 @@ TEST_F(AccountEditor, EmptyOrBlankLineIsRefusedByItsNumber) {
     } cases[] = {
         {"empty line at the end", kTwoAccounts + "\r\n",
          "3行目が空です。口座名を書くか、その行を消してください"},
-        {"empty line between", "\x8c\xbb\x8b\xe0\r\n\r\n\x8b\xe2\x8d\x73\r\n",
+        {"empty line between", cp932("現金\r\n\r\n銀行\r\n"),
          "2行目が空です。口座名を書くか、その行を消してください"},
         {"blanks only", kTwoAccounts + " \t\r\nc\r\n",
          "3行目が空です。口座名を書くか、その行を消してください"},
-        {"full-width blank", kTwoAccounts + "\x81\x40",
+        {"full-width blank", kTwoAccounts + cp932("　"),
          "3行目が空です。口座名を書くか、その行を消してください"},
         {"only a line break", "\r\n", "1行目が空です。口座名を書くか、その行を消してください"},
-        {"name ending in carry-over", kTwoAccounts + "\x8e\x9f\x8a\xfa\x8c\x4a\x89\x7a\r\n",
+        {"name ending in carry-over", kTwoAccounts + cp932("次期繰越\r\n"),
          "3行目: 「次期繰越」は「繰越」で終わるため繰越の行と見分けられません。"
          "別の名前にしてください"},
     };
@@ -96,7 +98,7 @@ TEST_F(AccountEditor, ThirtyAccountsAcceptedThirtyOneRefusedUntouched) {
 }
 
 TEST_F(AccountEditor, ExistingMonthFileOfAnAccountWithoutBalanceIsKept) {
-    const QByteArray entries("\"1201\x8c\x4a\x89\x7a\",1, 0\r\n\"1205x\",3,700\r\n");
+    const QByteArray entries = cp932("\"1201繰越\",1, 0\r\n\"1205x\",3,700\r\n");
     data.file("G032612.d20") = entries;
     EXPECT_TRUE(save(kTwoAccounts + "c\r\n").done);
     EXPECT_EQ(data.file("G032612.d20"), entries);

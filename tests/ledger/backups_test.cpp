@@ -13,11 +13,11 @@
 #include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
+#include "support/cp932_bytes.h"
 #include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
-#include "text/cp932.h"
 
 namespace ledger {
 namespace {
@@ -26,10 +26,6 @@ const text::MonthKey kMarch96{"96", "03"};
 const QDate kDay1{2026, 12, 20};
 
 using Files = std::map<QString, QByteArray>;
-
-QByteArray cp932(const char* text) {
-    return text::encodeCp932(QString::fromUtf8(text)).value();
-}
 
 // The files of a directory on disk, read without the file system under test.
 Files filesIn(const QString& directory) {
@@ -52,12 +48,13 @@ class Backups : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.valid());
-        data.write("G009603.d20", cp932("\"0301繰越\",1, 5000\r\n\"0305パン\",3,500\r\n"));
-        data.write("G019603.d20", cp932("\"0301繰越\",1, 70000\r\n\"0310給料\",1,1000\r\n"));
+        data.write("G009603.d20", support::cp932("\"0301繰越\",1, 5000\r\n\"0305パン\",3,500\r\n"));
+        data.write("G019603.d20",
+                   support::cp932("\"0301繰越\",1, 70000\r\n\"0310給料\",1,1000\r\n"));
         data.write("Z00", " 4500 \r\n");
         data.write("Z01", " 71000 \r\n");
-        data.write("口座名.dat", cp932("銀行\r\n"));
-        data.write("menuna.dat", cp932("収入\r\n"));
+        data.write("口座名.dat", support::cp932("銀行\r\n"));
+        data.write("menuna.dat", support::cp932("収入\r\n"));
         data.write("notes.txt", "not the book's\r\n");
     }
 
@@ -281,7 +278,7 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     const Files day1 = book();
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
-    data.write("G009604.d20", cp932("\"0401繰越\",1, 4200\r\n"));
+    data.write("G009604.d20", support::cp932("\"0401繰越\",1, 4200\r\n"));
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(ledger::saveGenerations(dir, 1));  // the restored snapshot outlives pruning
@@ -303,7 +300,7 @@ TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
     const Files day1 = book();
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
-    data.write("G009604.d20", cp932("\"0401繰越\",1, 4200\r\n"));
+    data.write("G009604.d20", support::cp932("\"0401繰越\",1, 4200\r\n"));
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
     ASSERT_TRUE(ledger::saveGenerations(dir, store::kMostGenerations));
@@ -367,9 +364,10 @@ TEST_F(Backups, EachSnapshotIsCountedByItsOwnFiles) {
     ASSERT_EQ(spend(dir, "パン", "300").message, "");
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(1)));
     // Replaced, as the program writes: the snapshot keeps its link to the bytes before.
-    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), cp932("\"0301繰越\",1, 5000\r\n")));
-    ASSERT_TRUE(fs.create(data.path("G009604.d20"),
-                          cp932("\"0402パン\",3,500\r\n\"0403\",3,1\r\n\"0404\",3,2\r\n")));
+    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), support::cp932("\"0301繰越\",1, 5000\r\n")));
+    ASSERT_TRUE(
+        fs.create(data.path("G009604.d20"),
+                  support::cp932("\"0402パン\",3,500\r\n\"0403\",3,1\r\n\"0404\",3,2\r\n")));
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(2)));
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(3)));
     std::vector<int> entries;
@@ -436,7 +434,7 @@ TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
     book.file("menuna.dat") = "a\r\n";
     book.file("口座名.dat") = "";
     book.file("Z00") = " 0 \r\n";
-    book.file("G009603.d20") = cp932("\"0301繰越\",1, 0\r\n");
+    book.file("G009603.d20") = support::cp932("\"0301繰越\",1, 0\r\n");
     ASSERT_TRUE(takeSnapshot(book.dir, "20261219"));
     book.file("Z00") = " 5 \r\n";
     book.fs.readOnly = true;

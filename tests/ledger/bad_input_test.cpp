@@ -11,6 +11,7 @@
 #include "ledger/startup_files.h"
 #include "store/fields.h"
 #include "store/text_file.h"
+#include "support/cp932_bytes.h"
 #include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
@@ -108,11 +109,12 @@ TEST(BadInput, EveryFileIsReadWithoutHarm) {
         {"empty", {}},
         {"one long line", QByteArray(300000, 'x')},
         {"NUL bytes", QByteArray("\0\0,\0\r\n", 6)},
+        // A lead byte before a line break, bytes no character has, a lead byte at the end.
         {"invalid CP932", "\x82\r\n\xff\xfe\x81\r\n"},
         {"quote", "\"\r\n"},
         {"comma", ",\r\n"},
-        {"lone CR", "\"0301\x8c\x4a\x89\x7a\",1, 60\r\"0310b\",3,10\r"},
-        {"no final line end", "\"0301\x8c\x4a\x89\x7a\",1, 60\r\n\"0310b\",3,10"},
+        {"lone CR", support::cp932("\"0301繰越\",1, 60\r\"0310b\",3,10\r")},
+        {"no final line end", support::cp932("\"0301繰越\",1, 60\r\n\"0310b\",3,10")},
         {"too large for a double", "1e400\r\n"},
         {"negative", "-3\r\n"},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/budget_file.h"
+#include "support/cp932_bytes.h"
 #include "support/memory_file_system.h"
 #include "text/cp932.h"
 
@@ -46,8 +47,8 @@ protected:
 };
 
 TEST_F(BudgetEditor, OpensNamesAndBudgetsAndSavesThemUnchanged) {
-    data.file("menuna.dat") = "\x8e\xfb\x93\xfc,\x8b\x8b\x97\xbf,\r\n\x90\x48\x94\xef,\r\nb\r\n";
-    const QByteArray budgets("\x8e\xfb\x93\xfc,300000\r\n\x90\x48\x94\xef,\r\nb,1,5\r\n");
+    data.file("menuna.dat") = support::cp932("収入,給料,\r\n食費,\r\nb\r\n");
+    const QByteArray budgets = support::cp932("収入,300000\r\n食費,\r\nb,1,5\r\n");
     data.file("yosan.d20") = budgets;
     const ledger::BudgetOpen opened = ledger::openBudgetEditor(data.dir);
     EXPECT_EQ(opened.names,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/balance_file.h"
+#include "support/cp932_bytes.h"
 #include "support/faulty_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
@@ -11,6 +12,7 @@ namespace ledger {
 namespace {
 
 using support::carryLine;
+using support::cp932;
 
 class CarryForwardTest : public ::testing::Test {
 protected:
@@ -31,7 +33,7 @@ TEST_F(CarryForwardTest, ClosingBalanceOfMissingOrUnreadableMonth) {
 
 TEST_F(CarryForwardTest, RewriteCreatesAMissingMonth) {
     ASSERT_TRUE(carryOverRewrite(dir(), "00", {"96", "03"}, 5000));
-    EXPECT_EQ(data.read("G009603.d20"), QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"));
+    EXPECT_EQ(data.read("G009603.d20"), carryLine("03", " 5000"));
     EXPECT_EQ(data.entries(), QStringList{"G009603.d20"});
 }
 
@@ -46,8 +48,8 @@ TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
         {"no carry-over line", "0305x , 3 ,1500\r\n\"0306y\",16, 20", 999,
          "0305x , 3 ,1500\r\n\"0306y\",16, 20"},
         {"rewritten carry-over reads back as the same fields",
-         "0301a\"b\x8c\x4a\x89\x7a,1,5\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\",5\r\n", 7,
-         "0301a\"b\x8c\x4a\x89\x7a,1, 7\r\n\"0301\x8c\x4a\x89\x7a\",\"1,0\", 7\r\n"},
+         cp932("0301a\"b繰越,1,5\r\n\"0301繰越\",\"1,0\",5\r\n"), 7,
+         cp932("0301a\"b繰越,1, 7\r\n\"0301繰越\",\"1,0\", 7\r\n")},
         {"quote inside an unquoted head", "0305a\"b,3,10\r\n", 1, "0305a\"b,3,10\r\n"},
         {"quoted amount with a comma", carryLine("03", " 1") + "\"0305a\",3,\"1,500\"\r\n", 2,
          carryLine("03", " 2") + "\"0305a\",3,\"1,500\"\r\n"},
@@ -59,6 +61,7 @@ TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
         {"every carry-over line",
          carryLine("03", " 1") + "\"0315a\",3,5\r\n" + carryLine("03", " 2"), 12,
          carryLine("03", " 12") + "\"0315a\",3,5\r\n" + carryLine("03", " 12")},
+        // 表 ends in the byte of a backslash, and 0x80 begins no character.
         {"bytes of other heads kept", carryLine("03", " 1") + "\"0305\x95\x5c\x80\",3,5\r\n", 0,
          carryLine("03", " 0") + "\"0305\x95\x5c\x80\",3,5\r\n"},
         {"empty file stays empty", "", 10, ""},
@@ -109,7 +112,7 @@ TEST_F(CarryForwardTest, EveryRewrittenCarryOverCountsWithItsNewAmount) {
     data.write("G009601.d20", carryLine("01", " 1000"));
     data.write("G009602.d20", carryLine("02", " 1") + "\"0205b\",3,100\r\n" +
                                   carryLine("02", " 2") +
-                                  "\"0206c\",3,\r\n\"0201\x8c\x4a\x89\x7a\",1,7,\"x\",3,1\r\n");
+                                  cp932("\"0206c\",3,\r\n\"0201繰越\",1,7,\"x\",3,1\r\n"));
     data.write("G009603.d20", carryLine("03", " 1"));
     ASSERT_TRUE(carryForward(book({"96", "03"}), "00", {"96", "01"}));
     // 1000 - 100 + 1000 - 0, then 7 and -1 from the line of two records.
@@ -123,9 +126,12 @@ TEST_F(CarryForwardTest, TheBalanceCarriedIsTheOneTheMonthsTextGives) {
         const char* name;
         QByteArray lines;
     } cases[] = {
+        // Bytes spelled out where a case is about them: lead bytes next to a delimiter, a
+        // character boundary that the bytes of 繰越 do not start on, bytes CP932 has no
+        // character for.
         {"lead byte before the closing quote", "\"0305\x81\",3,100\r\n"},
         {"lead byte before a comma", "0305\x88,3,100\r\n"},
-        {"full-width digits", "\"0305a\",3,\x82\x50\x82\x4f\r\n"},
+        {"full-width digits", cp932("\"0305a\",3,１０\r\n")},
         {"word bytes across characters", "\"0305\x81\x8c\x4a\x89\x7a\",1,40\r\n"},
         {"long amount", "\"0305b\",3,       000000000000000000000000000012.5\r\n"},
         {"invalid byte in the code", "\"0305c\",\x80\x33,5\r\n\"0306c\",\xfd,6\r\n"},

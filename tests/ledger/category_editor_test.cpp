@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "store/text_file.h"
+#include "support/cp932_bytes.h"
 #include "support/memory_file_system.h"
 #include "text/cp932.h"
 
 namespace {
 
+using support::cp932;
 using support::MemoryDataDir;
 using support::numberedLines;
 
-// "収入,給料," then lines "k<n>,外食" for the other 15 categories.
+// "収入,給料," then lines "外食,k<n>" for the other 15 categories.
 QByteArray sixteenLines() {
-    return QByteArray("\x8e\xfb\x93\xfc,\x8b\x8b\x97\xbf,\r\n") +
-           numberedLines(15, "\x8a\x4f\x90\x48,k");
+    return cp932("収入,給料,\r\n") + numberedLines(15, cp932("外食,k"));
 }
 
 QString decoded(const QByteArray& bytes) {

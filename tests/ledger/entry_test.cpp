@@ -7,12 +7,14 @@
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "support/cp932_bytes.h"
 #include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "text/number.h"
 
 namespace {
 
+using support::cp932;
 using support::MemoryBook;
 
 const text::MonthKey kToday{"96", "03"};
@@ -43,20 +45,18 @@ TEST_F(Registering, ExpenseAppendsItsLineAndWritesTheBalance) {
     EXPECT_FALSE(r.beep);
     EXPECT_TRUE(r.reload);
     EXPECT_TRUE(r.clearItem);
-    EXPECT_EQ(fake.files.files["G009603.d20"], QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"
-                                                          "\"0312\x83\x70\x83\x93\",3,1500\r\n"));
+    EXPECT_EQ(fake.files.files["G009603.d20"], cp932("\"0301繰越\",1, 5000\r\n"
+                                                     "\"0312パン\",3,1500\r\n"));
     EXPECT_EQ(fake.files.text("Z00"), " 3500 \r\n");
 }
 
 TEST_F(Registering, TransferBooksBothAccountsAndCarriesBothForward) {
     const ledger::Registration r = ledger::registerEntry(fake.book, kToday, transfer());
     EXPECT_FALSE(r.beep);
-    EXPECT_EQ(fake.files.files["G009603.d20"],
-              QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"
-                         "\"0325\x90\x55\x91\xd6>\x8b\xe2\x8d\x73\",15,20000\r\n"));
-    EXPECT_EQ(fake.files.files["G019603.d20"],
-              QByteArray("\"0301\x8c\x4a\x89\x7a\",1, 0\r\n"
-                         "\"0325\x90\x55\x91\xd6<\x8c\xbb\x8b\xe0\",16,20000\r\n"));
+    EXPECT_EQ(fake.files.files["G009603.d20"], cp932("\"0301繰越\",1, 5000\r\n"
+                                                     "\"0325振替>銀行\",15,20000\r\n"));
+    EXPECT_EQ(fake.files.files["G019603.d20"], cp932("\"0301繰越\",1, 0\r\n"
+                                                     "\"0325振替<現金\",16,20000\r\n"));
     EXPECT_EQ(fake.files.text("Z00"), "-15000 \r\n");
     EXPECT_EQ(fake.files.text("Z01"), " 20000 \r\n");
 }

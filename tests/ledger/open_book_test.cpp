@@ -8,19 +8,15 @@
 #include "ledger/change/backups.h"
 #include "ledger/entry.h"
 #include "store/posix_file_system.h"
+#include "support/cp932_bytes.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
-#include "text/cp932.h"
 
 namespace ledger {
 namespace {
 
 const text::MonthKey kMarch96{"96", "03"};
 using Files = std::map<QString, QByteArray>;
-
-QByteArray cp932(const char* text) {
-    return text::encodeCp932(QString::fromUtf8(text)).value();
-}
 
 // The book files of a directory on disk, read without the file system under test.
 Files filesIn(const QString& directory) {
@@ -37,10 +33,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(data.valid());
         text::clock().set(QDate(2026, 12, 20));
-        data.write("G009603.d20", cp932("\"0301繰越\",1, 5000\r\n"));
+        data.write("G009603.d20", support::cp932("\"0301繰越\",1, 5000\r\n"));
         data.write("Z00", " 5000 \r\n");
         data.write("口座名.dat", "");
-        data.write("menuna.dat", cp932("収入\r\n"));
+        data.write("menuna.dat", support::cp932("収入\r\n"));
     }
     void TearDown() override { text::clock().set(QDateTime()); }
 

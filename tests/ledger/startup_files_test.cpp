@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cp932_bytes.h"
 #include "support/faulty_file_system.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
@@ -32,7 +33,7 @@ TEST_F(StartupFilesTest, FirstRunWritesAZeroBalancePerAccount) {
         {"no account list", std::nullopt, {"Z00"}},
         {"empty account list", QByteArray(), {"Z00"}},
         {"three accounts",
-         QByteArray("bank\r\n\x97\x58\x95\xd6\r\ncard\r\n"),
+         support::cp932("bank\r\n郵便\r\ncard\r\n"),
          {"Z00", "Z01", "Z02", "Z03"}},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cp932_bytes.h"
 #include "support/printers.h"
 
 namespace {
@@ -87,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecodeStatement, DetectsUtf8AndFallsBackToCp932) {
     const QByteArray utf8 = "日付,品目\r\n";
-    const QByteArray cp932 = "\x93\xfa\x95\x74,\x95\x69\x96\xda\r\n";  // the same text
+    const QByteArray cp932 = support::cp932("日付,品目\r\n");
     const QString text = QStringLiteral("日付,品目\r\n");
     using ledger::StatementEncoding;
     EXPECT_EQ(ledger::decodeStatement(utf8, StatementEncoding::Detect), text);
+    // After the byte order mark of UTF-8.
     EXPECT_EQ(ledger::decodeStatement("\xef\xbb\xbf" + utf8, StatementEncoding::Detect), text);
     EXPECT_EQ(ledger::decodeStatement(cp932, StatementEncoding::Detect), text);
     EXPECT_EQ(ledger::decodeStatement(cp932, StatementEncoding::Cp932), text);

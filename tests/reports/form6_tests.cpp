@@ -1,24 +1,24 @@
 #include "reports/form6.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "store/posix_file_system.h"
 #include "support/controls.h"
 #include "support/documents_folder.h"
 #include "support/golden.h"
+#include "support/pdf_text.h"
+#include "support/questions.h"
+#include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
@@ -39,7 +39,7 @@ class Form6Test : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir data_;
+    support::WindowDataDir data_;
     QTemporaryDir current_;  // the current directory, where no export goes
     std::unique_ptr<support::DocumentsFolder> documents_;
     QString before_;
@@ -63,26 +63,17 @@ private:
 private slots:
     void init() {
         text::clock().set(QDate(1996, 3, 15));
-        QVERIFY(support::copyGoldenBook(QStringLiteral("range_report"), data_.path() + u'/'));
+        QVERIFY(support::copyGoldenBook(QStringLiteral("range_report"), data_.prefix()));
         before_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current_.path()));
         documents_ = std::make_unique<support::DocumentsFolder>();
-        form_ = std::make_unique<reports::Form6>(store::DataDir{&files_, data_.path() + u'/'});
+        form_ = std::make_unique<reports::Form6>(store::DataDir{&files_, data_.prefix()});
         form_->show();
     }
     void cleanup() {
         form_.reset();
         documents_.reset();
         QDir::setCurrent(before_);
-    }
-    // Answers the next question with the button `yes` or not, keeping what it asked.
-    void answerNextQuestion(bool yes, QString& asked) {
-        QTimer::singleShot(0, [yes, &asked] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            asked = box->text();
-            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
     }
 
     void opensOnTodaysMonthWithElevenYears() {
@@ -124,7 +115,7 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(),
                  support::goldenBytes(QStringLiteral("range_report"), golden) + "\r\n");
-        QVERIFY(!QFile::exists(data_.filePath(QStringLiteral("MOZURA.TXT"))));
+        QVERIFY(!QFile::exists(data_.path(QStringLiteral("MOZURA.TXT"))));
         QVERIFY(!QFile::exists(current_.filePath(QStringLiteral("MOZURA.TXT"))));
     }
 
@@ -140,7 +131,7 @@ private slots:
         click("Command3");
         box()->setPlainText(QStringLiteral("二回目"));
         QString asked;
-        answerNextQuestion(false, asked);
+        support::answerNextQuestion(QMessageBox::No, &asked);
         click("Command3");
         QCOMPARE(asked, QStringLiteral("%1 はもうあります。置き換えますか？").arg(path));
         QFile file(path);
@@ -148,7 +139,7 @@ private slots:
         QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("一回目\r\n"));
         file.close();
 
-        answerNextQuestion(true, asked);
+        support::answerNextQuestion(QMessageBox::Yes, &asked);
         click("Command3");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(text::decodeCp932(file.readAll()), QStringLiteral("二回目\r\n"));
@@ -190,11 +181,7 @@ private slots:
         for (int n = 1; n <= 90; ++n) lines.append(QStringLiteral("行%1").arg(n));
         box()->setPlainText(lines.join(u'\n'));
         click("Command1");
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {documents_->filePath(QStringLiteral("月指定.pdf")), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished());
-        QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QString printed = support::pdfText(documents_->filePath(QStringLiteral("月指定.pdf")));
         printed.remove(QRegularExpression(QStringLiteral("\\s")));
         QVERIFY2(printed.contains(QString(details).remove(u' ').remove(u'　')),
                  qPrintable(printed.left(300)));
@@ -259,8 +246,7 @@ private slots:
         old.close();
         name->setText(QStringLiteral("old.txt"));
         box()->setPlainText(QStringLiteral("食費 𠮷野家"));
-        QString asked;
-        answerNextQuestion(true, asked);
+        support::answerNextQuestion(QMessageBox::Yes);
         click("Command3");
         QCOMPARE(label5(), QStringLiteral("「𠮷」は使えない文字です"));
         QVERIFY(old.open(QIODevice::ReadOnly));

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -19,6 +18,8 @@
 #include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
+#include "support/open_windows.h"
+#include "support/pdf_text.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/grid.h"
@@ -28,7 +29,9 @@ namespace {
 
 using ui::Shape;
 
+using support::activate;
 using support::control;
+using support::pdfText;
 
 QByteArray listBytes(const QListWidget* list) {
     QStringList lines;
@@ -40,24 +43,6 @@ std::vector<QStringList> gridRows(const ui::Grid* grid) {
     std::vector<QStringList> rows;
     for (int r = 0; r < grid->rows(); ++r) rows.push_back({grid->text(r, 0), grid->text(r, 1)});
     return rows;
-}
-
-// Makes the window active, or active again after another window was.
-bool activate(QWidget* window) {
-    static QWidget* other = new QWidget;
-    other->show();
-    other->activateWindow();
-    if (!QTest::qWaitForWindowActive(other)) return false;
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return pdftotext.waitForFinished() ? QString::fromUtf8(pdftotext.readAllStandardOutput())
-                                       : QString();
 }
 
 void pressOn(QListWidget* list, int row) {
@@ -87,31 +72,22 @@ private slots:
     void zengrphPrintsLeaveTheirNoteOutOfTheNext();
 
 private:
-    QString path(const QString& name) const { return prefix_ + name; }
-    QByteArray bytes(const QString& name) const;
     std::unique_ptr<reports::Form2> openForm2(const text::MonthKey& month);
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString prefix_;
+    std::unique_ptr<support::WindowDataDir> dir_;
     store::PosixFileSystem fs_;
     store::DataDir data_;
 };
 
 void ReportsTest::init() {
     text::clock().set(QDate(1996, 6, 15));
-    dir_ = std::make_unique<QTemporaryDir>();
-    prefix_ = dir_->path() + u'/';
-    data_ = {&fs_, prefix_};
-    QVERIFY(support::copyGoldenBook("category_report", prefix_));
+    dir_ = std::make_unique<support::WindowDataDir>();
+    data_ = {&fs_, dir_->prefix()};
+    QVERIFY(support::copyGoldenBook("category_report", dir_->prefix()));
 }
 
 void ReportsTest::cleanup() {
     dir_.reset();
-}
-
-QByteArray ReportsTest::bytes(const QString& name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 std::unique_ptr<reports::Form2> ReportsTest::openForm2(const text::MonthKey& month) {
@@ -177,7 +153,7 @@ void ReportsTest::form2BreakdownOnPressHiddenOnPress() {
 }
 
 void ReportsTest::form2ShowsAFailureAlone() {
-    QVERIFY(QFile::remove(path("yosan.d20")));
+    QVERIFY(QFile::remove(dir_->path("yosan.d20")));
     auto form2 = openForm2({"96", "06"});
     QVERIFY(form2);
     QCOMPARE(form2->printedTexts(), QStringList{"err=11"});
@@ -249,7 +225,7 @@ void ReportsTest::form2EmptiesTheBreakdownWithTheMonthAndFollowsTheKeyboard() {
 }
 
 void ReportsTest::form2ShowsEveryDigitOfWideTotals() {
-    QFile budget(path("yosan.d20"));
+    QFile budget(dir_->path("yosan.d20"));
     QVERIFY(budget.open(QIODevice::ReadOnly));
     QByteArray bytes = budget.readAll().replace("c14,12345678", "c14,200000000");
     budget.close();
@@ -268,7 +244,7 @@ void ReportsTest::form2ShowsEveryDigitOfWideTotals() {
 }
 
 void ReportsTest::form2SaysWhatNoCategoryCounts() {
-    QFile file(path("G039606.d20"));
+    QFile file(dir_->path("G039606.d20"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("\"0602a\",0,1\r\n\"0606e\",17,50000\r\n");
     file.close();
@@ -283,8 +259,8 @@ void ReportsTest::form2SaysWhatNoCategoryCounts() {
 }
 
 void ReportsTest::form7ListsOnceRegistersAndCloses() {
-    QVERIFY(support::copyGoldenBook("balances", prefix_));
-    support::WindowBook opened(fs_, prefix_);
+    QVERIFY(support::copyGoldenBook("balances", dir_->prefix()));
+    support::WindowBook opened(fs_, dir_->prefix());
     reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
     auto* grid = control<ui::Grid>(&form7, "Grid1");
@@ -302,41 +278,41 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
 
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
     QVERIFY(!form7.isVisible());
-    QCOMPARE(
-        support::goldenDifference(bytes(QStringLiteral("全合計.dat")), "balances", "全合計.dat"),
-        QString());
+    QCOMPARE(support::goldenDifference(dir_->read(QStringLiteral("全合計.dat")), "balances",
+                                       "全合計.dat"),
+             QString());
 
-    QVERIFY(QFile::remove(path("口座名.dat")));
+    QVERIFY(QFile::remove(dir_->path("口座名.dat")));
     QVERIFY(activate(&form7));
     QCOMPARE(form7.printedTexts(), QStringList{"口座名.datなし"});
     QCOMPARE(grid->rows(), 1);
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
     // Nothing is registered for a total of 0.
-    QCOMPARE(bytes(QStringLiteral("全合計.dat")).count('\n'), 2);
+    QCOMPARE(dir_->read(QStringLiteral("全合計.dat")).count('\n'), 2);
 }
 
 void ReportsTest::form7KeepsItsWindowWhenTheAppendFails() {
-    QVERIFY(support::copyGoldenBook("balances", prefix_));
+    QVERIFY(support::copyGoldenBook("balances", dir_->prefix()));
     // The day's snapshot is made, so that the first write the window makes is the append.
-    QVERIFY(ledger::takeSnapshot({&fs_, prefix_},
+    QVERIFY(ledger::takeSnapshot({&fs_, dir_->prefix()},
                                  text::clock().today().toString(QStringLiteral("yyyyMMdd"))));
     support::FaultyFileSystem failing(1);
-    support::WindowBook opened(failing, prefix_);
+    support::WindowBook opened(failing, dir_->prefix());
     reports::Form7 form7(opened.session);
     QVERIFY(activate(&form7));
-    const QByteArray before = bytes(QStringLiteral("全合計.dat"));
+    const QByteArray before = dir_->read(QStringLiteral("全合計.dat"));
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
     QVERIFY(form7.isVisible());
     QCOMPARE(control<QLabel>(&form7, "Label1")->text(),
              QStringLiteral("全合計.datに書き込めませんでした"));
-    QCOMPARE(bytes(QStringLiteral("全合計.dat")), before);
+    QCOMPARE(dir_->read(QStringLiteral("全合計.dat")), before);
 
     QTest::mouseClick(control<QPushButton>(&form7, "Command2"), Qt::LeftButton);
     QVERIFY(!form7.isVisible());
 }
 
 void ReportsTest::zengrphDrawsTheHistoryAnewOnEachActivation() {
-    QFile history(path("全合計.dat"));
+    QFile history(dir_->path("全合計.dat"));
     QVERIFY(history.open(QIODevice::WriteOnly));
     history.write("96/06/15   \\ 1600000\r\n");
     history.close();
@@ -383,7 +359,7 @@ void ReportsTest::zengrphWithoutHistoryShowsTheEmptyFrame() {
 void ReportsTest::zengrphPrintsLeaveTheirNoteOutOfTheNext() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is configured");
     support::DocumentsFolder documents;
-    QFile history(path("全合計.dat"));
+    QFile history(dir_->path("全合計.dat"));
     QVERIFY(history.open(QIODevice::WriteOnly));
     history.write("96/06/15   \\ 1448520.16\r\n");
     history.close();

@@ -1,24 +1,26 @@
 #include <QComboBox>
 #include <QFile>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "ledger/reports/history_graph.h"
 #include "reports/nenkan.h"
 #include "reports/zansuii.h"
 #include "store/posix_file_system.h"
+#include "support/controls.h"
 #include "support/documents_folder.h"
 #include "support/golden.h"
+#include "support/input_dialogs.h"
+#include "support/open_windows.h"
+#include "support/pdf_text.h"
+#include "support/window_data_dir.h"
 #include "ui/colors.h"
 #include "ui/grid.h"
 
@@ -26,16 +28,9 @@ namespace {
 
 using ui::Shape;
 
-template <typename T>
-T* control(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
-}
-
-bool activate(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
+using support::activate;
+using support::control;
+using support::pdfText;
 
 int linesIn(const std::vector<Shape>& shapes, const QColor& color) {
     int lines = 0;
@@ -47,24 +42,6 @@ int shapesOf(const std::vector<Shape>& shapes, Shape::Kind kind) {
     int count = 0;
     for (const Shape& shape : shapes) count += shape.kind == kind;
     return count;
-}
-
-// The text of a PDF as pdftotext reads it.
-QString pdfText(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-// Answers the input dialog the next command opens with `answer`.
-void answerNextDialog(const QString& answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        dialog->setTextValue(answer);
-        dialog->accept();
-    });
 }
 
 }  // namespace
@@ -83,17 +60,15 @@ private slots:
     void nenkanShowsEveryAmountWhole();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString prefix_;
+    std::unique_ptr<support::WindowDataDir> dir_;
     store::PosixFileSystem fs_;
     store::DataDir data_;
 };
 
 void YearsWindowsTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    prefix_ = dir_->path() + u'/';
-    data_ = {&fs_, prefix_};
-    QVERIFY(support::copyGoldenBook("years", prefix_));
+    dir_ = std::make_unique<support::WindowDataDir>();
+    data_ = {&fs_, dir_->prefix()};
+    QVERIFY(support::copyGoldenBook("years", dir_->prefix()));
 }
 
 void YearsWindowsTest::cleanup() {
@@ -206,13 +181,14 @@ void YearsWindowsTest::nenkanShowsTheYearStepsAndDrawsTheChosenRow() {
 void YearsWindowsTest::nenkanWritesTheTableAsCsvAndPrintsItsCells() {
     reports::nenkan window(data_, 1999);
     QVERIFY(activate(&window));
-    const QString csv = dir_->filePath(QStringLiteral("1999.csv"));
-    answerNextDialog(csv);
+    const QString csv = dir_->path(QStringLiteral("1999.csv"));
+    support::answerNextInput(csv);
     QTest::mouseClick(control<QPushButton>(&window, "Command4"), Qt::LeftButton);
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QByteArray expected = support::goldenBytes("years_annual_1999_csv", "stdout");
     expected.replace("\n", "\r\n");
+    // UTF-8 after its byte order mark.
     QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF") + expected);
     QCOMPARE(control<QLabel>(&window, "Label1")->text(), csv + QStringLiteral(" に書き出しました"));
 

@@ -62,6 +62,7 @@ TEST_F(PosixFileSystemTest, FailedReplaceKeepsTheOldAndLeavesNoTemporary) {
 
 TEST_F(PosixFileSystemTest, AppendCreatesThenAdds) {
     ASSERT_TRUE(fs.append(data.path("log"), "a\r\n"));
+    // 表, whose trail byte is a backslash: the bytes go to the file as they are.
     ASSERT_TRUE(fs.append(data.path("log"), "\x95\x5c\r\n"));
     EXPECT_EQ(data.read("log"), QByteArray("a\r\n\x95\x5c\r\n"));
     EXPECT_EQ(data.entries(), QStringList{"log"});

@@ -3,6 +3,7 @@
 #include "store/env_file.h"
 #include "store/graph_scale_file.h"
 #include "store/text_file.h"
+#include "support/cp932_bytes.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
 
@@ -19,7 +20,7 @@ TEST(EnvFile, FirstFieldIsTheDataDirectoryPrefix) {
         {"quoted with a comma inside", "\"/a,b/\",x\r\n", "/a,b/"},
         {"plain up to the comma, blanks removed", "  /data/  ,second\r\n", "/data/"},
         {"plain to the line end", "data/\r\nignored\r\n", "data/"},
-        {"kanji in CP932", "\"/\x89\xc6\x8c\x76/\"\r\n", "/家計/"},
+        {"kanji in CP932", support::cp932("\"/家計/\"\r\n"), "/家計/"},
         {"backslash of a drive", "\"C:\\DATA\\\"\r\n", "C:\\DATA\\"},
     };
     for (const auto& c : cases) {

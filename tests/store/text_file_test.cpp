@@ -17,6 +17,7 @@ protected:
 };
 
 TEST_F(TextFileTest, TextIsWrittenAsCp932) {
+    // The bytes spelled out: the test is what the text becomes on disk, a 0x5C trail byte too.
     ASSERT_TRUE(replaceText(fs, data.path("f"), u"〜繰越ｿ\r\n"_qs));
     EXPECT_EQ(data.read("f"), QByteArray("\x81\x60\x8c\x4a\x89\x7a\xbf\r\n"));
     ASSERT_TRUE(appendText(fs, data.path("f"), u"表"_qs));
@@ -24,6 +25,7 @@ TEST_F(TextFileTest, TextIsWrittenAsCp932) {
 }
 
 TEST_F(TextFileTest, BytesReadAreWrittenBackUnchanged) {
+    // Bytes that decode to no character, a 0x5C trail byte and a lead byte cut off at the end.
     const QByteArray bytes("\"0305\x80\xed\x40\x95\x5c\",3,1\r\n\x82");
     data.write("f", bytes);
     const auto content = readText(fs, data.path("f"));

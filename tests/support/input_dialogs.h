@@ -4,8 +4,27 @@
 #include <QInputDialog>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 namespace support {
+
+// What an input dialog showed when it opened.
+struct InputShown {
+    QString title;
+    QString proposed;
+};
+
+// Types `typed` into the input dialog the next command opens and presses OK, or Cancel when
+// `ok` is false; keeps what the dialog showed in `shown`.
+inline void answerNextInput(const QString& typed, InputShown* shown = nullptr, bool ok = true) {
+    QTimer::singleShot(0, [typed, shown, ok] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "no input dialog");
+        if (shown) *shown = {dialog->windowTitle(), dialog->textValue()};
+        dialog->setTextValue(typed);
+        ok ? dialog->accept() : dialog->reject();
+    });
+}
 
 // While it lives, every input dialog that opens is answered in turn with the next of the
 // answers (the last one again once they run out), and its prompt is kept.

@@ -10,12 +10,13 @@
 
 #include "store/data_dir.h"
 #include "store/posix_file_system.h"
+#include "support/cp932_bytes.h"
 #include "support/printers.h"
 
 namespace support {
 
-// 繰越 (carry-over) in CP932, for building expected file bytes.
-inline constexpr char kCarryOver[] = "\x8c\x4a\x89\x7a";
+// 繰越 (carry-over) as the files hold it, for building expected file bytes.
+inline const QByteArray kCarryOver = cp932("繰越");
 
 // The carry-over line of a month as the files hold it.
 inline QByteArray carryLine(const char* mm, const char* amount) {
