@@ -21,7 +21,7 @@ struct Session {
 
     // The commands' changes of the run that can be taken back.
     ledger::UndoHistory& history;
-    store::FileSystem* fs;
+    store::FileSystem* fs;  // the disk the book is on, for the files beside it (the help)
     store::DataDir dir;
     QString helpFile;
     // The graph scale in percent as typed, and its value for drawing.

@@ -60,7 +60,10 @@ void addWritten(std::vector<WrittenFile>& written, const std::vector<WrittenFile
 // with any step of that which failed too. A change of one file and no chain needs no
 // journal: the file layer replaces a file whole.
 // Before its first write it tells the book's listener how many files it writes: those it
-// names, and for each chain carried the later months and the balance file.
+// names, and for each chain carried the later months and the balance file. Then, on a book
+// that takes snapshots (store::DataDir::snapshotDay), the first change of a day with a
+// journal or to a file of the book makes the day's snapshot unless it exists; one that
+// cannot be made refuses the change with nothing written. Returns what it wrote.
 AppliedChange applyChange(const Book& book, const BookChange& change);
 
 // More than a dozen files written make a wait the user notices.
