@@ -66,28 +66,45 @@ struct Chain {
     std::vector<MonthAmounts> amounts;
 };
 
-// The calendar month of each account's oldest month file; an account without one is absent.
-using OldestMonths = std::map<QString, int>;
+// The calendar month of each account's oldest month file, from one listing of the book made
+// when a chain first meets a month without a file: the last months of a chain rarely do, and
+// the listing of a 40-year book holds 16,000 names (peak memory of a start on the 40-year book,
+// whose check follows the first frame: 36.7 MiB listing it at once, 35.7 MiB).
+class OldestMonths {
+public:
+    explicit OldestMonths(const store::DataDir& dir) : dir_(dir) {}
 
-OldestMonths oldestMonths(const store::DataDir& dir) {
-    OldestMonths oldest;
-    const auto names = store::bookFileNames(dir);
-    if (!names) return oldest;
-    for (const QString& name : *names) {
-        if (!store::isMonthFileName(name)) continue;
-        const int month = text::calendarMonth({name.mid(3, 2), name.mid(5, 2)});
-        auto [at, added] = oldest.try_emplace(name.mid(1, 2), month);
-        if (!added) at->second = std::min(at->second, month);
+    // Nothing for an account without a month file.
+    std::optional<int> of(const QString& account) {
+        if (!months_) months_ = list();
+        const auto found = months_->find(account);
+        return found == months_->end() ? std::nullopt : std::optional(found->second);
     }
-    return oldest;
-}
+
+private:
+    std::map<QString, int> list() const {
+        std::map<QString, int> oldest;
+        const auto names = store::bookFileNames(dir_);
+        if (!names) return oldest;
+        for (const QString& name : *names) {
+            if (!store::isMonthFileName(name)) continue;
+            const int month = text::calendarMonth({name.mid(3, 2), name.mid(5, 2)});
+            auto [at, added] = oldest.try_emplace(name.mid(1, 2), month);
+            if (!added) at->second = std::min(at->second, month);
+        }
+        return oldest;
+    }
+
+    const store::DataDir& dir_;
+    std::optional<std::map<QString, int>> months_;
+};
 
 // The month files of the account from the current month back to its oldest month file, a
 // month without a file passed over (its carry-forward passes the balance through), or back
 // `months` month files. Without a known oldest file the chain ends at the first missing month.
 std::optional<Chain> readChain(const store::DataDir& dir, const QString& account,
-                               const text::MonthKey& current, int months,
-                               const std::optional<int>& oldest, store::Status& status) {
+                               const text::MonthKey& current, int months, OldestMonths& oldest,
+                               store::Status& status) {
     Chain chain;
     text::MonthKey month = current;
     for (int taken = 0; taken < months;) {
@@ -95,7 +112,9 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
         const text::MonthKey before = text::monthDown(month);
         const bool wraps = text::calendarMonth(before) >= text::calendarMonth(month);
         if (!read.exists) {
-            if (!oldest || text::calendarMonth(before) < *oldest || wraps) break;
+            if (wraps) break;
+            const std::optional<int> oldestMonth = oldest.of(account);
+            if (!oldestMonth || text::calendarMonth(before) < *oldestMonth) break;
             month = before;
             continue;
         }
@@ -113,11 +132,6 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
     std::reverse(chain.months.begin(), chain.months.end());
     std::reverse(chain.amounts.begin(), chain.amounts.end());
     return chain;
-}
-
-std::optional<int> oldestOf(const OldestMonths& oldest, const QString& account) {
-    const auto found = oldest.find(account);
-    return found == oldest.end() ? std::nullopt : std::optional(found->second);
 }
 
 double sum(const std::vector<double>& amounts) {
@@ -166,7 +180,7 @@ QString accountMonth(const Mismatch& m) {
 BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, int months) {
     BookCheck check;
     if (!checkMonth(current)) return check;
-    const OldestMonths oldest = oldestMonths(dir);
+    OldestMonths oldest(dir);
     for (int n = 0; n <= kHighestAccount; ++n) {
         const QString account = store::accountCode(n);
         const QString balancePath = store::balanceFilePath(dir, account);
@@ -179,8 +193,7 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
             check.status = store::Status::failure(store::unreadableMessage(balancePath));
             return check;
         }
-        const auto chain =
-            readChain(dir, account, current, months, oldestOf(oldest, account), check.status);
+        const auto chain = readChain(dir, account, current, months, oldest, check.status);
         if (!chain) return check;
         for (size_t i = 0; i < chain->months.size(); ++i)
             for (const QString& head : chain->amounts[i].badDayHeads)
@@ -196,8 +209,8 @@ BookCheck checkBook(const store::DataDir& dir, const text::MonthKey& current, in
 ChainClosings chainClosings(const store::DataDir& dir, const QString& account,
                             const text::MonthKey& last) {
     ChainClosings result;
-    const auto chain = readChain(dir, account, last, kWholeChain,
-                                 oldestOf(oldestMonths(dir), account), result.status);
+    OldestMonths oldest(dir);
+    const auto chain = readChain(dir, account, last, kWholeChain, oldest, result.status);
     if (!chain) return result;
     std::vector<Mismatch> mismatches;
     const std::vector<double> closings = checkChain(account, *chain, mismatches);
@@ -238,12 +251,11 @@ AppliedChange repairBook(const Book& book, const BookCheck& check) {
     if (!check.status) return {check.status, {}};
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
-    const OldestMonths oldest = oldestMonths(book.dir);
+    OldestMonths oldest(book.dir);
     BookChange change;
     for (const auto& [account, _] : accounts) {
         store::Status status;
-        const auto chain = readChain(book.dir, account, book.current, kWholeChain,
-                                     oldestOf(oldest, account), status);
+        const auto chain = readChain(book.dir, account, book.current, kWholeChain, oldest, status);
         if (!chain) return {status, {}};
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }

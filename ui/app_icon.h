@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The program's icon: the installed theme's, else the same picture built into the program.
+// The program's icon: the picture the package installs, built into the program at the sizes
+// the window system is handed.
 QIcon appIcon();
 
 }  // namespace ui

@@ -56,8 +56,6 @@ private slots:
         QVERIFY(window);
 
         QCOMPARE(window->windowTitle(), QStringLiteral("ＭＯＺＵＲＡ　VER1.1　"));
-        // The icon built in, read through the SVG plugin where no theme holds it.
-        QVERIFY(!window->windowIcon().pixmap(32).isNull());
         QCOMPARE(window->Label11->text(), QStringLiteral("96/03/15 (金)"));
         QCOMPARE(window->nen->text(), QStringLiteral("96"));
         QCOMPARE(window->gatu->text(), QStringLiteral("03"));
@@ -96,6 +94,23 @@ private slots:
             QCOMPARE(read(QString::fromLatin1(name)), QByteArray(" 0 \r\n"));
         // The cash file existed, so no new month began; the accounts still got their month.
         QCOMPARE(read(QStringLiteral("G019603.d20")), cp932("\"0301繰越\",1, 0\r\n"));
+    }
+
+    // The pictures built in are the installed SVG as the window system takes a scalable icon:
+    // at 16, 32, 64 and 128 pixels, drawn as the SVG icon engine draws them.
+    void windowIconIsTheInstalledSvgAtTheWindowSystemsSizes() {
+        support::WindowBook opened(files_, data_->prefix());
+        const auto window = start(opened.session);
+        QVERIFY(window);
+        const QIcon icon = window->windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        const QIcon svg(QStringLiteral(MOZURA_ICON_SVG));
+        for (int size : {16, 32, 64, 128}) {
+            const auto image = [size](const QIcon& drawn) {
+                return drawn.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            QCOMPARE(image(icon), image(svg));
+        }
     }
 
     // A key in the account box shows the rows as the reload does and writes nothing.

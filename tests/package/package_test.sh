@@ -46,7 +46,7 @@ grep -q '<svg' "$svg" || fail "icon $svg is no SVG"
 diff -r "$template" "$root/share/mozura/data" || fail "data directory template differs"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n libqt6svg6; do
+for needed in libqt6widgets6 fonts-ipafont-gothic qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *fcitx5-frontend-qt6* ]] || fail "Recommends"
