@@ -11,8 +11,8 @@
 #include "app/window_commands.h"
 #include "ledger/book_check.h"
 #include "ledger/change/change_names.h"
+#include "ledger/reports/category_report.h"
 #include "store/account_file.h"
-#include "store/graph_scale_file.h"
 #include "text/number.h"
 #include "text/width_fold.h"
 #include "ui/app_icon.h"
@@ -262,7 +262,7 @@ void Form1::askGraphScale() {
         ui::askText(this, QStringLiteral("グラフの倍率を％で入力してください."),
                     QStringLiteral("項目別グラフの倍率(%)設定"), session_.graphScale));
     if (typed.isEmpty()) return;
-    const store::Status written = store::writeGraphScale(session_.dir, typed);
+    const store::Status written = ledger::saveGraphScale(session_.dir, typed);
     ui::showOutcome(Label12, written);
     if (!written) return;
     session_.graphScale = typed;
@@ -280,8 +280,9 @@ void Form1::repairCarryOvers() {
     }
     if (!ui::askYesNo(this, QStringLiteral("繰越の修復"), ledger::repairQuestion(check))) return;
     const store::Status repaired =
-        ui::runBookCommand(session_.history, session_.dir, ledger::carryOverRepairName(),
-                           [&] { return ledger::repairBook(session_.book(), check); });
+        ui::runBookCommand(session_.history, session_.dir, ledger::carryOverRepairName(), [&] {
+            return ledger::repairBook(session_.book(), check);
+        }).status;
     ui::showOutcome(Label12, repaired ? QStringLiteral("繰越と残高を直しました") : repaired.message,
                     !repaired);
     ledgerReload();

@@ -13,15 +13,15 @@ struct Session {
     // The book as it was opened; `opened` is how its opening for changes went.
     Session(ledger::OpenBook& book, const store::Status& opened)
         : history(book.history()),
-          fs(&history.files()),
+          fs(book.book().dir.fs),
           dir(book.book().dir),
           helpFile(dir.path(QStringLiteral("MOZURA.HLP"))),
           startMonth(book.book().current),
           opened(opened) {}
 
-    // Every write of the run passes it, so that the changes can be taken back.
+    // The commands' changes of the run that can be taken back.
     ledger::UndoHistory& history;
-    store::FileSystem* fs;
+    store::FileSystem* fs;  // the disk the book is on, for the files beside it (the help)
     store::DataDir dir;
     QString helpFile;
     // The graph scale in percent as typed, and its value for drawing.

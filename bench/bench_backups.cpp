@@ -4,7 +4,7 @@
 
 #include "bench/bench_support.h"
 #include "ledger/change/backups.h"
-#include "ledger/change/daily_snapshots.h"
+#include "ledger/change/book_change.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "text/clock.h"
@@ -82,23 +82,28 @@ void BM_ListThirtySnapshots_Baseline(benchmark::State& state) {
     }
 }
 
-// A balance file replaced through the program's layer on a day whose snapshot is made.
+// A balance file saved, as the program saves it, on a day whose snapshot is made.
 void BM_ReplaceAfterTheDaysSnapshot(benchmark::State& state) {
     TenYears book;
-    const QString prefix = book.dir.prefix;
-    ledger::DailySnapshots layer(book.files, prefix);
+    QDate snapshotDay;
+    const store::DataDir dir{&book.files, book.dir.prefix, nullptr, &snapshotDay};
     text::clock().set(QDate(2026, 12, 20));
     const QString path = store::balanceFilePath(book.dir, QStringLiteral("00"));
-    // The day's first write takes the snapshot, once a day and not in every run's count.
-    if (!layer.replace(path, " 1 \r\n")) state.SkipWithError("snapshot failed");
-    for (auto _ : state) layer.replace(path, " 1 \r\n");
+    // The day's first change takes the snapshot, once a day and not in every run's count.
+    if (!ledger::saveTextFile(dir, path, " 1 \r\n")) state.SkipWithError("snapshot failed");
+    for (auto _ : state) ledger::saveTextFile(dir, path, " 1 \r\n");
     text::clock().set(QDateTime());
 }
 
+// The file looked at and read, as every change reads what it edits, and replaced.
 void BM_ReplaceAfterTheDaysSnapshot_Baseline(benchmark::State& state) {
     TenYears book;
     const QString path = store::balanceFilePath(book.dir, QStringLiteral("00"));
-    for (auto _ : state) book.files.replace(path, " 1 \r\n");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(book.files.exists(path));
+        benchmark::DoNotOptimize(book.files.read(path));
+        book.files.replace(path, " 1 \r\n");
+    }
 }
 
 BENCHMARK(BM_Snapshot360)->Unit(benchmark::kMillisecond);

@@ -15,9 +15,8 @@ const text::MonthKey kCurrent{QStringLiteral("96"), QStringLiteral("03")};
 // Cash and a bank account, thirteen months of 30 lines each, and a transfer twelve months
 // back between them that writes every month file and both balance files.
 struct TransferBook : bench::BenchDir {
-    ledger::UndoHistory history{files};
-    ledger::Book recorded{{&history.files(), dir.prefix}, kCurrent};
-    ledger::Book plain{dir, kCurrent};
+    ledger::UndoHistory history;
+    ledger::Book book{dir, kCurrent};
     std::vector<QString> paths;  // every file the transfer writes
     std::vector<QByteArray> originals;
     ledger::EntryForm form;
@@ -38,7 +37,7 @@ struct TransferBook : bench::BenchDir {
     }
     void registerRecorded() {
         history.record(QStringLiteral("振替"),
-                       [this] { return ledger::registerEntry(recorded, kCurrent, form); });
+                       [this] { return ledger::registerEntry(book, kCurrent, form); });
     }
     // What taking back moves: each file looked at and read to see that it is as the transfer
     // left it, the journal naming them with those bytes, each file replaced by its bytes
@@ -63,7 +62,7 @@ void BM_TakeBackTransfer12(benchmark::State& state) {
         state.PauseTiming();
         book.registerRecorded();
         state.ResumeTiming();
-        if (!book.history.takeBack(book.recorded.dir).done) state.SkipWithError("not taken back");
+        if (!book.history.takeBack(book.book.dir).done) state.SkipWithError("not taken back");
     }
 }
 BENCHMARK(BM_TakeBackTransfer12)->Unit(benchmark::kMillisecond);
@@ -72,30 +71,29 @@ void BM_TakeBackTransfer12_Baseline(benchmark::State& state) {
     TransferBook book;
     for (auto _ : state) {
         state.PauseTiming();
-        ledger::registerEntry(book.plain, kCurrent, book.form);
+        ledger::registerEntry(book.book, kCurrent, book.form);
         state.ResumeTiming();
         book.restoreOriginals();
     }
 }
 BENCHMARK(BM_TakeBackTransfer12_Baseline)->Unit(benchmark::kMillisecond);
 
-// Registering while every write is recorded for taking back.
+// Registering as a step that can be taken back.
 void BM_RecordedTransfer12(benchmark::State& state) {
     TransferBook book;
     for (auto _ : state) {
         book.registerRecorded();
         state.PauseTiming();
-        book.history.takeBack(book.recorded.dir);
+        book.history.takeBack(book.book.dir);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RecordedTransfer12)->Unit(benchmark::kMillisecond);
 
 // What registering the transfer moves: the account list and both first months read, the
-// journal of their bytes, each first month read again as the recorder keeps it and replaced
-// with its line; per account the carry-forward: the month read, every later month read and
-// replaced, the balance file read and replaced; the directory synced once, the journal
-// removed.
+// journal of their bytes, each first month replaced with its line; per account the carry-forward:
+// the month read, every later month read and replaced, the balance file read and replaced; the
+// directory synced once, the journal removed.
 void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
     TransferBook book;
     const QByteArray lines[] = {*text::encodeCp932("\"0312パン>銀行\",15,1500\r\n"),
@@ -111,10 +109,8 @@ void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
         }
         book.files.create(store::journalPath(book.dir), store::journalBytes(journal));
         book.files.deferDirectorySyncs();
-        for (int i = 0; i < 2; ++i) {
-            const QString& path = book.paths[firsts[i]];
-            book.files.replace(path, *book.files.read(path) + lines[i]);
-        }
+        for (int i = 0; i < 2; ++i)
+            book.files.replace(book.paths[firsts[i]], journal.files[i].before.value() + lines[i]);
         for (const size_t first : firsts) {
             benchmark::DoNotOptimize(book.files.read(book.paths[first]));
             for (size_t month = first + 1; month < first + 14; ++month)

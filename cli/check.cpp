@@ -41,7 +41,7 @@ int repair(const Session& session) {
         printLine(session.out, agreesMessage());
         return kDone;
     }
-    const store::Status repaired = ledger::repairBook(session.book, check);
+    const store::Status repaired = ledger::repairBook(session.book, check).status;
     if (!repaired) return fail(session, repaired.message, kFailed);
     printLine(session.out, QStringLiteral("繰越と残高を直しました"));
     return kDone;

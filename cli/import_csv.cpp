@@ -90,7 +90,8 @@ int importCsv(const Session& session, const ImportOptions& options) {
     // Read again now that a command a crash interrupted is rolled back.
     plan = planned();
     if (!plan.problems.empty()) return refuse(session, plan);
-    if (const store::Status imported = ledger::importStatement(session.book, session.today, plan);
+    if (const store::Status imported =
+            ledger::importStatement(session.book, session.today, plan).status;
         !imported)
         return fail(
             session,

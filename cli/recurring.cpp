@@ -76,7 +76,8 @@ int add(const Session& session, const RecurringOptions& options) {
     if (!checked.entry) return fail(session, checked.problem, kFailed);
     const store::Status held = holdBook(session);
     if (!held) return fail(session, held.message, kFailed);
-    if (const store::Status added = ledger::addRecurring(session.book.dir, *checked.entry); !added)
+    if (const store::Status added = ledger::addRecurring(session.book.dir, *checked.entry).status;
+        !added)
         return fail(session, added.message, kFailed);
     printLine(session.out, QStringLiteral("定期の記入を加えました: 毎月%1日 %2 %3")
                                .arg(checked.entry->day)
@@ -87,7 +88,8 @@ int add(const Session& session, const RecurringOptions& options) {
 int remove(const Session& session, const RecurringOptions& options) {
     const store::Status held = holdBook(session);
     if (!held) return fail(session, held.message, kFailed);
-    if (const store::Status removed = ledger::removeRecurring(session.book.dir, options.number);
+    if (const store::Status removed =
+            ledger::removeRecurring(session.book.dir, options.number).status;
         !removed)
         return fail(session, removed.message, kFailed);
     printLine(session.out, QStringLiteral("定期の記入 %1 を外しました").arg(options.number));

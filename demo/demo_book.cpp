@@ -6,13 +6,13 @@
 #include "ledger/book.h"
 #include "ledger/carry_forward.h"
 #include "ledger/entry.h"
+#include "ledger/reports/balances.h"
 #include "ledger/startup_files.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
-#include "store/grand_total_file.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -139,7 +139,8 @@ store::Status writeHistory(const store::DataDir& dir, const QDate& today) {
         const QDate month = today.addMonths(-k);
         const QDate registered(month.year(), month.month(), 25);
         const double grown = total - k * 21000 + k % 3 * 4000;
-        if (store::Status s = store::appendGrandTotal(dir, registered, grown); !s) return s;
+        if (store::Status s = ledger::registerGrandTotal(dir, grown, registered).status; !s)
+            return s;
     }
     return store::Status::success();
 }

@@ -247,8 +247,8 @@ QString repairQuestion(const BookCheck& check) {
     return question + QStringLiteral("よろしいですか？");
 }
 
-store::Status repairBook(const Book& book, const BookCheck& check) {
-    if (!check.status) return check.status;
+AppliedChange repairBook(const Book& book, const BookCheck& check) {
+    if (!check.status) return {check.status, {}};
     std::map<QString, bool> accounts;
     for (const Mismatch& m : check.mismatches) accounts[m.account] = true;
     OldestMonths oldest(book.dir);
@@ -256,7 +256,7 @@ store::Status repairBook(const Book& book, const BookCheck& check) {
     for (const auto& [account, _] : accounts) {
         store::Status status;
         const auto chain = readChain(book.dir, account, book.current, kWholeChain, oldest, status);
-        if (!chain) return status;
+        if (!chain) return {status, {}};
         if (!chain->months.empty()) change.carries.push_back({account, chain->months.front()});
     }
     return applyChange(book, change);

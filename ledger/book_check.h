@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/status.h"
 
 namespace ledger {
@@ -68,6 +69,6 @@ QString repairQuestion(const BookCheck& check);
 
 // Carries each account with a mismatch forward again from the first month of its chain,
 // through the journal.
-store::Status repairBook(const Book& book, const BookCheck& check);
+AppliedChange repairBook(const Book& book, const BookCheck& check);
 
 }  // namespace ledger

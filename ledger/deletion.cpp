@@ -17,7 +17,7 @@ namespace ledger {
 namespace {
 
 Deletion failed(const store::Status& status) {
-    return {status.message, {}, true};
+    return {status.message, {}, true, {}};
 }
 
 bool incomplete(const text::MonthKey& month) {
@@ -74,7 +74,7 @@ std::optional<QByteArray> withoutLine(const QByteArray& bytes, int distance) {
 }
 
 Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month, int distance) {
-    if (incomplete(month)) return {{}, {}, true};
+    if (incomplete(month)) return {{}, {}, true, {}};
     if (const store::Status usable = checkMonth(month); !usable) return failed(usable);
     const QString code = store::accountCode(account);
     const QString path = store::monthFilePath(book.dir, code, month);
@@ -109,16 +109,20 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
             addDeletion(book, other->account, month, otherDistance, change);
         }
     }
-    if (const store::Status deleted = applyChange(book, change); !deleted) return failed(deleted);
+    AppliedChange deleted = applyChange(book, change);
+    if (!deleted.status) return failed(deleted.status);
     if (counterpartMissing)
-        return {{}, QStringLiteral("口座（先）の削除がうまくできませんでした"), true};
-    return {};
+        return {{},
+                QStringLiteral("口座（先）の削除がうまくできませんでした"),
+                true,
+                std::move(deleted.written)};
+    return {{}, {}, false, std::move(deleted.written)};
 }
 
 Deletion deleteRow(const Book& book, const DeleteRequest& request) {
-    if (incomplete(request.month)) return {{}, {}, true};
+    if (incomplete(request.month)) return {{}, {}, true, {}};
     if (const store::Status usable = checkMonth(request.month); !usable) return failed(usable);
-    if (request.row < 1) return {{}, {}, true};
+    if (request.row < 1) return {{}, {}, true, {}};
     if (request.account.isEmpty()) return {};
     return deleteEntry(book, static_cast<int>(text::valueOf(request.account)), request.month,
                        request.row - 1);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/status.h"
 
 namespace ledger {
@@ -17,6 +18,7 @@ struct Deletion {
     QString message;  // for the message line
     QString printed;  // for the window's background
     bool beep = false;
+    std::vector<WrittenFile> written;  // what the deletion changed
 };
 
 // Deletes line n - distance of the account's month file and, for a transfer, the other half

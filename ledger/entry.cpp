@@ -27,7 +27,7 @@ struct Line {
 };
 
 Registration refused(const QString& message, bool clearItem = false, bool reload = false) {
-    return {message, true, reload, clearItem};
+    return {message, true, reload, clearItem, {}};
 }
 
 QString missingFieldMessage() {
@@ -167,9 +167,9 @@ Registration bookEntry(const Book& book, const text::MonthKey& today, const Book
     BookChange change;
     if (const Registration checked = addBookingTo(book, today, booking, change); checked.beep)
         return checked;
-    const store::Status booked = applyChange(book, change);
-    if (!booked) return refused(booked.message, false, true);
-    return {{}, false, true, true};
+    AppliedChange booked = applyChange(book, change);
+    if (!booked.status) return refused(booked.status.message, false, true);
+    return {{}, false, true, true, std::move(booked.written)};
 }
 
 store::Status addBooking(const Book& book, const text::MonthKey& today, const Booking& booking,

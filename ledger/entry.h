@@ -30,6 +30,7 @@ struct Registration {
     bool beep = false;
     bool reload = false;
     bool clearItem = false;
+    std::vector<WrittenFile> written;  // what the booking changed
 };
 
 // An entry to book, in the book's own terms.

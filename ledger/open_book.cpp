@@ -5,9 +5,7 @@
 namespace ledger {
 
 OpenBook::OpenBook(store::FileSystem& disk, const QString& prefix, const text::MonthKey& current)
-    : snapshots_(disk, prefix, &heard_),
-      history_(snapshots_),
-      book_{{&history_.files(), prefix, &heard_}, current} {}
+    : book_{{&disk, prefix, &heard_, &snapshotDay_}, current} {}
 
 store::Status OpenBook::holdForChanges(store::Refused refused) {
     if (!lock_) lock_ = std::make_unique<store::DirectoryLock>(book_.dir.prefix);

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QDate>
 #include <memory>
 
 #include "ledger/book.h"
-#include "ledger/change/daily_snapshots.h"
 #include "ledger/change/undo_history.h"
 #include "store/directory_lock.h"
 #include "store/status.h"
 
 namespace ledger {
 
-// The book a run works on, as the program and the command line open it: every write goes
-// through the day's snapshot and the undo history, in that order, to the disk.
+// The book a run works on, as the program and the command line open it: its changes take the
+// day's snapshot first and become steps of the undo history.
 class OpenBook {
 public:
     // The book whose files start with `prefix`, changed up to the month `current`. Reading
@@ -34,7 +34,7 @@ private:
     // Who is told of the files each change writes, set by whoever runs the command; the
     // command line sets none.
     store::DataDir::FilesHeard heard_;
-    DailySnapshots snapshots_;
+    QDate snapshotDay_;  // whose snapshot of the book is known to exist
     UndoHistory history_;
     Book book_;
     std::unique_ptr<store::DirectoryLock> lock_;

@@ -1,5 +1,6 @@
 #include "ledger/reload.h"
 
+#include "ledger/change/book_change.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
@@ -16,7 +17,11 @@ Reload reloadLedger(const store::DataDir& dir, const QString& account, const tex
         return result;
     }
     if (result.view.exists) result.balanceText = text::plainNumber(result.view.closing);
-    if (shown == today) result.status = store::writeBalanceText(dir, account, result.balanceText);
+    if (shown == today)
+        result.status =
+            saveTextFile(dir, store::balanceFilePath(dir, account),
+                         store::balanceFileText(result.balanceText), Replacing::whenDifferent)
+                .status;
     return result;
 }
 
@@ -28,7 +33,10 @@ AccountBalance selectAccountBalance(const store::DataDir& dir, const QString& ac
     const QString path = store::balanceFilePath(dir, account);
     if (dir.fs->exists(path) != store::Existence::absent)
         return {QStringLiteral("0"), store::Status::failure(store::unreadableMessage(path))};
-    return {QStringLiteral("0"), store::writeBalance(dir, account, 0)};
+    return {QStringLiteral("0"),
+            saveTextFile(dir, path, store::balanceFileText(text::numberLine(0)),
+                         Replacing::whenDifferent)
+                .status};
 }
 
 }  // namespace ledger

@@ -13,7 +13,9 @@ struct Reload {
 };
 
 // Loads the month of an account; in today's month the balance file receives the balance
-// shown. A month file that cannot be read changes no file.
+// shown, through applyChange, only where it moved: showing a month changes nothing on the
+// disk (nor takes the day's snapshot of the book) otherwise. A month file that cannot be read
+// changes no file.
 Reload reloadLedger(const store::DataDir& dir, const QString& account, const text::MonthKey& shown,
                     const QString& shownBalance, const text::MonthKey& today);
 

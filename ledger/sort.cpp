@@ -87,7 +87,7 @@ QStringList sortedByDate(const QStringList& lines) {
 
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month) {
-    if (const store::Status usable = checkMonth(month); !usable) return {false, {}, usable};
+    if (const store::Status usable = checkMonth(month); !usable) return {false, {}, usable, {}};
     bool tooLong = false;
     bool present = false;
     const BookChange::Edit sorting = [&](const std::optional<QByteArray>& old) {
@@ -100,9 +100,9 @@ SortResult sortMonth(const store::DataDir& dir, const QString& account,
     };
     BookChange change;
     change.files.push_back({store::monthFilePath(dir, account, month), sorting});
-    const store::Status written = applyChange({dir, {}}, change);
-    if (tooLong) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}};
-    return {written && present, {}, written};
+    AppliedChange written = applyChange({dir, {}}, change);
+    if (tooLong) return {false, QStringLiteral("ﾃﾞｰﾀが200ｵｰﾊﾞｰ"), {}, {}};
+    return {written.status && present, {}, written.status, std::move(written.written)};
 }
 
 }  // namespace ledger

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "ledger/change/book_change.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 #include "text/month.h"
@@ -24,6 +25,7 @@ struct SortResult {
     bool sorted = false;  // the file was rewritten
     QString printed;      // for the window's background
     store::Status status;
+    std::vector<WrittenFile> written;  // what the sort changed
 };
 SortResult sortMonth(const store::DataDir& dir, const QString& account,
                      const text::MonthKey& month);

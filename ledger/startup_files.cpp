@@ -1,5 +1,6 @@
 #include "ledger/startup_files.h"
 
+#include "ledger/change/book_change.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/month_file.h"
@@ -10,10 +11,18 @@ namespace ledger {
 
 namespace {
 
+store::Status writeZeroBalance(const store::DataDir& dir, const QString& account) {
+    return saveTextFile(dir, store::balanceFilePath(dir, account),
+                        store::balanceFileText(text::numberLine(0)), Replacing::whenDifferent)
+        .status;
+}
+
 store::Status writeOpeningMonth(const store::DataDir& dir, const QString& account,
                                 const text::MonthKey& month, double balance) {
-    return store::createText(*dir.fs, store::monthFilePath(dir, account, month),
-                             store::entryLine(store::carryOverEntry(month.month, balance)));
+    return saveTextFile(dir, store::monthFilePath(dir, account, month),
+                        store::entryLine(store::carryOverEntry(month.month, balance)),
+                        Replacing::never)
+        .status;
 }
 
 }  // namespace
@@ -25,11 +34,11 @@ FirstRun openCashBalance(const store::DataDir& dir) {
     if (dir.fs->exists(path) != store::Existence::absent)
         return {0, store::Status::failure(store::unreadableMessage(path))};
     FirstRun run;
-    run.status = store::writeBalance(dir, cash, 0);
+    run.status = writeZeroBalance(dir, cash);
     if (!run.status) return run;
     const QStringList accounts = store::readAccountNames(dir).value_or(QStringList());
     for (int n = 1; n <= accounts.size(); ++n) {
-        run.status = store::writeBalance(dir, store::accountCode(n), 0);
+        run.status = writeZeroBalance(dir, store::accountCode(n));
         if (!run.status) return run;
     }
     return run;

@@ -53,11 +53,12 @@ void Form7::fillGrid() {
     Grid1->setBody(rows);
 }
 
-// A failed append keeps the window open and says why, so that the total is not lost unseen.
+// A failed registering keeps the window open and says why, so that the total is not lost unseen.
 void Form7::registerTotal() {
-    const store::Status status = ui::runBookCommand(
-        session_.history, session_.dir, ledger::grandTotalName(total_),
-        [this] { return ledger::registerGrandTotal(session_.dir, total_, text::clock().today()); });
+    const store::Status status =
+        ui::runBookCommand(session_.history, session_.dir, ledger::grandTotalName(total_), [this] {
+            return ledger::registerGrandTotal(session_.dir, total_, text::clock().today());
+        }).status;
     if (!status) return ui::showOutcome(Label1, status);
     close();
 }

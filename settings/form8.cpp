@@ -78,7 +78,7 @@ void Form8::restoreChosen() {
 }
 
 void Form8::keepGenerations() {
-    const store::Status status = store::writeGenerations(book_.dir, Text1->value());
+    const store::Status status = ledger::saveGenerations(book_.dir, Text1->value());
     if (!status) ui::beep();
     Label1->setText(status ? QStringLiteral("バックアップを%1世代残します").arg(Text1->value())
                            : status.message);

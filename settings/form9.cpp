@@ -149,8 +149,9 @@ void Form9::importRows() {
     Command1->setEnabled(false);
     const QString account = Combo1->currentIndex() > 0 ? Combo1->currentText() : QString();
     const store::Status booked =
-        ui::runBookCommand(history_, book_.dir, ledger::importStepName(plan_),
-                           [&] { return ledger::importStatement(book_, book_.current, plan_); });
+        ui::runBookCommand(history_, book_.dir, ledger::importStepName(plan_), [&] {
+            return ledger::importStatement(book_, book_.current, plan_);
+        }).status;
     if (!booked) {
         showMessage(booked.message + QStringLiteral("\n取り込みを中止しました。帳簿は元のままです"),
                     true);

@@ -17,13 +17,17 @@ std::optional<double> readBalance(const DataDir& dir, const QString& account) {
     return text::valueOf(firstField(*content));
 }
 
+QString balanceFileText(const QString& balance) {
+    return balance + QStringLiteral("\r\n");
+}
+
 Status writeBalance(const DataDir& dir, const QString& account, double balance) {
     return writeBalanceText(dir, account, text::numberLine(balance));
 }
 
 Status writeBalanceText(const DataDir& dir, const QString& account, const QString& balance) {
     const QString path = balanceFilePath(dir, account);
-    const QString content = balance + QStringLiteral("\r\n");
+    const QString content = balanceFileText(balance);
     const std::optional<QByteArray> bytes = text::encodeCp932(content);
     if (bytes && dir.fs->read(path) == bytes) return Status::success();
     return writeText(*dir.fs, path, content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,10 @@ struct DataDir {
     FileSystem* fs = nullptr;
     QString prefix;
     FilesHeard* heard = nullptr;
+    // Set by whoever opens the book for a run: a change of the book takes the day's snapshot
+    // first (ledger/change/backups.h), and this remembers the day whose snapshot is known to
+    // exist. None: changes take no snapshot.
+    QDate* snapshotDay = nullptr;
 
     QString path(const QString& name) const { return prefix + name; }
     // The directory the files are in, with its final '/'; empty for the current one.

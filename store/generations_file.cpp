@@ -16,14 +16,11 @@ int readGenerations(const DataDir& dir) {
     return ok && count >= 1 && count <= kMostGenerations ? count : kDefaultGenerations;
 }
 
-Status writeGenerations(const DataDir& dir, int count) {
+GenerationsText generationsText(int count) {
     if (count < 1 || count > kMostGenerations)
-        return Status::failure(QStringLiteral("世代数は1から%1までです").arg(kMostGenerations));
-    const QString backups = dir.path(QStringLiteral("backup/"));
-    if (!dir.fs->list(backups) && !dir.fs->makeDirectory(backups))
-        return Status::failure(writeFailedMessage(backups));
-    return replaceText(*dir.fs, generationsPath(dir),
-                       QString::number(count) + QStringLiteral("\r\n"));
+        return {{},
+                Status::failure(QStringLiteral("世代数は1から%1までです").arg(kMostGenerations))};
+    return {QString::number(count) + QStringLiteral("\r\n"), Status::success()};
 }
 
 }  // namespace store

@@ -14,6 +14,11 @@ constexpr int kMostGenerations = 999;
 
 // The number the file holds, from 1 up to the most; the default where there is none.
 int readGenerations(const DataDir& dir);
-Status writeGenerations(const DataDir& dir, int count);
+// The file's text for a count, or the refusal of a count out of range.
+struct GenerationsText {
+    QString text;
+    Status status;
+};
+GenerationsText generationsText(int count);
 
 }  // namespace store

@@ -15,8 +15,9 @@ QString grandTotalLine(const QDate& date, double total) {
            QStringLiteral("\r\n");
 }
 
-Status appendGrandTotal(const DataDir& dir, const QDate& date, double total) {
-    return appendText(*dir.fs, grandTotalPath(dir), grandTotalLine(date, total));
+QByteArray withGrandTotalAdded(const std::optional<QByteArray>& old, const QDate& date,
+                               double total) {
+    return withLineAdded(old.value_or(QByteArray()), grandTotalLine(date, total).toLatin1());
 }
 
 std::optional<QStringList> readGrandTotalLines(const DataDir& dir) {

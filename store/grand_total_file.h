@@ -14,8 +14,10 @@ QString grandTotalPath(const DataDir& dir);
 // "yy/mm/dd", three blanks, "\" and the total as number to text, then CR LF.
 QString grandTotalLine(const QDate& date, double total);
 
-// Adds the line in one piece: a failed append leaves the file as it was.
-Status appendGrandTotal(const DataDir& dir, const QDate& date, double total);
+// The file's bytes (nothing: there is none yet) with the dated total added on a line of its
+// own.
+QByteArray withGrandTotalAdded(const std::optional<QByteArray>& old, const QDate& date,
+                               double total);
 
 std::optional<QStringList> readGrandTotalLines(const DataDir& dir);
 

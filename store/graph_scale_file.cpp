@@ -17,8 +17,8 @@ std::optional<double> readGraphScale(const DataDir& dir) {
     return text::valueOf(firstField(*content));
 }
 
-Status writeGraphScale(const DataDir& dir, const QString& typed) {
-    return replaceText(*dir.fs, graphScalePath(dir), typed + QStringLiteral("\r\n"));
+QString graphScaleText(const QString& typed) {
+    return typed + QStringLiteral("\r\n");
 }
 
 }  // namespace store

@@ -10,6 +10,7 @@ namespace store {
 // "G倍率.dat": one line, the scale in percent as the user typed it.
 QString graphScalePath(const DataDir& dir);
 std::optional<double> readGraphScale(const DataDir& dir);
-Status writeGraphScale(const DataDir& dir, const QString& typed);
+// What the file holds for a scale as typed.
+QString graphScaleText(const QString& typed);
 
 }  // namespace store

@@ -35,25 +35,6 @@ Status replaceText(FileSystem& fs, const QString& path, const QString& content) 
     return writeStatus(path, fs.replace(path, *bytes));
 }
 
-Status appendText(FileSystem& fs, const QString& path, const QString& content) {
-    Status status;
-    auto bytes = encodeOrFail(content, status);
-    if (!bytes) return status;
-    switch (fs.exists(path)) {
-        case Existence::unknown:
-            return Status::failure(unreadableMessage(path));
-        case Existence::present: {
-            const auto old = fs.read(path);
-            if (!old) return Status::failure(unreadableMessage(path));
-            bytes->prepend(lineEndToFinish(*old));
-            break;
-        }
-        case Existence::absent:
-            break;
-    }
-    return writeStatus(path, fs.append(path, *bytes));
-}
-
 QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line) {
     return bytes + lineEndToFinish(bytes) + line;
 }

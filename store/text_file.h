@@ -10,15 +10,13 @@
 
 namespace store {
 
-// Text files of the data directory: CP932, read whole, replaced atomically or appended.
+// Text files of the data directory: CP932, read whole, replaced atomically.
 
 // A CP932 text file decoded whole; nothing when it cannot be read.
 std::optional<QString> readText(FileSystem& fs, const QString& path);
 
 // Encodes and replaces the file; refuses a text with no CP932 form, writing nothing.
 Status replaceText(FileSystem& fs, const QString& path, const QString& content);
-// Appends on a line of its own: a file whose last line has no line end gets CR LF first.
-Status appendText(FileSystem& fs, const QString& path, const QString& content);
 // The bytes of a file with a line added at the end; after a last line without its line end
 // the added line still starts a line of its own.
 QByteArray withLineAdded(const QByteArray& bytes, const QByteArray& line);

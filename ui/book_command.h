@@ -11,9 +11,9 @@ class QLabel;
 
 namespace ui {
 
-// How a window runs a command that changes the book in `dir`: what the command writes is one
-// step of the undo history under `name`, and the wait shows while a long change runs. Returns
-// what the command returned, for its message.
+// How a window runs a command that changes the book in `dir`: what its result lists as written
+// is one step of the undo history under `name`, and the wait shows while a long change runs.
+// Returns what the command returned, for its message.
 template <typename Command>
 auto runBookCommand(ledger::UndoHistory& history, const store::DataDir& dir, const QString& name,
                     Command&& command) {

@@ -164,7 +164,7 @@ store::Status putBack(const Book& book, const QString& snapshot) {
     }
     for (const QString& name : *presentNames)
         if (!keptNames->contains(name)) change.files.push_back({dir.path(name), {}, true});
-    return applyChange(book, change);
+    return applyChange(book, change).status;
 }
 
 }  // namespace
@@ -265,6 +265,15 @@ store::Written daysSnapshot(const store::DataDir& dir, const QDate& today) {
 
 store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today) {
     return builtStatus(daysSnapshot(dir, today));
+}
+
+store::Status saveGenerations(const store::DataDir& dir, int count) {
+    const store::GenerationsText text = store::generationsText(count);
+    if (!text.status) return text.status;
+    const QString backups = backupDirectory(dir);
+    if (!dir.fs->list(backups) && !dir.fs->makeDirectory(backups))
+        return store::Status::failure(store::writeFailedMessage(backups));
+    return saveTextFile(dir, store::generationsPath(dir), text.text).status;
 }
 
 void removeUnfinishedSnapshots(const store::DataDir& dir) {

@@ -35,6 +35,9 @@ store::Status snapshotBeforeChange(const store::DataDir& dir, const QDate& today
 // The same, telling the file that failed, for the file layer that takes it.
 store::Written daysSnapshot(const store::DataDir& dir, const QDate& today);
 
+// How many snapshots are kept from now on (store/generations_file.h), from 1 up to the most.
+store::Status saveGenerations(const store::DataDir& dir, int count);
+
 // What a crash left of snapshots being built or pruned goes; at start-up.
 void removeUnfinishedSnapshots(const store::DataDir& dir);
 

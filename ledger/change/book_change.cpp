@@ -10,11 +10,13 @@
 #include "ledger/change/backups.h"
 #include "ledger/month_range.h"
 #include "store/balance_file.h"
+#include "store/book_files.h"
 #include "store/file_state.h"
 #include "store/forwarding_file_system.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
 #include "store/text_file.h"
+#include "text/clock.h"
 #include "text/cp932.h"
 
 namespace ledger {
@@ -78,7 +80,7 @@ QString newTag() {
 // The file layer for the steps after the journal: before its first write, each file that
 // exists gets a kept version, so that a failure puts back exactly what was there (carry-over
 // lines and balance files included) by renames that need no new space. A file that cannot be
-// kept is not written.
+// kept is not written. It knows each file's bytes before and after, for what the change wrote.
 class KeepingFileSystem final : public store::ForwardingFileSystem {
 public:
     KeepingFileSystem(store::FileSystem& real, QString tag)
@@ -90,51 +92,77 @@ public:
     void knowAlready(const std::vector<Before>& before) {
         for (const Before& b : before) known_.insert_or_assign(b.path, b.bytes);
     }
+    // Each file whose bytes the writes changed, in the order first written.
+    std::vector<WrittenFile> written() const {
+        std::vector<WrittenFile> files;
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (kept_[i].bytes != after_[i])
+                files.push_back({kept_[i].path, kept_[i].bytes, after_[i]});
+        return files;
+    }
 
     // A rewrite reads a file just before it replaces it; that read tells whether it exists.
     std::optional<QByteArray> read(const QString& path) override {
         auto bytes = real_.read(path);
-        if (bytes && !keptPaths_.contains(path)) known_.insert_or_assign(path, bytes);
+        if (bytes && !indexOf_.contains(path)) known_.insert_or_assign(path, bytes);
         return bytes;
     }
     store::Written append(const QString& path, const QByteArray& bytes) override {
-        if (const store::Written kept = keep(path); !kept) return kept;
-        return real_.append(path, bytes);
+        const auto kept = keep(path);
+        if (!kept.written) return kept.written;
+        return wrote(*kept.index, real_.append(path, bytes),
+                     after_[*kept.index].value_or(QByteArray()) + bytes);
     }
     store::Written replace(const QString& path, const QByteArray& bytes) override {
-        if (const store::Written kept = keep(path); !kept) return kept;
-        return real_.replace(path, bytes);
+        const auto kept = keep(path);
+        if (!kept.written) return kept.written;
+        return wrote(*kept.index, real_.replace(path, bytes), bytes);
     }
     store::Written create(const QString& path, const QByteArray& bytes) override {
-        if (const store::Written kept = keep(path); !kept) return kept;
-        return real_.create(path, bytes);
+        const auto kept = keep(path);
+        if (!kept.written) return kept.written;
+        return wrote(*kept.index, real_.create(path, bytes), bytes);
     }
     store::Written remove(const QString& path) override {
-        if (const store::Written kept = keep(path); !kept) return kept;
-        return real_.remove(path);
+        const auto kept = keep(path);
+        if (!kept.written) return kept.written;
+        return wrote(*kept.index, real_.remove(path), std::nullopt);
     }
 
 private:
-    store::Written keep(const QString& path) {
-        if (keptPaths_.contains(path)) return true;
+    struct Kept {
+        store::Written written;
+        std::optional<size_t> index;  // into kept_
+    };
+
+    Kept keep(const QString& path) {
+        if (const auto found = indexOf_.find(path); found != indexOf_.end())
+            return {true, found->second};
         Before before{path, {}};
         if (const auto found = known_.find(path); found != known_.end())
             before.bytes = found->second;
         else if (const store::FileState state = store::readState(real_, path); state.known())
             before.bytes = state.content();
         else
-            return false;
+            return {false, {}};
         if (before.bytes)
-            if (const store::Written kept = real_.keep(path, tag_); !kept) return kept;
+            if (const store::Written kept = real_.keep(path, tag_); !kept) return {kept, {}};
         known_.erase(path);
-        keptPaths_.insert(path);
+        indexOf_.emplace(path, kept_.size());
+        after_.push_back(before.bytes);
         kept_.push_back(std::move(before));
-        return true;
+        return {true, kept_.size() - 1};
+    }
+    // A failed write ends the change, which puts every file back.
+    store::Written wrote(size_t index, store::Written done, std::optional<QByteArray> now) {
+        if (done) after_[index] = std::move(now);
+        return done;
     }
 
     QString tag_;
     std::vector<Before> kept_;
-    std::set<QString> keptPaths_;
+    std::vector<std::optional<QByteArray>> after_;  // of each file kept, as the writes left it
+    std::map<QString, size_t> indexOf_;             // into kept_
     std::map<QString, std::optional<QByteArray>> known_;  // of files not kept yet
 };
 
@@ -241,6 +269,22 @@ int filesWritten(const Book& book, const Planned& planned, const BookChange& cha
     return files;
 }
 
+// Before the first change of a day to a file of the book (every change with a journal has
+// one), when the book takes snapshots: the day's snapshot unless it exists already. A
+// snapshot that cannot be made is the failure of the write that would have come next.
+store::Status takeDaysSnapshot(const store::DataDir& dir, const QString& firstWrite,
+                               bool journaled) {
+    if (!dir.snapshotDay) return store::Status::success();
+    const QDate today = text::clock().today();
+    if (today == *dir.snapshotDay) return store::Status::success();
+    if (!journaled && !store::isBookFileName(firstWrite.mid(dir.prefix.size())))
+        return store::Status::success();
+    if (const store::Written taken = daysSnapshot({dir.fs, dir.prefix, dir.heard}, today); !taken)
+        return store::writeStatus(firstWrite, taken);
+    *dir.snapshotDay = today;
+    return store::Status::success();
+}
+
 store::Status writeAndCarry(const Book& book, const Planned& planned, const BookChange& change) {
     for (size_t i = 0; i < planned.before.size(); ++i)
         if (const store::Written written = write(*book.dir.fs, planned.before[i], planned.after[i]);
@@ -254,29 +298,52 @@ store::Status writeAndCarry(const Book& book, const Planned& planned, const Book
 
 }  // namespace
 
-store::Status applyChange(const Book& book, const BookChange& change) {
+void addWritten(std::vector<WrittenFile>& written, const std::vector<WrittenFile>& later) {
+    for (const WrittenFile& file : later) {
+        const auto earlier =
+            std::find_if(written.begin(), written.end(),
+                         [&](const WrittenFile& w) { return w.path == file.path; });
+        if (earlier == written.end())
+            written.push_back(file);
+        else if (earlier->before == file.after)
+            written.erase(earlier);
+        else
+            earlier->after = file.after;
+    }
+}
+
+AppliedChange applyChange(const Book& book, const BookChange& change) {
     const Planned planned = plan(*book.dir.fs, change);
-    if (!planned.status) return planned.status;
+    if (!planned.status) return {planned.status, {}};
 
     store::Journal journal{book.current, {}, {}, newTag()};
     for (const BookChange::Carry& carry : change.carries)
         journal.carries.push_back({carry.account, carry.from});
     for (const Before& before : planned.before) {
         if (!before.path.startsWith(book.dir.prefix))
-            return store::Status::failure(store::writeFailedMessage(before.path));
+            return {store::Status::failure(store::writeFailedMessage(before.path)), {}};
         journal.files.push_back({before.path.mid(book.dir.prefix.size()), before.bytes});
     }
-    if (journal.files.empty() && journal.carries.empty()) return store::Status::success();
+    if (journal.files.empty() && journal.carries.empty()) return {};
     book.dir.announceFiles(filesWritten(book, planned, change));
-    // One file replaced whole is all or nothing by itself.
-    if (journal.files.size() == 1 && journal.carries.empty())
-        return store::writeStatus(
-            planned.before.front().path,
-            write(*book.dir.fs, planned.before.front(), planned.after.front()));
     const QString journalPath = store::journalPath(book.dir);
+    // One file replaced whole is all or nothing by itself.
+    const bool journaled = journal.files.size() != 1 || !journal.carries.empty();
+    if (const store::Status taken = takeDaysSnapshot(
+            book.dir, journaled ? journalPath : planned.before.front().path, journaled);
+        !taken)
+        return {taken, {}};
+    if (!journaled) {
+        const Before& before = planned.before.front();
+        const std::optional<QByteArray>& after = planned.after.front();
+        if (const store::Written written = write(*book.dir.fs, before, after); !written)
+            return {store::writeStatus(before.path, written), {}};
+        if (before.bytes == after) return {};
+        return {store::Status::success(), {{before.path, before.bytes, after}}};
+    }
     if (const store::Written made = book.dir.fs->create(journalPath, store::journalBytes(journal));
         !made)
-        return store::writeStatus(journalPath, made);
+        return {store::writeStatus(journalPath, made), {}};
 
     // The journal puts back whatever a crash interrupts, so the directory is synced once for
     // all the files, before the journal goes.
@@ -290,19 +357,27 @@ store::Status applyChange(const Book& book, const BookChange& change) {
         applied = store::writeStatus(
             planned.before.empty() ? journalPath : planned.before.front().path, synced);
     if (applied) applied = removeJournal(book.dir, {});
-    if (!applied) return undo(book.dir, keeping, applied);
+    if (!applied) return {undo(book.dir, keeping, applied), {}};
     // Kept versions a failure here leaves are removed at the next start.
     for (const Before& before : keeping.kept())
         if (before.bytes) book.dir.fs->dropKept(before.path, journal.tag);
-    return applied;
+    return {applied, keeping.written()};
 }
 
-store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content) {
+AppliedChange saveTextFile(const store::DataDir& dir, const QString& path, const QString& content,
+                           Replacing replacing) {
     const auto bytes = text::encodeCp932(content);
     if (!bytes)
-        return store::Status::failure(text::unencodableMessage(text::firstUnencodable(content)));
+        return {store::Status::failure(text::unencodableMessage(text::firstUnencodable(content))),
+                {}};
     BookChange change;
-    change.files.push_back({path, [&bytes](const auto&) { return bytes; }});
+    change.files.push_back({path, [&bytes, replacing](const std::optional<QByteArray>& old) {
+                                if (old &&
+                                    (replacing == Replacing::never ||
+                                     (replacing == Replacing::whenDifferent && old == bytes)))
+                                    return std::optional<QByteArray>();
+                                return bytes;
+                            }});
     return applyChange({dir, {}}, change);
 }
 

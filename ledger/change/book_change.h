@@ -31,6 +31,27 @@ struct BookChange {
     std::vector<Carry> carries;
 };
 
+// A file as one change of the book left it: its bytes before and after (nothing: absent).
+struct WrittenFile {
+    QString path;
+    std::optional<QByteArray> before;
+    std::optional<QByteArray> after;
+    bool operator==(const WrittenFile&) const = default;
+};
+
+// What a change did: how it ended, and every file whose bytes it changed, in the order first
+// written, the later months and balance files its carry-forwards rewrote among them. A file
+// that ended as it was is left out; a change that failed wrote nothing that stayed.
+struct AppliedChange {
+    store::Status status;
+    std::vector<WrittenFile> written;
+    explicit operator bool() const { return bool(status); }
+};
+
+// What a later change wrote, added to what earlier ones of the same command wrote: a file
+// keeps its first bytes before and takes the last after; one back as it was leaves the list.
+void addWritten(std::vector<WrittenFile>& written, const std::vector<WrittenFile>& later);
+
 // Applies the change all or nothing, across failures and crashes alike. Every file is read
 // first (one that cannot be read or examined ends the command before any write); the
 // journal with the old bytes is written and synced; then the files, then the carry-forwards,
@@ -39,17 +60,25 @@ struct BookChange {
 // with any step of that which failed too. A change of one file and no chain needs no
 // journal: the file layer replaces a file whole.
 // Before its first write it tells the book's listener how many files it writes: those it
-// names, and for each chain carried the later months and the balance file.
-store::Status applyChange(const Book& book, const BookChange& change);
+// names, and for each chain carried the later months and the balance file. Then, on a book
+// that takes snapshots (store::DataDir::snapshotDay), the first change of a day with a
+// journal or to a file of the book makes the day's snapshot unless it exists; one that
+// cannot be made refuses the change with nothing written. Returns what it wrote.
+AppliedChange applyChange(const Book& book, const BookChange& change);
 
 // More than a dozen files written make a wait the user notices.
 inline bool isLongChange(int files) {
     return files > 12;
 }
 
-// An editor's save of one whole text file, through the same journal; a text without a CP932
-// form is refused before anything is written.
-store::Status saveTextFile(const store::DataDir& dir, const QString& path, const QString& content);
+// How a save of one whole text file meets the file of its name: replaced always, only where
+// it holds other bytes, or made only where there is none.
+enum class Replacing { always, whenDifferent, never };
+
+// A save of one whole text file (an editor's, a balance file, a new month), through the same
+// journal; a text without a CP932 form is refused before anything is written.
+AppliedChange saveTextFile(const store::DataDir& dir, const QString& path, const QString& content,
+                           Replacing replacing = Replacing::always);
 
 // At start-up, before anything reads the book: refuses a data directory name that the file
 // layer cannot use, rolls back a command that a crash interrupted, and removes what

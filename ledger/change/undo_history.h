@@ -2,31 +2,27 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
-#include "ledger/change/change_recorder.h"
+#include "ledger/change/book_change.h"
 #include "store/data_dir.h"
 
 namespace ledger {
 
-// The changes of this run that can still be taken back, newest last. Every command writes
-// the book through files(); record() makes what one command wrote one step.
+// The changes of this run that can still be taken back, newest last; record() makes what one
+// command wrote one step.
 class UndoHistory {
 public:
     // Steps kept; beyond them the oldest goes.
     static constexpr size_t kSteps = 100;
 
-    explicit UndoHistory(store::FileSystem& real) : recorder_(real) {}
-
-    store::FileSystem& files() { return recorder_; }
-
-    // Runs the command; what it wrote becomes the newest step, under the name that the
-    // message of taking it back uses (「12/20 パン 380 の登録」). A command that wrote nothing,
-    // or put every file back after a failure, adds no step.
+    // Runs the command; what it wrote, as its result's `written` lists it, becomes the newest
+    // step, under the name that the message of taking it back uses (「12/20 パン 380 の登録」).
+    // A command that wrote nothing, or put every file back after a failure, adds no step.
     template <typename Command>
     auto record(const QString& name, Command&& command) {
-        recorder_.start();
         auto result = command();
-        finish(name);
+        add(name, result.written);
         return result;
     }
 
@@ -53,9 +49,8 @@ private:
         std::vector<WrittenFile> files;
     };
 
-    void finish(const QString& name);
+    void add(const QString& name, const std::vector<WrittenFile>& written);
 
-    ChangeRecorder recorder_;
     std::deque<Step> steps_;
     std::function<void()> listener_;
 };

@@ -77,9 +77,10 @@ EditorSave saveAccountEditor(const store::DataDir& dir, const QString& text,
     change.files.push_back({store::accountFilePath(dir), [&](const auto&) { return bytes; }});
     const NewAccountFiles added = addNewAccountFiles(dir, count, month, change, openingBalances);
     if (!added.ended) return EditorSave::refused(added.ended.message);
-    store::Status status = applyChange({dir, month}, change);
-    if (status) status = added.unreadable;
-    return status ? EditorSave::saved() : EditorSave::refused(status.message);
+    AppliedChange applied = applyChange({dir, month}, change);
+    if (applied.status && !added.unreadable)
+        return {false, added.unreadable.message, std::move(applied.written)};
+    return EditorSave::of(std::move(applied));
 }
 
 }  // namespace ledger

@@ -42,18 +42,20 @@ Adjustment adjustBalance(const Book& book, const QDate& today, int account, doub
     if (!before)
         return {store::Status::failure(
                     QStringLiteral("口座%1の残高が読めません").arg(store::accountCode(account))),
-                0, 0};
+                0,
+                0,
+                {}};
     const double difference = real - *before;
-    if (difference == 0) return {{}, *before, 0};
+    if (difference == 0) return {{}, *before, 0, {}};
     const int code = difference > 0 ? store::category::kIncome : miscellaneousCode(book.dir);
     const Booking booking{account,
                           month,
                           {month.month + text::twoDigit(today.day()) + adjustmentItem(),
                            QString::number(code), text::numberToText(std::abs(difference))},
                           -1};
-    const Registration done = bookEntry(book, month, booking);
-    if (done.beep) return {store::Status::failure(done.message), *before, 0};
-    return {{}, *before, difference};
+    Registration done = bookEntry(book, month, booking);
+    if (done.beep) return {store::Status::failure(done.message), *before, 0, {}};
+    return {{}, *before, difference, std::move(done.written)};
 }
 
 QString adjustmentMessage(const Adjustment& adjustment, double real) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/status.h"
 
 namespace ledger {
@@ -20,6 +21,7 @@ struct Adjustment {
     store::Status status;
     double before = 0;
     double difference = 0;
+    std::vector<WrittenFile> written;  // what the entry booked changed
 };
 Adjustment adjustBalance(const Book& book, const QDate& today, int account, double real);
 

@@ -25,9 +25,8 @@ EditorSave saveBudgetEditor(const store::DataDir& dir, const QStringList& names,
                             const QString& budgets) {
     // Without the category list every budget line would be lost.
     if (names.isEmpty()) return EditorSave::refused(QStringLiteral("menuna.datありません"));
-    const store::Status written = saveTextFile(
-        dir, store::budgetFilePath(dir), store::budgetFileText(names, text::foldWidth(budgets)));
-    return written ? EditorSave::saved() : EditorSave::refused(written.message);
+    return EditorSave::of(saveTextFile(dir, store::budgetFilePath(dir),
+                                       store::budgetFileText(names, text::foldWidth(budgets))));
 }
 
 }  // namespace ledger

@@ -39,8 +39,7 @@ EditorSave saveCategoryEditor(const store::DataDir& dir, const QString& text) {
                                    text::numberToText(count) + u')');
     if (const QString refused = carryOverLikeItem(text); !refused.isEmpty())
         return EditorSave::refused(refused);
-    const store::Status written = saveTextFile(dir, store::categoryFilePath(dir), text);
-    return written ? EditorSave::saved() : EditorSave::refused(written.message);
+    return EditorSave::of(saveTextFile(dir, store::categoryFilePath(dir), text));
 }
 
 }  // namespace ledger

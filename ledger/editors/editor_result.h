@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
+
+#include "ledger/change/book_change.h"
 
 namespace ledger {
 
@@ -15,9 +19,16 @@ struct EditorOpen {
 struct EditorSave {
     bool done = false;
     QString message;
+    std::vector<WrittenFile> written;  // what the save changed (ledger/change/book_change.h)
 
-    static EditorSave saved() { return {true, {}}; }
-    static EditorSave refused(const QString& message) { return {false, message}; }
+    static EditorSave saved(std::vector<WrittenFile> written) {
+        return {true, {}, std::move(written)};
+    }
+    static EditorSave refused(const QString& message) { return {false, message, {}}; }
+    // A save that ended as the change did.
+    static EditorSave of(AppliedChange applied) {
+        return applied.status ? saved(std::move(applied.written)) : refused(applied.status.message);
+    }
 };
 
 }  // namespace ledger

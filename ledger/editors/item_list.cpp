@@ -1,6 +1,7 @@
 #include "ledger/editors/item_list.h"
 
 #include "ledger/carry_over_like.h"
+#include "ledger/change/book_change.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
 #include "text/cp932.h"
@@ -28,15 +29,16 @@ ItemListChange applyEdit(const store::DataDir& dir, const QString& category, con
                          Edit edit) {
     const QString path = store::categoryFilePath(dir);
     const auto content = store::readText(*dir.fs, path);
-    if (!content) return {false, false, {}, store::Status::failure(store::unreadableMessage(path))};
+    if (!content) return {false, {}, store::Status::failure(store::unreadableMessage(path)), {}};
     std::vector<store::RawLine> lines = store::splitLinesWithEnds(*content);
     const qsizetype index = lastLineOf(lines, category);
     if (index < 0) return {};
     const auto entries = edit(lines[index].text, item);
     if (!entries) return {};
     lines[index].text = store::categoryName(lines[index].text) + u',' + entries->join(u',');
-    const store::Status written = store::replaceText(*dir.fs, path, joinRaw(lines));
-    return {bool(written), bool(written), *entries, written};
+    AppliedChange written = saveTextFile(dir, path, joinRaw(lines));
+    const bool shown = written.status.ok;
+    return {shown, *entries, std::move(written.status), std::move(written.written)};
 }
 
 std::optional<QStringList> added(const QString& line, const QString& item) {
@@ -69,12 +71,10 @@ std::optional<QStringList> removed(const QString& line, const QString& item) {
 ItemListChange addItem(const store::DataDir& dir, const QString& category, const QString& item) {
     // A comma would split the name into two entries of the line.
     if (item.contains(u','))
-        return {false,
-                false,
-                {},
-                store::Status::failure(text::unencodableMessage(QStringLiteral(",")))};
+        return {
+            false, {}, store::Status::failure(text::unencodableMessage(QStringLiteral(","))), {}};
     if (isCarryOverLike(item))
-        return {false, false, {}, store::Status::failure(carryOverLikeMessage(item))};
+        return {false, {}, store::Status::failure(carryOverLikeMessage(item)), {}};
     return applyEdit(dir, category, item, added);
 }
 

@@ -2,18 +2,19 @@
 
 #include <QStringList>
 
+#include "ledger/change/book_change.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 
 namespace ledger {
 
-// What an item command did: the entries to show and whether "menuna.dat" was written.
+// What an item command did: the entries to show, and what it wrote of "menuna.dat".
 // `shown` is false when the list is to be left as it is.
 struct ItemListChange {
     bool shown = false;
-    bool written = false;
     QStringList entries;
     store::Status status;
+    std::vector<WrittenFile> written;  // what the change of the list wrote
 };
 
 // The last line that begins with the category name holds the list; every other line of the

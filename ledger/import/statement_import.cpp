@@ -346,13 +346,13 @@ bool changeCategory(StatementPlan& plan, size_t row, int code) {
     return true;
 }
 
-store::Status importStatement(const Book& book, const text::MonthKey& today,
+AppliedChange importStatement(const Book& book, const text::MonthKey& today,
                               const StatementPlan& plan) {
-    if (!plan.problems.empty()) return store::Status::failure(plan.problems.front().reason);
+    if (!plan.problems.empty()) return {store::Status::failure(plan.problems.front().reason), {}};
     std::vector<const PlannedRow*> booked;
     for (const PlannedRow& row : plan.rows)
         if (row.status == Status::Booked) booked.push_back(&row);
-    if (booked.empty()) return store::Status::success();
+    if (booked.empty()) return {};
     std::stable_sort(booked.begin(), booked.end(),
                      [](const PlannedRow* a, const PlannedRow* b) { return a->date < b->date; });
 
@@ -367,8 +367,9 @@ store::Status importStatement(const Book& book, const text::MonthKey& today,
                               row->other,
                               row->oneHalf};
         if (const store::Status added = addBooking(book, today, booking, change); !added)
-            return store::Status::failure(
-                QStringLiteral("%1行目: %2").arg(row->line).arg(added.message));
+            return {store::Status::failure(
+                        QStringLiteral("%1行目: %2").arg(row->line).arg(added.message)),
+                    {}};
         record += store::importRecordLine(recordOf(*row));
     }
     const QByteArray recordBytes = text::encodeCp932(record).value_or(QByteArray());

@@ -60,7 +60,7 @@ bool changeCategory(StatementPlan& plan, size_t row, int code);
 
 // Books the rows to book, oldest first, and records them, as one change of the book: all or
 // nothing, across failures and crashes.
-store::Status importStatement(const Book& book, const text::MonthKey& today,
+AppliedChange importStatement(const Book& book, const text::MonthKey& today,
                               const StatementPlan& plan);
 
 // The undo step's name: 「明細 12件の取り込み」.

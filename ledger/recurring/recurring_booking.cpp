@@ -78,7 +78,7 @@ QString dueQuestion(const store::DataDir& dir, const RecurringDue& due) {
 
 RecurringRun bookDue(const Book& book, const QDate& today) {
     RecurringDue due = findDue(book.dir, today);
-    if (!due.status || due.due.empty()) return {due.status, 0};
+    if (!due.status || due.due.empty()) return {due.status, 0, {}};
     const text::MonthKey thisMonth = text::monthOfDate(today);
     BookChange change;
     for (const DueBooking& booking : due.due) {
@@ -89,17 +89,19 @@ RecurringRun bookDue(const Book& book, const QDate& today) {
             return {
                 store::Status::failure(QStringLiteral("定期の記入「%1」: %2")
                                            .arg(dueLine(book.dir, due, booking), added.message)),
-                0};
+                0,
+                {}};
         entry.booked = booking.month;
     }
     const QString lines = store::recurringLines(due.entries);
     const auto bytes = text::encodeCp932(lines);
     if (!bytes)
-        return {store::Status::failure(text::unencodableMessage(text::firstUnencodable(lines))), 0};
+        return {
+            store::Status::failure(text::unencodableMessage(text::firstUnencodable(lines))), 0, {}};
     change.files.push_back(
         {store::recurringFilePath(book.dir), [bytes](const auto&) { return bytes; }});
-    const store::Status booked = applyChange(book, change);
-    return {booked, booked ? int(due.due.size()) : 0};
+    AppliedChange booked = applyChange(book, change);
+    return {booked.status, booked.status ? int(due.due.size()) : 0, std::move(booked.written)};
 }
 
 }  // namespace ledger

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/recurring_file.h"
 
 namespace ledger {
@@ -40,6 +41,7 @@ QString dueQuestion(const store::DataDir& dir, const RecurringDue& due);
 struct RecurringRun {
     store::Status status;
     int booked = 0;
+    std::vector<WrittenFile> written;  // what the booking changed
 };
 RecurringRun bookDue(const Book& book, const QDate& today);
 

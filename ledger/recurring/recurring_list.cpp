@@ -6,7 +6,7 @@ namespace ledger {
 
 namespace {
 
-store::Status save(const store::DataDir& dir, const std::vector<store::RecurringEntry>& entries) {
+AppliedChange save(const store::DataDir& dir, const std::vector<store::RecurringEntry>& entries) {
     return saveTextFile(dir, store::recurringFilePath(dir), store::recurringLines(entries));
 }
 
@@ -31,22 +31,22 @@ EditorSave saveRecurringTable(const store::DataDir& dir, const std::vector<Recur
         entries.push_back(*checked.entry);
         entries.back().booked = rows[n].booked;
     }
-    const store::Status saved = save(dir, entries);
-    return saved ? EditorSave::saved() : EditorSave::refused(saved.message);
+    return EditorSave::of(save(dir, entries));
 }
 
-store::Status addRecurring(const store::DataDir& dir, const store::RecurringEntry& entry) {
+AppliedChange addRecurring(const store::DataDir& dir, const store::RecurringEntry& entry) {
     store::RecurringRead read = store::readRecurring(dir);
-    if (!read.status) return read.status;
+    if (!read.status) return {read.status, {}};
     read.entries.push_back(entry);
     return save(dir, read.entries);
 }
 
-store::Status removeRecurring(const store::DataDir& dir, int number) {
+AppliedChange removeRecurring(const store::DataDir& dir, int number) {
     store::RecurringRead read = store::readRecurring(dir);
-    if (!read.status) return read.status;
+    if (!read.status) return {read.status, {}};
     if (number < 1 || number > int(read.entries.size()))
-        return store::Status::failure(QStringLiteral("定期の記入「%1」はありません").arg(number));
+        return {store::Status::failure(QStringLiteral("定期の記入「%1」はありません").arg(number)),
+                {}};
     read.entries.erase(read.entries.begin() + number - 1);
     return save(dir, read.entries);
 }

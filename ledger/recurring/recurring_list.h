@@ -25,7 +25,7 @@ EditorSave saveRecurringTable(const store::DataDir& dir, const std::vector<Recur
                               const text::MonthKey& today);
 
 // The list with one entry more at its end, or with entry `number` (from 1) taken out.
-store::Status addRecurring(const store::DataDir& dir, const store::RecurringEntry& entry);
-store::Status removeRecurring(const store::DataDir& dir, int number);
+AppliedChange addRecurring(const store::DataDir& dir, const store::RecurringEntry& entry);
+AppliedChange removeRecurring(const store::DataDir& dir, int number);
 
 }  // namespace ledger

@@ -1,6 +1,7 @@
 #include "ledger/reports/balances.h"
 
 #include "ledger/book.h"
+#include "ledger/change/book_change.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/fields.h"
@@ -50,9 +51,13 @@ QStringList totalRow(double total) {
     return {QStringLiteral("合計 "), text::numberToText(total)};
 }
 
-store::Status registerGrandTotal(const store::DataDir& dir, double total, const QDate& today) {
-    if (total <= 0) return store::Status::success();
-    return store::appendGrandTotal(dir, today, total);
+AppliedChange registerGrandTotal(const store::DataDir& dir, double total, const QDate& today) {
+    if (total <= 0) return {};
+    BookChange change;
+    change.files.push_back({store::grandTotalPath(dir), [&](const std::optional<QByteArray>& old) {
+                                return std::optional(store::withGrandTotalAdded(old, today, total));
+                            }});
+    return applyChange({dir, {}}, change);
 }
 
 }  // namespace ledger

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "ledger/change/book_change.h"
 #include "store/data_dir.h"
 #include "store/status.h"
 
@@ -24,6 +25,6 @@ Balances accountBalances(const store::DataDir& dir);
 QStringList totalRow(double total);
 
 // Appends the dated total to the history when it is above 0; otherwise writes nothing.
-store::Status registerGrandTotal(const store::DataDir& dir, double total, const QDate& today);
+AppliedChange registerGrandTotal(const store::DataDir& dir, double total, const QDate& today);
 
 }  // namespace ledger

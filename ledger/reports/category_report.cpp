@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "ledger/change/book_change.h"
 #include "ledger/reports/category_totals.h"
 #include "store/account_file.h"
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
 #include "store/fields.h"
+#include "store/graph_scale_file.h"
 #include "store/text_file.h"
 #include "text/byte_width.h"
 #include "text/number.h"
@@ -187,6 +189,10 @@ std::optional<QStringList> categoryBreakdown(const store::DataDir& dir, const te
         }
     }
     return lines;
+}
+
+store::Status saveGraphScale(const store::DataDir& dir, const QString& typed) {
+    return saveTextFile(dir, store::graphScalePath(dir), store::graphScaleText(typed)).status;
 }
 
 }  // namespace ledger

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/data_dir.h"
+#include "store/status.h"
 #include "text/month.h"
 
 namespace ledger {
@@ -44,6 +45,9 @@ CategoryReport categoryReport(const store::DataDir& dir, const text::MonthKey& m
 
 // Whole hundreds of the rounded scale: 150 gives 1, a scale below 100 gives 0.
 int graphFactor(const QString& graphScale);
+
+// The scale as typed, kept in "G倍率.dat" for the next start.
+store::Status saveGraphScale(const store::DataDir& dir, const QString& typed);
 
 // Twips of a bar for an amount; the total row's bars are 3/8 as long per yen. A bar far
 // beyond any window is cut to kLongestBar.

@@ -13,6 +13,7 @@
 
 #include "app/form1.h"
 #include "ledger/change/backups.h"
+#include "ledger/change/book_change.h"
 #include "settings/form8.h"
 #include "store/posix_file_system.h"
 #include "support/controls.h"
@@ -94,10 +95,11 @@ private slots:
         QCOMPARE(support::control<QLineEdit>(main.get(), "zandaka")->text(),
                  QStringLiteral("4300"));
         session.history.record(QStringLiteral("メモ"), [&] {
-            return session.fs->replace(data_->path("Z00"), " 4300 \r\n");
+            return ledger::saveTextFile(session.dir, data_->path("Z00"), " 4300 \r\n");
         });
         session.history.record(QStringLiteral("メモ"), [&] {
-            return session.fs->replace(data_->path("menuna.dat"), support::cp932("収入\r\n"));
+            return ledger::saveTextFile(session.dir, data_->path("menuna.dat"),
+                                        QStringLiteral("収入\r\n"));
         });
         QVERIFY(!session.history.empty());
         // An editor open with the list it read before would save it over the restored one.

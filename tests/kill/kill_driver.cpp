@@ -54,7 +54,7 @@ int setup(const ledger::Book& book) {
         store::writeBalance(book.dir, account, 0);
     }
     book.dir.fs->replace(book.dir.path("menuna.dat"), "a\r\n");
-    store::writeGenerations(book.dir, store::kMostGenerations);
+    ledger::saveGenerations(book.dir, store::kMostGenerations);
     return ledger::takeSnapshot(book.dir, kSnapshot) ? 0 : 1;
 }
 

@@ -7,13 +7,13 @@
 #include <map>
 
 #include "ledger/change/book_change.h"
-#include "ledger/change/daily_snapshots.h"
 #include "ledger/deletion.h"
 #include "ledger/entry.h"
 #include "ledger/reports/balances.h"
 #include "ledger/reports/search.h"
 #include "ledger/sort.h"
 #include "store/generations_file.h"
+#include "support/cp932_bytes.h"
 #include "support/entry_forms.h"
 #include "support/memory_file_system.h"
 #include "support/temp_data_dir.h"
@@ -48,14 +48,13 @@ class Backups : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.valid());
-        data.write("G009603.d20",
-                   "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n\"0305\x83\x70\x83\x93\",3,500\r\n");
+        data.write("G009603.d20", support::cp932("\"0301繰越\",1, 5000\r\n\"0305パン\",3,500\r\n"));
         data.write("G019603.d20",
-                   "\"0301\x8c\x4a\x89\x7a\",1, 70000\r\n\"0310\x8b\x8b\x97\xbf\",1,1000\r\n");
+                   support::cp932("\"0301繰越\",1, 70000\r\n\"0310給料\",1,1000\r\n"));
         data.write("Z00", " 4500 \r\n");
         data.write("Z01", " 71000 \r\n");
-        data.write("口座名.dat", "\x8b\xe2\x8d\x73\r\n");  // 銀行
-        data.write("menuna.dat", "\x8e\xfb\x93\xfc\r\n");
+        data.write("口座名.dat", support::cp932("銀行\r\n"));
+        data.write("menuna.dat", support::cp932("収入\r\n"));
         data.write("notes.txt", "not the book's\r\n");
     }
 
@@ -76,24 +75,23 @@ protected:
     store::DataDir dir = data.dataDir(fs);
 };
 
-// Commands run on the program's file layer, over two days.
+// Commands run on a book that takes snapshots, over two days.
 TEST_F(Backups, TheFirstChangeOfADayFindsTheBookKeptAsItWasAndLaterWritesNeverReachIt) {
-    const QString prefix = data.prefix();
-    DailySnapshots layer(fs, prefix);
-    const store::DataDir guarded{&layer, prefix};
+    QDate snapshotDay;
+    const store::DataDir guarded{&fs, data.prefix(), nullptr, &snapshotDay};
     const Book ledgerBook{guarded, kMarch96};
     text::clock().set(kDay1);
 
     const Files before = book();
     EXPECT_EQ(searchByItem(guarded, kMarch96, "パン").size(), 2);
-    EXPECT_TRUE(layer.replace(data.path("notes.txt"), "still not the book's\r\n"));
+    EXPECT_TRUE(saveTextFile(guarded, data.path("notes.txt"), "still not the book's\r\n"));
     EXPECT_TRUE(listSnapshots(dir).empty());
 
     EXPECT_EQ(spend(guarded, "パン", "300").message, "");
     EXPECT_EQ(spend(guarded, "牛乳", "200").message, "");
     EXPECT_EQ(deleteEntry(ledgerBook, 1, kMarch96, 0).message, "");
     EXPECT_TRUE(sortMonth(guarded, "00", kMarch96).status);
-    EXPECT_TRUE(layer.replace(data.path("menuna.dat"), "\x8e\x78\x8f\x6f\r\n"));
+    EXPECT_TRUE(saveTextFile(guarded, data.path("menuna.dat"), "支出\r\n"));
     EXPECT_TRUE(registerGrandTotal(guarded, 75000, kDay1));
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
     EXPECT_EQ(snapshot("20261220"), before);
@@ -113,22 +111,28 @@ TEST_F(Backups, TheListenerHearsTheFilesOfTheDaysSnapshot) {
     const QString prefix = data.prefix();
     QList<int> heard;
     store::DataDir::FilesHeard listener = [&](int files) { heard.append(files); };
-    DailySnapshots layer(fs, prefix, &listener);
+    QDate snapshotDay;
     text::clock().set(kDay1);
     const int bookFiles = int(book().size());
-    EXPECT_EQ(spend({&layer, prefix, &listener}, "パン", "300").message, "");
-    EXPECT_EQ(spend({&layer, prefix, &listener}, "牛乳", "200").message, "");
+    EXPECT_EQ(spend({&fs, prefix, &listener, &snapshotDay}, "パン", "300").message, "");
+    EXPECT_EQ(spend({&fs, prefix, &listener, &snapshotDay}, "牛乳", "200").message, "");
     text::clock().set(QDateTime());
     EXPECT_EQ(names(listSnapshots(dir)), std::vector<QString>{"20261220"});
     EXPECT_EQ(heard.count(bookFiles), 1);
 }
 
-TEST_F(Backups, AWriteIsRefusedWhenItsSnapshotCannotBeMade) {
-    const QString prefix = data.prefix();
-    DailySnapshots layer(fs, prefix);
+TEST_F(Backups, AChangeIsRefusedWhenItsSnapshotCannotBeMade) {
+    QDate snapshotDay;
     data.write("backup", "a file where the snapshots go");
     const Files before = book();
-    EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "backupに書き込めませんでした");
+    EXPECT_EQ(spend({&fs, data.prefix(), nullptr, &snapshotDay}, "パン", "300").message,
+              "backupに書き込めませんでした");
+    EXPECT_EQ(book(), before);
+    // A single file written without the journal is refused alike.
+    EXPECT_EQ(
+        saveTextFile({&fs, data.prefix(), nullptr, &snapshotDay}, data.path("menuna.dat"), "x")
+            .status.message,
+        "backupに書き込めませんでした");
     EXPECT_EQ(book(), before);
 }
 
@@ -229,7 +233,7 @@ TEST_F(Backups, ACrashWhileTakingASnapshotLeavesNoneVisibleAndTheNextOneIsWhole)
 }
 
 TEST_F(Backups, OnlyTheNewestGenerationsAreKept) {
-    ASSERT_TRUE(store::writeGenerations(dir, 3));
+    ASSERT_TRUE(ledger::saveGenerations(dir, 3));
     for (int day = 0; day < 5; ++day) ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(day)));
     EXPECT_EQ(names(listSnapshots(dir)),
               std::vector<QString>({"20261224", "20261223", "20261222"}));
@@ -262,7 +266,7 @@ TEST(Generations, AnUnusableNumberMeansThirty) {
     store::PosixFileSystem fs;
     const store::DataDir dir = data.dataDir(fs);
     EXPECT_EQ(store::readGenerations(dir), 30);
-    EXPECT_FALSE(store::writeGenerations(dir, 0));
+    EXPECT_FALSE(ledger::saveGenerations(dir, 0));
     QDir().mkpath(data.path("backup"));
     for (const char* content : {"0\r\n", "abc\r\n", "-4\r\n", "100000\r\n", ""}) {
         data.write("backup/世代数.dat", content);
@@ -274,10 +278,10 @@ TEST_F(Backups, RestoringPutsBackEveryFileAfterASnapshotOfThePresent) {
     const Files day1 = book();
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
-    data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
+    data.write("G009604.d20", support::cp932("\"0401繰越\",1, 4200\r\n"));
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
-    ASSERT_TRUE(store::writeGenerations(dir, 1));  // the restored snapshot outlives pruning
+    ASSERT_TRUE(ledger::saveGenerations(dir, 1));  // the restored snapshot outlives pruning
 
     ASSERT_TRUE(restoreSnapshot({dir, kMarch96}, "20261220", QDateTime(kDay1, QTime(18, 30, 5))));
     EXPECT_EQ(book(), day1);
@@ -296,10 +300,10 @@ TEST_F(Backups, ARestoreCutShortIsUndoneAtTheNextStart) {
     const Files day1 = book();
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1));
     EXPECT_EQ(spend(dir, "パン", "300").message, "");
-    data.write("G009604.d20", "\"0401\x8c\x4a\x89\x7a\",1, 4200\r\n");
+    data.write("G009604.d20", support::cp932("\"0401繰越\",1, 4200\r\n"));
     ASSERT_TRUE(QFile::remove(data.path("G019603.d20")));
     const Files changed = book();
-    ASSERT_TRUE(store::writeGenerations(dir, store::kMostGenerations));
+    ASSERT_TRUE(ledger::saveGenerations(dir, store::kMostGenerations));
 
     bool finished = false;
     for (int stop = 1; !finished; ++stop) {
@@ -360,9 +364,10 @@ TEST_F(Backups, EachSnapshotIsCountedByItsOwnFiles) {
     ASSERT_EQ(spend(dir, "パン", "300").message, "");
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(1)));
     // Replaced, as the program writes: the snapshot keeps its link to the bytes before.
-    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n"));
-    ASSERT_TRUE(fs.create(data.path("G009604.d20"),
-                          "\"0402\x83\x70\x83\x93\",3,500\r\n\"0403\",3,1\r\n\"0404\",3,2\r\n"));
+    ASSERT_TRUE(fs.replace(data.path("G009603.d20"), support::cp932("\"0301繰越\",1, 5000\r\n")));
+    ASSERT_TRUE(
+        fs.create(data.path("G009604.d20"),
+                  support::cp932("\"0402パン\",3,500\r\n\"0403\",3,1\r\n\"0404\",3,2\r\n")));
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(2)));
     ASSERT_TRUE(snapshotBeforeChange(dir, kDay1.addDays(3)));
     std::vector<int> entries;
@@ -402,9 +407,8 @@ TEST_F(Backups, TheDaysSnapshotLeavesOutWhatIsNoRegularFileAndNamesIt) {
         QDir(data.path("backup")).removeRecursively();
         QFile::remove(data.path("G019512.d20"));
         c.make(data.path("G019512.d20"));
-        const QString prefix = data.prefix();
-        DailySnapshots layer(fs, prefix);
-        EXPECT_EQ(spend({&layer, prefix}, "パン", "300").message, "");
+        QDate snapshotDay;
+        EXPECT_EQ(spend({&fs, data.prefix(), nullptr, &snapshotDay}, "パン", "300").message, "");
         const std::vector<Snapshot> snapshots = listSnapshots(dir);
         ASSERT_EQ(snapshots.size(), size_t(1));
         EXPECT_EQ(snapshots.front().skipped, QStringList{"G019512.d20"});
@@ -430,7 +434,7 @@ TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
     book.file("menuna.dat") = "a\r\n";
     book.file("口座名.dat") = "";
     book.file("Z00") = " 0 \r\n";
-    book.file("G009603.d20") = "\"0301\x8c\x4a\x89\x7a\",1, 0\r\n";
+    book.file("G009603.d20") = support::cp932("\"0301繰越\",1, 0\r\n");
     ASSERT_TRUE(takeSnapshot(book.dir, "20261219"));
     book.file("Z00") = " 5 \r\n";
     book.fs.readOnly = true;
@@ -439,7 +443,7 @@ TEST(ReadOnlyBook, EachCommandSaysTheFolderIsReadOnly) {
                               QDateTime(QDate(2026, 12, 20), QTime(9, 0)))
                   .message,
               "読み取り専用のためbackupに書き込めませんでした");
-    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").message,
+    EXPECT_EQ(saveTextFile(book.dir, book.dir.path("yosan.d20"), "a,1\r\n").status.message,
               "読み取り専用のためyosan.d20に書き込めませんでした");
     EXPECT_EQ(book.fs.files, before);
 }

@@ -74,7 +74,7 @@ TEST_F(BalancesTest, RegisteringCreatesTheHistoryOrFailsLeavingItAsItWas) {
     EXPECT_EQ(fs.files.value("全合計.dat"), QByteArray("05/01/09   \\ 1234567\r\n"));
 
     fs.failingWrites.insert("全合計.dat");
-    const store::Status status = registerGrandTotal(dir, 5, kJune15);
+    const store::Status status = registerGrandTotal(dir, 5, kJune15).status;
     EXPECT_FALSE(status);
     EXPECT_EQ(status.message, QStringLiteral("全合計.datに書き込めませんでした"));
     EXPECT_EQ(fs.files.value("全合計.dat"), QByteArray("05/01/09   \\ 1234567\r\n"));

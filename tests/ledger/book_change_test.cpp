@@ -74,7 +74,7 @@ TEST_F(BookChangeTest, AnUnexaminableFileEndsTheChangeBeforeAnyWrite) {
     BookChange change;
     change.files.push_back({"d/G009602.d20", [](const auto& old) { return *old + "x"; }});
     change.carries.push_back({"00", {"96", "02"}});
-    EXPECT_EQ(applyChange(book(), change).message, "G009603.d20が読めません");
+    EXPECT_EQ(applyChange(book(), change).status.message, "G009603.d20が読めません");
     EXPECT_EQ(dir.fs.files, before);
 }
 
@@ -248,7 +248,7 @@ TEST_F(BookChangeTest, AFullDiskDuringAChangeLeavesTheBookAsItWasAndSaysSo) {
         dir.fs.files = before;
         dir.fs.shared.clear();
         dir.fs.freeBytes = free;
-        const store::Status applied = applyChange(book(), change);
+        const store::Status applied = applyChange(book(), change).status;
         if (applied) continue;
         ++failed;
         EXPECT_TRUE(applied.message.startsWith("ディスクがいっぱいのため"))

@@ -52,7 +52,7 @@ TEST_P(ItemCommands, RewriteOnlyTheCategoryLine) {
     const ItemCase& c = GetParam();
     put(QString::fromUtf8(c.line));
     const ledger::ItemListChange change = c.command(dir, "食費", QString::fromUtf8(c.item));
-    EXPECT_TRUE(change.written);
+    EXPECT_TRUE(change.shown);
     EXPECT_EQ(change.entries.size(), 20);
     EXPECT_EQ(foodLine(), filled(QString::fromUtf8(c.after), c.entries));
     expectOthersUnchanged();
@@ -92,7 +92,8 @@ TEST_P(ItemCommandsLeaveFile, Unchanged) {
     const QByteArray before = files.files["menuna.dat"];
     const ledger::ItemListChange change =
         GetParam().command(dir, "食費", QString::fromUtf8(GetParam().item));
-    EXPECT_FALSE(change.written);
+    EXPECT_FALSE(change.shown);
+    EXPECT_TRUE(change.written.empty());
     EXPECT_EQ(files.files["menuna.dat"], before);
 }
 

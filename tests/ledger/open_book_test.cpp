@@ -8,6 +8,7 @@
 #include "ledger/change/backups.h"
 #include "ledger/entry.h"
 #include "store/posix_file_system.h"
+#include "support/cp932_bytes.h"
 #include "support/temp_data_dir.h"
 #include "text/clock.h"
 
@@ -32,10 +33,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(data.valid());
         text::clock().set(QDate(2026, 12, 20));
-        data.write("G009603.d20", "\"0301\x8c\x4a\x89\x7a\",1, 5000\r\n");
+        data.write("G009603.d20", support::cp932("\"0301繰越\",1, 5000\r\n"));
         data.write("Z00", " 5000 \r\n");
         data.write("口座名.dat", "");
-        data.write("menuna.dat", "\x8e\xfb\x93\xfc\r\n");
+        data.write("menuna.dat", support::cp932("収入\r\n"));
     }
     void TearDown() override { text::clock().set(QDateTime()); }
 

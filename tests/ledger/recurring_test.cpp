@@ -232,13 +232,12 @@ TEST_F(RecurringBooking, OneRefusalBooksNothing) {
 // 元に戻す takes the whole booking back, the list's notes included, so it is due again.
 TEST_F(RecurringBooking, TakenBackAsOneStep) {
     const auto before = data.fs.files;
-    ledger::UndoHistory history(data.fs);
-    const store::DataDir recorded{&history.files(), data.dir.prefix};
+    ledger::UndoHistory history;
     const ledger::RecurringRun run = history.record(QStringLiteral("定期の記入 3 件"), [&] {
-        return ledger::bookDue({recorded, kDecember}, {2026, 12, 20});
+        return ledger::bookDue({data.dir, kDecember}, {2026, 12, 20});
     });
     ASSERT_TRUE(run.status);
-    const ledger::UndoHistory::Undone undone = history.takeBack(recorded);
+    const ledger::UndoHistory::Undone undone = history.takeBack(data.dir);
     EXPECT_TRUE(undone.done) << undone.message.toStdString();
     EXPECT_EQ(undone.message, QStringLiteral("定期の記入 3 件を取り消しました"));
     EXPECT_EQ(data.fs.files, before);
@@ -252,7 +251,7 @@ TEST_F(RecurringBooking, ListEditedByNumber) {
     EXPECT_TRUE(ledger::removeRecurring(data.dir, 1));
     EXPECT_EQ(store::readRecurring(data.dir).entries,
               (std::vector<RecurringEntry>{savings(), water}));
-    EXPECT_EQ(ledger::removeRecurring(data.dir, 3).message,
+    EXPECT_EQ(ledger::removeRecurring(data.dir, 3).status.message,
               QStringLiteral("定期の記入「3」はありません"));
 }
 

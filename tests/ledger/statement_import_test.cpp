@@ -44,7 +44,7 @@ public:
     }
 
     store::Status import(const ledger::StatementPlan& plan) {
-        return ledger::importStatement(book(), kMonth, plan);
+        return ledger::importStatement(book(), kMonth, plan).status;
     }
 
     std::map<int, double> balances() {
@@ -329,8 +329,10 @@ TEST(ImportStatement, AFailedWriteLeavesTheBookAsItWas) {
         const auto before = filesOf(dir);
         support::FaultyFileSystem faulty(failing);
         const ledger::Book book{dir.dataDir(faulty), kMonth};
-        const store::Status imported = ledger::importStatement(
-            book, kMonth, ledger::planStatement(book, kToday, statementText(fixture), {}));
+        const store::Status imported =
+            ledger::importStatement(book, kMonth,
+                                    ledger::planStatement(book, kToday, statementText(fixture), {}))
+                .status;
         EXPECT_FALSE(imported) << "write " << failing;
         EXPECT_EQ(filesOf(dir), before) << "write " << failing;
     }

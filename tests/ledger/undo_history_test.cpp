@@ -18,6 +18,7 @@
 namespace {
 
 using Files = QHash<QString, QByteArray>;
+using Written = std::vector<ledger::WrittenFile>;
 
 const text::MonthKey kMarch{"96", "03"};
 
@@ -68,23 +69,26 @@ protected:
         putBook(files);
         original = files.files;
     }
-    store::DataDir dir() { return {&history.files(), QStringLiteral("d/")}; }
+    store::DataDir dir() { return {&files, QStringLiteral("d/")}; }
     ledger::Book book() { return {dir(), kMarch}; }
-    void record(const char* name, void (*change)(const ledger::Book&)) {
+    // The change's own list of what it wrote becomes the step.
+    void record(const char* name, Written (*change)(const ledger::Book&)) {
         history.record(QString::fromUtf8(name), [&] {
-            change(book());
-            return true;
+            struct {
+                Written written;
+            } result{change(book())};
+            return result;
         });
     }
 
     support::MemoryFileSystem files;
-    ledger::UndoHistory history{files};
+    ledger::UndoHistory history;
     Files original;
 };
 
 struct ChangeCase {
     const char* name;
-    void (*change)(const ledger::Book&);
+    Written (*change)(const ledger::Book&);
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) {
@@ -109,47 +113,65 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, TakingBack,
     testing::Values(
         ChangeCase{"ExpenseInAnEarlierMonthCreatingTheMonthsBetween",
-                   [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, expense("01")); }},
+                   [](const ledger::Book& b) {
+                       return ledger::registerEntry(b, kMarch, expense("01")).written;
+                   }},
         ChangeCase{"TransferOnBothSides",
-                   [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); }},
+                   [](const ledger::Book& b) {
+                       return ledger::registerEntry(b, kMarch, transfer()).written;
+                   }},
         ChangeCase{"DeletionWithItsCounterpart",
                    [](const ledger::Book& b) {
-                       ledger::deleteRow(b, {"00", kMarch, 1});
-                   }},
-        ChangeCase{"MonthSorted",
-                   [](const ledger::Book& b) { ledger::sortMonth(b.dir, "00", kMarch); }},
-        ChangeCase{"AccountEditorAddingAnAccount",
-                   [](const ledger::Book& b) {
-                       ledger::saveAccountEditor(b.dir, "銀行\r\n財布\r\n", kMarch);
+                       return ledger::deleteRow(b, {"00", kMarch, 1}).written;
                    }},
         ChangeCase{
-            "CategoryEditor",
-            [](const ledger::Book& b) { ledger::saveCategoryEditor(b.dir, categoryList("食料")); }},
-        ChangeCase{"BudgetEditor",
+            "MonthSorted",
+            [](const ledger::Book& b) { return ledger::sortMonth(b.dir, "00", kMarch).written; }},
+        ChangeCase{"AccountEditorAddingAnAccount",
                    [](const ledger::Book& b) {
-                       ledger::saveBudgetEditor(b.dir, {"収入", "食費"}, "0\r\n25000\r\n");
+                       return ledger::saveAccountEditor(b.dir, "銀行\r\n財布\r\n", kMarch).written;
                    }},
-        ChangeCase{"ItemMovedToTheFront",
-                   [](const ledger::Book& b) { ledger::chooseItem(b.dir, "食費", "米"); }},
+        ChangeCase{"CategoryEditor",
+                   [](const ledger::Book& b) {
+                       return ledger::saveCategoryEditor(b.dir, categoryList("食料")).written;
+                   }},
+        ChangeCase{
+            "BudgetEditor",
+            [](const ledger::Book& b) {
+                return ledger::saveBudgetEditor(b.dir, {"収入", "食費"}, "0\r\n25000\r\n").written;
+            }},
+        ChangeCase{
+            "ItemMovedToTheFront",
+            [](const ledger::Book& b) { return ledger::chooseItem(b.dir, "食費", "米").written; }},
         ChangeCase{"GrandTotalStartingTheHistory",
                    [](const ledger::Book& b) {
-                       ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20));
+                       return ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20)).written;
                    }},
         ChangeCase{"GrandTotalAddedToTheHistory",
                    [](const ledger::Book& b) {
-                       ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20));
-                       ledger::registerGrandTotal(b.dir, 3600, QDate(1996, 3, 21));
+                       Written written =
+                           ledger::registerGrandTotal(b.dir, 3550, QDate(1996, 3, 20)).written;
+                       ledger::addWritten(
+                           written,
+                           ledger::registerGrandTotal(b.dir, 3600, QDate(1996, 3, 21)).written);
+                       return written;
                    }},
-        ChangeCase{"ItemAdded",
-                   [](const ledger::Book& b) { ledger::addItem(b.dir, "食費", "卵"); }},
+        ChangeCase{
+            "ItemAdded",
+            [](const ledger::Book& b) { return ledger::addItem(b.dir, "食費", "卵").written; }},
         ChangeCase{"ItemRemoved",
-                   [](const ledger::Book& b) { ledger::removeItem(b.dir, "食費", "牛乳"); }}),
+                   [](const ledger::Book& b) {
+                       return ledger::removeItem(b.dir, "食費", "牛乳").written;
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undoing, StepsAreTakenBackNewestFirst) {
-    record("expense", [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); });
+    record("expense", [](const ledger::Book& b) {
+        return ledger::registerEntry(b, kMarch, transfer()).written;
+    });
     const Files afterFirst = files.files;
-    record("sort", [](const ledger::Book& b) { ledger::sortMonth(b.dir, "00", kMarch); });
+    record("sort",
+           [](const ledger::Book& b) { return ledger::sortMonth(b.dir, "00", kMarch).written; });
 
     EXPECT_EQ(history.takeBack(dir()).message, "sortを取り消しました");
     EXPECT_EQ(firstDifferentFile(files.files, afterFirst), "");
@@ -178,11 +200,12 @@ TEST_F(Undoing, CommandThatLeftTheBookAsItWasAddsNoStep) {
     record("refused", [](const ledger::Book& b) {
         ledger::EntryForm form = expense("03");
         form.price.clear();
-        ledger::registerEntry(b, kMarch, form);
+        return ledger::registerEntry(b, kMarch, form).written;
     });
     files.failingWrites.insert("d/Z01");
-    record("failed and put back",
-           [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); });
+    record("failed and put back", [](const ledger::Book& b) {
+        return ledger::registerEntry(b, kMarch, transfer()).written;
+    });
     EXPECT_EQ(firstDifferentFile(files.files, original), "");
     EXPECT_TRUE(history.empty());
 }
@@ -201,8 +224,9 @@ class RefusedWhenChangedSince : public Undoing,
                                 public testing::WithParamInterface<ChangedSinceCase> {};
 
 TEST_P(RefusedWhenChangedSince, RestoresNothingAndKeepsTheStep) {
-    record("expense",
-           [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, expense("01")); });
+    record("expense", [](const ledger::Book& b) {
+        return ledger::registerEntry(b, kMarch, expense("01")).written;
+    });
     GetParam().meddle(files);
     const Files meddled = files.files;
 
@@ -229,8 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undoing, BalanceRewrittenWithTheSameValueIsNoChange) {
-    record("expense",
-           [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, expense("03")); });
+    record("expense", [](const ledger::Book& b) {
+        return ledger::registerEntry(b, kMarch, expense("03")).written;
+    });
     ASSERT_EQ(files.text("d/Z00"), "-330 \r\n");
     files.put("d/Z00", "-330\r\n");  // as the window's reload writes the balance it shows
 
@@ -239,7 +264,9 @@ TEST_F(Undoing, BalanceRewrittenWithTheSameValueIsNoChange) {
 }
 
 TEST_F(Undoing, FailedTakingBackLeavesTheChangeWholeAndCanBeRepeated) {
-    record("transfer", [](const ledger::Book& b) { ledger::registerEntry(b, kMarch, transfer()); });
+    record("transfer", [](const ledger::Book& b) {
+        return ledger::registerEntry(b, kMarch, transfer()).written;
+    });
     const Files changed = files.files;
 
     files.failingWrites.insert("d/Z01");
@@ -264,11 +291,11 @@ TEST(UndoCrashSweep, EveryPointRecoversToTakenBackOrNot) {
         ledger::EntryForm form = transfer();
         form.month = "01";
         history.record("transfer", [&] {
-            return ledger::registerEntry({{&history.files(), prefix}, kMarch}, kMarch, form);
+            return ledger::registerEntry({{&disk, prefix}, kMarch}, kMarch, form);
         });
     };
     support::MemoryFileSystem done;
-    ledger::UndoHistory counted(done);
+    ledger::UndoHistory counted;
     changedBook(done, counted);
     const Files changed = done.files;
     ASSERT_NE(firstDifferentFile(changed, original), "");
@@ -284,7 +311,7 @@ TEST(UndoCrashSweep, EveryPointRecoversToTakenBackOrNot) {
                          << (fault == support::CrashFileSystem::Fault::stop ? "stop" : "fail")
                          << " at " << k << " of " << points);
             support::MemoryFileSystem disk;
-            ledger::UndoHistory history(disk);
+            ledger::UndoHistory history;
             changedBook(disk, history);
             support::CrashFileSystem faulty(disk, k, fault);
             const bool reported = history.takeBack({&faulty, prefix}).done;

@@ -2,6 +2,7 @@
 
 #include "store/env_file.h"
 #include "store/graph_scale_file.h"
+#include "store/text_file.h"
 #include "support/cp932_bytes.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
@@ -34,7 +35,7 @@ TEST(EnvFile, FirstFieldIsTheDataDirectoryPrefix) {
 TEST(GraphScaleFile, TypedTextIsTheLineAndItsValueTheScale) {
     support::MemoryDataDir data;
     EXPECT_EQ(readGraphScale(data.dir), std::nullopt);
-    ASSERT_TRUE(writeGraphScale(data.dir, "150"));
+    ASSERT_TRUE(replaceText(*data.dir.fs, graphScalePath(data.dir), graphScaleText("150")));
     EXPECT_EQ(data.file("G倍率.dat"), QByteArray("150\r\n"));
     EXPECT_EQ(readGraphScale(data.dir), 150);
     data.file("G倍率.dat") = " 75 ,x\r\n";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "support/faulty_file_system.h"
-#include "support/memory_file_system.h"
 #include "support/printers.h"
 #include "support/temp_data_dir.h"
 
@@ -20,8 +19,8 @@ TEST_F(TextFileTest, TextIsWrittenAsCp932) {
     // The bytes spelled out: the test is what the text becomes on disk, a 0x5C trail byte too.
     ASSERT_TRUE(replaceText(fs, data.path("f"), u"〜繰越ｿ\r\n"_qs));
     EXPECT_EQ(data.read("f"), QByteArray("\x81\x60\x8c\x4a\x89\x7a\xbf\r\n"));
-    ASSERT_TRUE(appendText(fs, data.path("f"), u"表"_qs));
-    EXPECT_EQ(data.read("f"), QByteArray("\x81\x60\x8c\x4a\x89\x7a\xbf\r\n\x95\x5c"));
+    ASSERT_TRUE(replaceText(fs, data.path("f"), u"表"_qs));
+    EXPECT_EQ(data.read("f"), QByteArray("\x95\x5c"));
 }
 
 TEST_F(TextFileTest, BytesReadAreWrittenBackUnchanged) {
@@ -38,7 +37,6 @@ TEST_F(TextFileTest, BytesReadAreWrittenBackUnchanged) {
 TEST_F(TextFileTest, UnencodableTextWritesNothing) {
     data.write("f", "old\r\n");
     for (const Status& status : {replaceText(fs, data.path("f"), u"\"0305𠮷野家\",3,800\r\n"_qs),
-                                 appendText(fs, data.path("f"), u"\"0305𠮷野家\",3,800\r\n"_qs),
                                  replaceText(fs, data.path("new"), u"😀"_qs)}) {
         EXPECT_FALSE(status.ok);
         EXPECT_FALSE(status.message.isEmpty());
@@ -58,34 +56,20 @@ TEST_F(TextFileTest, FailedWriteNamesTheFile) {
     EXPECT_EQ(data.entries(), QStringList());
 }
 
-// An append never glues its text onto a last line that has no line end.
-TEST(AppendText, StartsOnALineOfItsOwn) {
+// An added line never glues onto a last line that has no line end.
+TEST(WithLineAdded, StartsOnALineOfItsOwn) {
     const struct {
         const char* name;
-        std::optional<QByteArray> before;
+        QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"missing file", std::nullopt, "b\r\n"},
         {"empty file", QByteArray(), "b\r\n"},
         {"ends with CR LF", "a\r\n", "a\r\nb\r\n"},
         {"last line without line end", "a", "a\r\nb\r\n"},
         {"ends with a bare CR", "a\r", "a\r\nb\r\n"},
         {"ends with a bare LF", "a\n", "a\nb\r\n"},
     };
-    for (const auto& c : cases) {
-        support::MemoryFileSystem fs;
-        if (c.before) fs.files["f"] = *c.before;
-        ASSERT_TRUE(appendText(fs, "f", "b\r\n")) << c.name;
-        EXPECT_EQ(fs.files["f"], c.after) << c.name;
-    }
-}
-
-TEST(AppendText, UnreadableFileIsNotAppendedTo) {
-    support::MemoryFileSystem fs;
-    fs.files["f"] = "a";
-    fs.unreadable.insert("f");
-    EXPECT_FALSE(appendText(fs, "f", "b\r\n").ok);
-    EXPECT_EQ(fs.files["f"], "a");
+    for (const auto& c : cases) EXPECT_EQ(withLineAdded(c.before, "b\r\n"), c.after) << c.name;
 }
 
 TEST(SplitLines, EachLineEndEndsALine) {
