@@ -6,6 +6,7 @@
 #include "ledger/change/backups.h"
 #include "ledger/change/book_change.h"
 #include "store/balance_file.h"
+#include "store/generations_file.h"
 #include "store/month_file.h"
 #include "text/clock.h"
 
@@ -41,15 +42,20 @@ void BM_Snapshot360(benchmark::State& state) {
     }
 }
 
-// The same directory calls and links, the names known beforehand.
+// The same directory calls and links: "backup/" listed for what to prune, the number of
+// snapshots kept read, the data directory listed for the names of the book.
 void BM_Snapshot360_Baseline(benchmark::State& state) {
     TenYears book;
-    const QStringList names = QDir(book.folder.path()).entryList(QDir::Files);
     QDir().mkpath(book.dir.path(QStringLiteral("backup")));
     for (auto _ : state) {
+        benchmark::DoNotOptimize(book.files.list(book.dir.path(QStringLiteral("backup/"))));
+        benchmark::DoNotOptimize(book.files.read(store::generationsPath(book.dir)));
+        const auto entries = book.files.list(book.dir.directory());
         const QString building = book.dir.path(QStringLiteral("backup/.20261220/"));
         book.files.makeDirectory(building);
-        for (const QString& name : names) book.files.link(book.dir.path(name), building + name);
+        for (const auto& entry : *entries)
+            if (!entry.isDirectory)
+                book.files.link(book.dir.path(entry.name), building + entry.name);
         book.files.renameDirectory(building, book.snapshot(0));
         book.files.removeDirectory(book.snapshot(0));
     }
@@ -95,12 +101,11 @@ void BM_ReplaceAfterTheDaysSnapshot(benchmark::State& state) {
     text::clock().set(QDateTime());
 }
 
-// The file looked at and read, as every change reads what it edits, and replaced.
+// The file read, as every change reads what it edits, and replaced.
 void BM_ReplaceAfterTheDaysSnapshot_Baseline(benchmark::State& state) {
     TenYears book;
     const QString path = store::balanceFilePath(book.dir, QStringLiteral("00"));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(book.files.exists(path));
         benchmark::DoNotOptimize(book.files.read(path));
         book.files.replace(path, " 1 \r\n");
     }

@@ -67,10 +67,11 @@ void BM_LedgerReload200(benchmark::State& state) {
     }
 }
 
+// The month found under its name as the reader finds it and read; the balance file read.
 void BM_LedgerReload200_Baseline(benchmark::State& state) {
     OneMonth one;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(one.files.read(store::monthFilePath(one.dir, kCash, one.month)));
+        benchmark::DoNotOptimize(bench::readMonthBytes(one.dir, kCash, one.month));
         benchmark::DoNotOptimize(one.files.read(store::balanceFilePath(one.dir, kCash)));
     }
 }

@@ -39,15 +39,13 @@ struct TransferBook : bench::BenchDir {
         history.record(QStringLiteral("振替"),
                        [this] { return ledger::registerEntry(book, kCurrent, form); });
     }
-    // What taking back moves: each file looked at and read to see that it is as the transfer
-    // left it, the journal naming them with those bytes, each file replaced by its bytes
-    // before, the directory synced once, and the journal removed.
+    // What taking back moves: each file read to see that it is as the transfer left it, the
+    // journal naming them with those bytes, each file replaced by its bytes before, the
+    // directory synced once, and the journal removed.
     void restoreOriginals() {
         store::Journal journal;
-        for (const QString& path : paths) {
-            benchmark::DoNotOptimize(files.exists(path));
+        for (const QString& path : paths)
             journal.files.push_back({path.mid(dir.prefix.size()), files.read(path)});
-        }
         files.create(store::journalPath(dir), store::journalBytes(journal));
         files.deferDirectorySyncs();
         for (size_t i = 0; i < paths.size(); ++i) files.replace(paths[i], originals[i]);

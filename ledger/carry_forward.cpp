@@ -113,19 +113,15 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
                            const text::MonthKey& month, double balance) {
     const QString path = store::monthFilePath(dir, account, month);
     const store::Entry carried = store::carryOverEntry(month.month, balance);
-    QByteArray old;
-    switch (dir.fs->exists(path)) {
-        case store::Existence::absent:
-            return {store::createText(*dir.fs, path, store::entryLine(carried)), balance};
-        case store::Existence::present:
-            if (auto bytes = dir.fs->read(path)) {
-                old = std::move(*bytes);
-                break;
-            }
-            [[fallthrough]];
-        case store::Existence::unknown:
+    // Read first: a month that is there needs no look before it (one stat fewer for each
+    // month carried, 24 of a transfer twelve months back).
+    auto read = dir.fs->read(path);
+    if (!read) {
+        if (dir.fs->exists(path) != store::Existence::absent)
             return {store::Status::failure(store::unreadableMessage(path))};
+        return {store::createText(*dir.fs, path, store::entryLine(carried)), balance};
     }
+    const QByteArray old = std::move(*read);
     const auto rewritten = withCarryOver(old, carried.amount);
     if (!rewritten) return {store::Status::failure(store::writeFailedMessage(path))};
     // A month that already carries the balance is not written, so that carrying forward a

@@ -29,7 +29,10 @@ Status writeBalanceText(const DataDir& dir, const QString& account, const QStrin
     const QString path = balanceFilePath(dir, account);
     const QString content = balanceFileText(balance);
     const std::optional<QByteArray> bytes = text::encodeCp932(content);
-    if (bytes && dir.fs->read(path) == bytes) return Status::success();
+    const std::optional<QByteArray> old = dir.fs->read(path);
+    if (bytes && old == bytes) return Status::success();
+    // A file just read is there: no look before its replace (one stat fewer a carry-forward).
+    if (old) return replaceText(*dir.fs, path, content);
     return writeText(*dir.fs, path, content);
 }
 

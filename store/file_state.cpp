@@ -2,16 +2,12 @@
 
 namespace store {
 
+// Read first: a file that is there needs no look before its read (one stat fewer for each
+// file a change reads, 4 → 3 calls for the balance file a reload saves), and only a read
+// that fails asks whether the file is absent or cannot be read.
 FileState readState(FileSystem& fs, const QString& path) {
-    switch (fs.exists(path)) {
-        case Existence::absent:
-            return FileState::absent();
-        case Existence::present:
-            if (auto bytes = fs.read(path)) return FileState::present(std::move(*bytes));
-            break;
-        case Existence::unknown:
-            break;
-    }
+    if (auto bytes = fs.read(path)) return FileState::present(std::move(*bytes));
+    if (fs.exists(path) == Existence::absent) return FileState::absent();
     return {};
 }
 

@@ -34,20 +34,28 @@ bool isLeftover(const QString& name) {
     return name.startsWith(u'.');
 }
 
-std::vector<QString> snapshotNames(const store::DataDir& dir) {
+// What "backup/" holds; nothing when it is not there or cannot be read.
+using Listing = std::optional<std::vector<store::FileSystem::Entry>>;
+
+// The snapshots of the listing, newest first, and the one just built if any.
+std::vector<QString> snapshotNames(const Listing& entries, const QString& built = {}) {
     std::vector<QString> names;
-    if (const auto entries = dir.fs->list(backupDirectory(dir)))
+    if (entries)
         for (const store::FileSystem::Entry& entry : *entries)
             if (entry.isDirectory && isSnapshotName(entry.name)) names.push_back(entry.name);
+    if (!built.isEmpty()) names.push_back(built);
     std::sort(names.begin(), names.end(), std::greater<>());
     return names;
+}
+
+std::vector<QString> snapshotNames(const store::DataDir& dir) {
+    return snapshotNames(dir.fs->list(backupDirectory(dir)));
 }
 
 // The oldest snapshots beyond the kept number go. Each is first renamed aside under a
 // leftover's name, so that a crash while its files go leaves no half snapshot in the list;
 // one that cannot be renamed stays, and the next pruning tries again.
-void prune(const store::DataDir& dir) {
-    const std::vector<QString> names = snapshotNames(dir);
+void prune(const store::DataDir& dir, const std::vector<QString>& names) {
     const size_t kept = size_t(store::readGenerations(dir));
     for (size_t i = kept; i < names.size(); ++i) {
         const QString aside = backupDirectory(dir) + QStringLiteral(".gone-") + names[i] + u'/';
@@ -200,9 +208,8 @@ void removeUnfinished(const store::DataDir& dir, const std::vector<store::FileSy
 // The snapshot's directory, which the book's files are linked into; a failure names the file
 // that failed. A name that is no regular file (a named pipe, a link leading nowhere) is left
 // out and named in the snapshot's note.
-store::Written build(const store::DataDir& dir, const QString& name) {
+store::Written build(const store::DataDir& dir, const QString& name, const Listing& entries) {
     const QString backups = backupDirectory(dir);
-    const auto entries = dir.fs->list(backups);
     if (!entries)
         if (const store::Written made = dir.fs->makeDirectory(backups); !made)
             return {made.error(), backups.chopped(1)};
@@ -249,17 +256,21 @@ store::Status builtStatus(const store::Written& built) {
 }  // namespace
 
 store::Status takeSnapshot(const store::DataDir& dir, const QString& name) {
-    const store::Written built = build(dir, name);
-    if (built) prune(dir);
+    // One listing of "backup/" serves the leftovers and the pruning (a snapshot of 360 files:
+    // 8 → 4 directory reads).
+    const Listing entries = dir.fs->list(backupDirectory(dir));
+    const store::Written built = build(dir, name, entries);
+    if (built) prune(dir, snapshotNames(entries, name));
     return builtStatus(built);
 }
 
 store::Written daysSnapshot(const store::DataDir& dir, const QDate& today) {
     const QString day = dayName(today);
-    for (const QString& name : snapshotNames(dir))
+    const Listing entries = dir.fs->list(backupDirectory(dir));
+    for (const QString& name : snapshotNames(entries))
         if (name.startsWith(day)) return true;
-    const store::Written built = build(dir, day);
-    if (built) prune(dir);
+    const store::Written built = build(dir, day, entries);
+    if (built) prune(dir, snapshotNames(entries, day));
     return built;
 }
 
@@ -342,9 +353,11 @@ store::Status restoreSnapshot(const Book& book, const QString& name, const QDate
             QStringLiteral("このバックアップには%1がないため、戻せません").arg(missing));
     // Pruned only afterwards, so that the snapshot restored is still there to read.
     const QString present = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (const store::Written taken = build(dir, present); !taken) return builtStatus(taken);
+    if (const store::Written taken = build(dir, present, dir.fs->list(backupDirectory(dir)));
+        !taken)
+        return builtStatus(taken);
     const store::Status restored = putBack(book, snapshotDirectory(dir, name));
-    prune(dir);
+    prune(dir, snapshotNames(dir));
     return restored;
 }
 
