@@ -101,10 +101,19 @@ public:
         return files;
     }
 
-    // A rewrite reads a file just before it replaces it; that read tells whether it exists.
+    // A file the change has read or written already is answered from what it knows: the
+    // month a carry-forward starts from, just written, is not looked at and read again
+    // (a transfer: 148 → 144 sweep points, two reads fewer). A rewrite reads a file just
+    // before it replaces it; that read tells whether it exists.
+    store::Existence exists(const QString& path) override {
+        if (const auto known = knownBytes(path))
+            return *known ? store::Existence::present : store::Existence::absent;
+        return real_.exists(path);
+    }
     std::optional<QByteArray> read(const QString& path) override {
+        if (const auto known = knownBytes(path)) return *known;
         auto bytes = real_.read(path);
-        if (bytes && !indexOf_.contains(path)) known_.insert_or_assign(path, bytes);
+        if (bytes) known_.insert_or_assign(path, bytes);
         return bytes;
     }
     store::Written append(const QString& path, const QByteArray& bytes) override {
@@ -130,6 +139,14 @@ public:
     }
 
 private:
+    // The bytes the change knows a file to hold (nothing inside: absent); nothing when unknown.
+    std::optional<std::optional<QByteArray>> knownBytes(const QString& path) const {
+        if (const auto found = indexOf_.find(path); found != indexOf_.end())
+            return after_[found->second];
+        if (const auto found = known_.find(path); found != known_.end()) return found->second;
+        return std::nullopt;
+    }
+
     struct Kept {
         store::Written written;
         std::optional<size_t> index;  // into kept_
@@ -239,6 +256,11 @@ Planned plan(store::FileSystem& fs, const BookChange& change) {
             edited.push_back(read.back().bytes);
             changed.push_back(false);
         }
+        if (edit.check)
+            if (store::Status checked = edit.check(edited[at->second]); !checked) {
+                planned.status = std::move(checked);
+                return planned;
+            }
         if (edit.removes) {
             changed[at->second] = changed[at->second] || edited[at->second].has_value();
             edited[at->second].reset();

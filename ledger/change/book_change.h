@@ -14,13 +14,16 @@ namespace ledger {
 // edit that makes the new bytes from the old (nothing: the file does not exist), and the
 // accounts whose carry-over chains are carried forward afterwards. An edit that gives
 // nothing back leaves its file as it is; two edits of one file apply in turn. A file edit
-// that removes takes the file away instead, and runs no edit.
+// that removes takes the file away instead, and runs no edit. A file edit's check, where it
+// has one, sees the same bytes first: one that fails ends the change before any write.
 struct BookChange {
     using Edit = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& old)>;
+    using Check = std::function<store::Status(const std::optional<QByteArray>& old)>;
     struct FileEdit {
         QString path;
         Edit edit;
         bool removes = false;
+        Check check = {};
     };
     struct Carry {
         QString account;
