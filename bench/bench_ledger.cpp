@@ -67,9 +67,11 @@ void BM_LedgerReload200(benchmark::State& state) {
     }
 }
 
-// The month found under its name as the reader finds it and read; the balance file read.
+// The month found under its name as the reader finds it and read; the balance file, which
+// the reload's first run has made, read.
 void BM_LedgerReload200_Baseline(benchmark::State& state) {
     OneMonth one;
+    one.files.replace(store::balanceFilePath(one.dir, kCash), " 0 \r\n");
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench::readMonthBytes(one.dir, kCash, one.month));
         benchmark::DoNotOptimize(one.files.read(store::balanceFilePath(one.dir, kCash)));
