@@ -30,7 +30,8 @@ bool isBookFileName(const QString& name) {
 }
 
 // Letter by letter, as no other character folds to G or D: a history over forty years of
-// files asks it of some 16,000 names twice (callgrind, BM_CliHistoryTwoYears: 41.4 M → 10.6 M instructions).
+// files asks it of some 16,000 names twice (callgrind, BM_CliHistoryTwoYears: 41.4 M → 10.6 M
+// instructions).
 bool isMonthFileName(const QString& name) {
     const auto either = [](QChar c, char16_t upper) {
         return c.unicode() == upper || c.unicode() == upper + 0x20;
@@ -39,7 +40,7 @@ bool isMonthFileName(const QString& name) {
            name[7] == u'.' && either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
 }
 
-std::optional<QStringList> bookFileNames(const DataDir& dir) {
+std::optional<QStringList> unsortedBookFileNames(const DataDir& dir) {
     const QString directory = dir.directory();
     const QString stem = dir.prefix.mid(directory.size());
     const auto entries = dir.fs->list(directory);
@@ -50,7 +51,12 @@ std::optional<QStringList> bookFileNames(const DataDir& dir) {
         if (!entry.isDirectory && entry.name.startsWith(stem) && isBookFileName(name))
             names.append(name);
     }
-    names.sort();
+    return names;
+}
+
+std::optional<QStringList> bookFileNames(const DataDir& dir) {
+    auto names = unsortedBookFileNames(dir);
+    if (names) names->sort();
     return names;
 }
 
