@@ -15,8 +15,10 @@ bool isBookFileName(const QString& name);
 // Gnnyymm.d20, in either case.
 bool isMonthFileName(const QString& name);
 
-// The book's files in a directory whose files carry the prefix, as names without it;
+// The book's files in a directory whose files carry the prefix, as names without it, sorted;
 // nothing when the directory cannot be read.
 std::optional<QStringList> bookFileNames(const DataDir& dir);
+// The same names in the order the directory lists them, for a reader that orders them itself.
+std::optional<QStringList> unsortedBookFileNames(const DataDir& dir);
 
 }  // namespace store

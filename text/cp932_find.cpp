@@ -1,5 +1,6 @@
 #include "text/cp932_find.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/cp932.h"
@@ -13,10 +14,32 @@ int cp932CharacterLength(const unsigned char* p, const unsigned char* end) {
                : 1;
 }
 
+namespace {
+
+// How often a byte stands in a book's month files, roughly: line ends, digits, spaces and the
+// lead bytes of symbols and kana most, the lead bytes of kanji and half-width kana next, and
+// least the bytes that are only trail bytes or letters.
+int commonness(unsigned char byte) {
+    if (byte <= 0x40 || (byte >= 0x81 && byte <= 0x83)) return 3;
+    if ((byte >= 0x88 && byte <= 0x9F) || (byte >= 0xA1 && byte <= 0xEA)) return 2;
+    return 1;
+}
+
+// The place of the text's least common byte, the last of equals.
+qsizetype rarestByte(QByteArrayView bytes) {
+    qsizetype rarest = bytes.size() - 1;
+    for (qsizetype i = rarest - 1; i >= 0; --i)
+        if (commonness(uchar(bytes[i])) < commonness(uchar(bytes[rarest]))) rarest = i;
+    return rarest;
+}
+
+}  // namespace
+
 Cp932Finder::Cp932Finder(const QString& text) {
     // A look-alike that encoding maps to its CP932 twin never stands in decoded text.
     if (const auto bytes = encodeCp932(text); bytes && decodeCp932(*bytes) == text) {
         bytes_ = *bytes;
+        probe_ = std::max<qsizetype>(rarestByte(bytes_), 0);
         findable_ = true;
     }
 }
@@ -24,18 +47,20 @@ Cp932Finder::Cp932Finder(const QString& text) {
 qsizetype Cp932Finder::nextCandidate(QByteArrayView bytes, qsizetype from) const {
     if (!findable_ || bytes.size() - from < bytes_.size()) return -1;
     if (bytes_.isEmpty()) return from;
-    // memchr for the text's last byte, then the bytes before it: few bytes of a file are the
-    // last byte of 繰越 (0x7A, a trail byte), where memmem steps through every byte (callgrind,
-    // with the file scan inline: BM_SearchByItem 13.0 M → 4.9 M instructions, the category
-    // report's look for the word 0.69 M → 0.02 M).
-    const qsizetype before = bytes_.size() - 1;
+    // memchr for the text's least common byte, then the whole text around it: few bytes of a
+    // file are the last byte of 繰越 (0x7A, a trail byte), where memmem steps through every byte
+    // (callgrind, with the file scan inline: BM_SearchByItem 13.0 M → 4.9 M instructions, the
+    // category report's look for the word 0.69 M → 0.02 M); パン's last byte 0x93 leads many
+    // kanji, its 0x70 follows only a few katakana (BM_CliSearchItem40Years: 65.6 M → 64.2 M).
     const char* const data = bytes.data();
-    const char* const end = data + bytes.size();
-    for (const char* last = data + from + before; last < end; ++last) {
-        last = static_cast<const char*>(std::memchr(last, bytes_.back(), size_t(end - last)));
-        if (!last) return -1;
-        if (std::memcmp(last - before, bytes_.constData(), size_t(before)) == 0)
-            return last - before - data;
+    // The probe byte of a text that would still fit before the end.
+    const char* const end = data + bytes.size() - (bytes_.size() - 1 - probe_);
+    const char wanted = bytes_[probe_];
+    for (const char* at = data + from + probe_; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, wanted, size_t(end - at)));
+        if (!at) return -1;
+        if (std::memcmp(at - probe_, bytes_.constData(), size_t(bytes_.size())) == 0)
+            return at - probe_ - data;
     }
     return -1;
 }

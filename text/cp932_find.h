@@ -22,6 +22,7 @@ public:
 
 private:
     QByteArray bytes_;
+    qsizetype probe_ = 0;    // the place in bytes_ of the byte looked for first
     bool findable_ = false;  // every character has the one CP932 form it decodes from
 };
 

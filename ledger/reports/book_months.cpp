@@ -13,9 +13,10 @@ namespace ledger {
 // Sorted as calendar months (yyyymm) read from the names' digits, the century of each two-digit
 // year worked out once, and the keys made from the numbers sorted, where a comparison read both
 // keys (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the
-// names).
+// names). The names come unsorted, as the months are sorted here (BM_CliHistoryTwoYears, the
+// 15,800 names left unsorted: 94.1 M → 78.2 M instructions).
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
-    const auto names = store::bookFileNames(dir);
+    const auto names = store::unsortedBookFileNames(dir);
     if (!names) return std::nullopt;
     std::array<int, 100> calendarYears{};  // 0 until worked out
     std::map<int, std::vector<int>> found;

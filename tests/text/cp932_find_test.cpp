@@ -9,8 +9,9 @@
 namespace {
 
 // Finding a text in the bytes agrees with finding it in their decoded text, over random
-// bytes where characters overlap the text's bytes at either end, lead bytes stand alone and
-// look-alikes the encoder maps to their CP932 twins are looked for.
+// bytes where characters overlap the text's bytes at either end, lead bytes stand alone,
+// look-alikes the encoder maps to their CP932 twins are looked for and the byte looked for
+// first stands inside the text (パン's trail byte 0x70, which "p" also is).
 TEST(Cp932Finder, AgreesWithTheDecodedText) {
     const QString wanted[] = {QString(),
                               QStringLiteral("繰越"),
@@ -19,7 +20,8 @@ TEST(Cp932Finder, AgreesWithTheDecodedText) {
                               QStringLiteral("〜"),
                               QStringLiteral("～"),
                               QString(QChar(0xDC81)),
-                              QStringLiteral("ｱ")};
+                              QStringLiteral("ｱ"),
+                              QStringLiteral("パン")};
     const QByteArray pieces[] = {*text::encodeCp932(QStringLiteral("繰越")),
                                  *text::encodeCp932(QStringLiteral("′J越")),
                                  *text::encodeCp932(QStringLiteral("～")),
@@ -27,7 +29,11 @@ TEST(Cp932Finder, AgreesWithTheDecodedText) {
                                  "J",
                                  "a",
                                  QByteArray(1, '\x81'),
-                                 QByteArray(1, '\x8c')};
+                                 QByteArray(1, '\x8c'),
+                                 *text::encodeCp932(QStringLiteral("パン")),
+                                 *text::encodeCp932(QStringLiteral("ン")),
+                                 QByteArray(1, '\x83'),
+                                 "p"};
     std::mt19937 random(46);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes;
