@@ -3,7 +3,7 @@
 namespace store {
 
 // Read first: a file that is there needs no look before its read (one stat fewer for each
-// file a change reads, 4 → 3 calls for the balance file a reload saves), and only a read
+// file a change reads, a reload 12 → 11 system calls), and only a read
 // that fails asks whether the file is absent or cannot be read.
 FileState readState(FileSystem& fs, const QString& path) {
     if (auto bytes = fs.read(path)) return FileState::present(std::move(*bytes));

@@ -83,7 +83,7 @@ bool linkRefused(int error) {
 }
 
 // The listing's own type where it gives one: a stat only for a symbolic link or an unknown
-// type (a snapshot's listing of 360 files: 732 → 372 stats).
+// type (a snapshot of 360 files: 732 → 366 stats).
 bool isDirectory(int directory, const dirent& entry) {
     if (entry.d_type == DT_DIR) return true;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;

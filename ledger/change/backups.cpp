@@ -257,7 +257,7 @@ store::Status builtStatus(const store::Written& built) {
 
 store::Status takeSnapshot(const store::DataDir& dir, const QString& name) {
     // One listing of "backup/" serves the leftovers and the pruning (a snapshot of 360 files:
-    // 8 → 4 directory reads).
+    // three directory listings → two).
     const Listing entries = dir.fs->list(backupDirectory(dir));
     const store::Written built = build(dir, name, entries);
     if (built) prune(dir, snapshotNames(entries, name));
