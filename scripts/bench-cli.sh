@@ -5,7 +5,8 @@
 # Usage: bench-cli.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(realpath "$1"); runs=${2:-9}
-bash "$(dirname "$0")/large-book.sh" "$build"
+here=$(dirname "$(realpath "$0")")
+bash "$here/large-book.sh" "$build"
 cd "$build/startup-book"
 
 # The month files of the accounts for the months given as yymm.
@@ -37,21 +38,8 @@ for i in $(seq "$runs"); do
   echo "report $(timed "$build/mozura-cli" report 1701 2612)"
   # shellcheck disable=SC2086
   echo "report-cat $(timed cat $reportFiles)"
-done | awk '
+done | awk "$(cat "$here/medians.awk")"'
   { t[$1] = t[$1] " " $2 }
-  function sorted(list, a,   n, i, j, x) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
-    return n
-  }
-  function median(list,   a, n) {
-    n = sorted(list, a)
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  function quartiles(list,   a, n) {
-    n = sorted(list, a)
-    return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / 1000, a[n - int(n / 4)] / 1000)
-  }
   END {
     printf "%-40s %9s %13s %9s %13s %7s  %s\n", "process (median)", "ms", "middle half", "cat ms",
       "middle half", "ratio", "goal"
@@ -59,8 +47,8 @@ done | awk '
     split("mozura-cli search item (12 months)|mozura-cli report 1701 2612 (120 months)", labels, "|")
     for (k = 1; k <= 2; k++) {
       n = names[k]; p = median(t[n]) / 1000; c = median(t[n "-cat"]) / 1000
-      printf "%-40s %9.1f %13s %9.1f %13s %6.2fx  <= 1.3x %s\n", labels[k], p, quartiles(t[n]), c,
-        quartiles(t[n "-cat"]), p / c, p / c <= 1.3 ? "met" : "NOT MET"
+      printf "%-40s %9.1f %13s %9.1f %13s %6.2fx  <= 1.3x %s\n", labels[k], p, quartiles(t[n], 1000), c,
+        quartiles(t[n "-cat"], 1000), p / c, p / c <= 1.3 ? "met" : "NOT MET"
     }
     printf "(medians of %d interleaved runs each)\n", sorted(t["search"], unused)
   }'

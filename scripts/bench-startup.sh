@@ -36,21 +36,8 @@ xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     echo "large $(cd "$large" && measure "$build/mozura")"
     echo "japanese $(measure "$build/bench/japanese_window")"
     echo "bare $(measure "$build/bench/bare_window")"
-  done' | awk '
+  done' | awk "$(cat "$(dirname "$0")/medians.awk")"'
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
-  function sorted(list, a,   n, i, j, x) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j >= 1 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
-    return n
-  }
-  function median(list,   a, n) {
-    n = sorted(list, a)
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  function quartiles(list, scale,   a, n) {  # the middle half of the runs
-    n = sorted(list, a)
-    return sprintf("%.1f-%.1f", a[int(n / 4) + 1] / scale, a[n - int(n / 4)] / scale)
-  }
   END {
     split("demo large japanese bare", names, " ")
     for (k = 1; k <= 4; k++) if (t[names[k]] ~ /none/ || !length(t[names[k]])) {
