@@ -3,7 +3,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "ledger/carry_forward.h"
@@ -106,12 +105,11 @@ public:
     // (a transfer: 148 → 144 sweep points, two reads fewer). A rewrite reads a file just
     // before it replaces it; that read tells whether it exists.
     store::Existence exists(const QString& path) override {
-        if (const auto known = knownBytes(path))
-            return *known ? store::Existence::present : store::Existence::absent;
+        if (const store::FileState known = knownState(path); known.known()) return known.existence;
         return real_.exists(path);
     }
     std::optional<QByteArray> read(const QString& path) override {
-        if (const auto known = knownBytes(path)) return *known;
+        if (const store::FileState known = knownState(path); known.known()) return known.content();
         auto bytes = real_.read(path);
         if (bytes) known_.insert_or_assign(path, bytes);
         return bytes;
@@ -139,12 +137,16 @@ public:
     }
 
 private:
-    // The bytes the change knows a file to hold (nothing inside: absent); nothing when unknown.
-    std::optional<std::optional<QByteArray>> knownBytes(const QString& path) const {
+    // What the change knows a file to hold; unknown when it has neither read nor written it.
+    store::FileState knownState(const QString& path) const {
+        const auto stateOf = [](const std::optional<QByteArray>& bytes) {
+            return bytes ? store::FileState::present(*bytes) : store::FileState::absent();
+        };
         if (const auto found = indexOf_.find(path); found != indexOf_.end())
-            return after_[found->second];
-        if (const auto found = known_.find(path); found != known_.end()) return found->second;
-        return std::nullopt;
+            return stateOf(after_[found->second]);
+        if (const auto found = known_.find(path); found != known_.end())
+            return stateOf(found->second);
+        return {};
     }
 
     struct Kept {
