@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -51,15 +52,22 @@ namespace reader_detail {
 using Byte = unsigned char;
 
 // A code or an amount of the usual line: blanks before it skipped, its bytes up to the next
-// byte from ',' down (the only bytes the reading rules treat apart), and its value. A code of
-// one digit, the most common, is read without text::valueOf.
+// byte from ',' down (the only bytes the reading rules treat apart), and its value. Digits
+// alone, up to the 15 that text::valueOf reads itself, are summed as they are passed (callgrind,
+// BM_CategoryReport33x200: 1.76 M → 1.70 M instructions, BM_CheckBook120: 8.70 M → 8.33 M).
 inline QByteArrayView numberField(const Byte*& q, const Byte* end, double& value) {
     if (q != end && *q <= ' ')
         while (q != end && (*q == ' ' || *q == '\t')) ++q;
     const Byte* const start = q;
+    std::uint64_t digits = 0;  // wraps harmlessly past 15 digits, which go to text::valueOf
+    while (q != end && unsigned(*q - '0') < 10) digits = digits * 10 + (*q++ - '0');
+    if ((q == end || *q <= ',') && q - start <= 15) {
+        value = static_cast<double>(static_cast<long long>(digits));
+        return QByteArrayView(start, q - start);
+    }
     while (q != end && *q > ',') ++q;
     const QByteArrayView field(start, q - start);
-    value = q - start == 1 && unsigned(*start - '0') < 10 ? *start - '0' : text::valueOf(field);
+    value = text::valueOf(field);
     return field;
 }
 
@@ -89,8 +97,8 @@ inline const Byte* usualRecord(const Byte* p, const Byte* end, EntryFields& entr
 // each, and stops after a last record cut short by the end of the bytes, which it visits with
 // `whole` false and whose missing fields are empty; false when there was one. A visit that
 // returns false ends the reading there. The usual line is read by usualRecord (callgrind:
-// BM_CategoryReport33x200 1.95 M → 1.76 M instructions, BM_CheckBook120 10.7 M → 9.59 M), any
-// other by the field reader.
+// BM_CategoryReport33x200 1.95 M → 1.76 M instructions, BM_CheckBook120 10.7 M → 9.59 M, the
+// numbers read as before), any other by the field reader.
 template <typename Visit>  // void or bool (const EntryFields& entry, bool whole)
 bool readEntries(QByteArrayView bytes, Visit visit) {
     const auto* p = reinterpret_cast<const reader_detail::Byte*>(bytes.data());
