@@ -57,9 +57,11 @@ int totalledCategory(const store::EntryFields& entry, text::Cp932FileScan& carry
     return *code;
 }
 
-// The head without its first two characters, the day.
+// The head without its first two characters, the day. Two ASCII bytes, as a day is written,
+// are two characters (callgrind, BM_RangeReport12: 37.6 M → 35.0 M instructions).
 QByteArrayView withoutDay(QByteArrayView head) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(head.data());
+    if (head.size() >= 2 && begin[0] < 0x80 && begin[1] < 0x80) return head.sliced(2);
     const auto* const end = begin + head.size();
     const unsigned char* p = begin;
     for (int i = 0; i < 2 && p < end; ++i) p += text::cp932CharacterLength(p, end);
