@@ -14,26 +14,25 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 for book in startup-demo-book startup-book; do
   (cd "$build/$book" && MOZURA_FIRST_PAINT=1 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" \
     valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/$book.out" \
-    "$build/mozura" > /dev/null 2>&1)
+    "$build/mozura" > "$work/$book.log" 2>&1) || { cat "$work/$book.log"; exit 1; }
 done
-# Every function callgrind saw run in the program's own object, in the order first seen; a
-# constructor or destructor under both of its names, as the compiler may emit either.
+# Every function of the program's own code that callgrind saw run, in the order first seen;
+# a constructor or destructor under both of its names, as the compiler may emit either. The
+# functions are told by the program's symbols, not by callgrind's object, which at times is
+# unnamed.
+nm -P --defined-only "$build/mozura" | awk '$2 ~ /^[tTwW]$/ { print $1 }' > "$work/own"
 awk '
-  match($0, /^c?(ob|fn)=\([0-9]+\)/) {
-    kind = substr($0, RSTART, RLENGTH); sub(/=.*/, "", kind); sub(/^c/, "", kind)
-    id = substr($0, RSTART, RLENGTH); sub(/^[a-z]*=/, "", id)
+  FNR == NR { own[$1]; next }
+  match($0, /^c?fn=\([0-9]+\)/) {
+    id = substr($0, RSTART, RLENGTH); sub(/^c?fn=/, "", id)
     rest = substr($0, RSTART + RLENGTH + 1)
-    if (rest != "") name[kind id] = rest
-    if (kind == "ob" && $0 !~ /^c/) own = name[kind id] ~ /\/mozura$/
-    if (kind == "fn" && $0 !~ /^c/ && own) {
-      f = name[kind id]
-      if (f ~ /^_Z/ || f ~ /^[A-Za-z_][A-Za-z0-9_.]*$/ && f !~ /^0x/) {
-        variants[1] = f; n = 1
-        g = f; if (sub(/C1E/, "C2E", g) || sub(/D1E/, "D2E", g)) variants[++n] = g
-        g = f; if (sub(/C2E/, "C1E", g) || sub(/D2E/, "D1E", g)) variants[++n] = g
-        for (k = 1; k <= n; k++) if (!(variants[k] in seen)) { seen[variants[k]]; order[++count] = variants[k] }
-      }
-    }
+    if (rest != "") name[FILENAME id] = rest
+    if ($0 ~ /^c/ || !((f = name[FILENAME id]) in own)) next
+    variants[1] = f; n = 1
+    g = f; if (sub(/C1E/, "C2E", g) || sub(/D1E/, "D2E", g)) variants[++n] = g
+    g = f; if (sub(/C2E/, "C1E", g) || sub(/D2E/, "D1E", g)) variants[++n] = g
+    for (k = 1; k <= n; k++)
+      if (!(variants[k] in seen)) { seen[variants[k]]; order[++count] = variants[k] }
   }
   END {
     print "/* Written by scripts/startup-order.sh: the functions a start runs, side by side. */"
@@ -44,5 +43,8 @@ awk '
     print "  }"
     print "}"
     print "INSERT BEFORE .text;"
-  }' "$work/startup-demo-book.out" "$work/startup-book.out" > "$source/app/startup_order.ld"
-echo "$(grep -c '^    \*(\.text\._' "$source/app/startup_order.ld") functions in app/startup_order.ld"
+  }' "$work/own" "$work/startup-demo-book.out" "$work/startup-book.out" > "$work/startup_order.ld"
+count=$(grep -c '^    \*(\.text\._' "$work/startup_order.ld")
+if [ "$count" -lt 100 ]; then echo "only $count functions named; run again" >&2; exit 1; fi
+cp "$work/startup_order.ld" "$source/app/startup_order.ld"
+echo "$count functions in app/startup_order.ld"
