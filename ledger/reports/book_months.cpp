@@ -14,30 +14,32 @@ namespace ledger {
 // year worked out once, and the keys made from the numbers sorted, where a comparison read both
 // keys (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the
 // names). The names come unsorted, as the months are sorted here (BM_CliHistoryTwoYears, the
-// 15,800 names left unsorted: 94.1 M → 78.2 M instructions).
+// 15,800 names left unsorted: 94.1 M → 78.2 M instructions). Each name is read where the listing
+// holds it and its month goes to its account's slot, no name copied, no map searched
+// (BM_CliHistoryTwoYears: 60.1 M → @AFTER@ M instructions).
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
-    const auto names = store::unsortedBookFileNames(dir);
-    if (!names) return std::nullopt;
     std::array<int, 100> calendarYears{};  // 0 until worked out
-    std::map<int, std::vector<int>> found;
+    std::array<std::vector<int>, kHighestAccount + 1> found;
     const auto digits = [](QChar tens, QChar ones) {
         return (tens.unicode() - u'0') * 10 + (ones.unicode() - u'0');
     };
-    for (const QString& name : *names) {
-        if (!store::isMonthFileName(name)) continue;
+    const bool listed = store::visitMonthFileNames(dir, [&](QStringView name) {
         const int account = digits(name[1], name[2]);
-        if (account > kHighestAccount) continue;
+        if (account > kHighestAccount) return;
         const int month = digits(name[5], name[6]);
-        if (month < 1 || month > 12) continue;
+        if (month < 1 || month > 12) return;
         int& year = calendarYears[std::size_t(digits(name[3], name[4]))];
-        if (year == 0) year = text::calendarYear(name.sliced(3, 2));
-        found[account].push_back(year * 100 + month);
-    }
+        if (year == 0) year = text::calendarYear(name.sliced(3, 2).toString());
+        found[std::size_t(account)].push_back(year * 100 + month);
+    });
+    if (!listed) return std::nullopt;
     // Shared by every key rather than made for each.
     std::array<QString, 100> twoDigits;
     for (int n = 0; n < 100; ++n) twoDigits[std::size_t(n)] = text::twoDigit(n);
     MonthsByAccount months;
-    for (auto& [account, list] : found) {
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        std::vector<int>& list = found[std::size_t(account)];
+        if (list.empty()) continue;
         std::sort(list.begin(), list.end());
         // ".d20" and ".D20" of one month are one file.
         list.erase(std::unique(list.begin(), list.end()), list.end());
