@@ -38,15 +38,20 @@ struct MonthAmounts {
 };
 
 // Whether the head has its day: where its first four bytes are ASCII they are its first four
-// characters, read without decoding; any other head is decoded.
+// characters, and its day is read from the bytes; any other head is decoded (callgrind,
+// BM_CheckBook120: 8.26 M → @AFTER@ M instructions).
 bool headHasDay(const store::EntryFields& entry) {
     const QByteArrayView head = entry.head;
-    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (head.size() < 4 || !std::all_of(head.begin(), head.begin() + 4, ascii))
-        return hasHeadDay(entry.headText());
-    const char16_t first[4] = {char16_t(head[0]), char16_t(head[1]), char16_t(head[2]),
-                               char16_t(head[3])};
-    return hasHeadDay(QStringView(first, 4));
+    if (head.size() >= 4) {
+        const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(head[at]); };
+        if ((byte(0) | byte(1) | byte(2) | byte(3)) < 0x80) {
+            const unsigned tens = byte(2) - unsigned('0');
+            const unsigned ones = byte(3) - unsigned('0');
+            const unsigned day = tens * 10 + ones;
+            return tens <= 9 && ones <= 9 && day >= 1 && day <= 31;
+        }
+    }
+    return hasHeadDay(entry.headText());
 }
 
 MonthAmounts amountsOf(QByteArrayView bytes) {

@@ -38,9 +38,8 @@ bool isMonthFileName(QStringView name) {
     const auto either = [](QChar c, char16_t upper) {
         return c.unicode() == upper || c.unicode() == upper + 0x20;
     };
-    return name.size() == 11 && either(name[0], u'G') &&
-           isAsciiDigits(name.sliced(1, 6)) && name[7] == u'.' &&
-           either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
+    return name.size() == 11 && either(name[0], u'G') && isAsciiDigits(name.sliced(1, 6)) &&
+           name[7] == u'.' && either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
 }
 
 std::optional<QStringList> unsortedBookFileNames(const DataDir& dir) {
