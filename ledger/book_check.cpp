@@ -39,7 +39,7 @@ struct MonthAmounts {
 
 // Whether the head has its day: where its first four bytes are ASCII they are its first four
 // characters, and its day is read from the bytes; any other head is decoded (callgrind,
-// BM_CheckBook120: 8.26 M → @AFTER@ M instructions).
+// BM_CheckBook120: 8.26 M → 7.58 M instructions).
 bool headHasDay(const store::EntryFields& entry) {
     const QByteArrayView head = entry.head;
     if (head.size() >= 4) {
@@ -54,15 +54,20 @@ bool headHasDay(const store::EntryFields& entry) {
     return hasHeadDay(entry.headText());
 }
 
-MonthAmounts amountsOf(QByteArrayView bytes) {
+// The amounts gather in `scratch`, kept over the months of a chain, and are copied once at
+// their count rather than grown a line at a time (callgrind, BM_CheckBook120: 7.58 M →
+// 7.38 M instructions).
+MonthAmounts amountsOf(QByteArrayView bytes, std::vector<double>& scratch) {
     MonthAmounts month;
+    scratch.clear();
     store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
         if (whole && !headHasDay(entry)) month.badDayHeads.append(entry.headText());
         const double value = entry.amountValue();
         const bool income = entry.bringsMoneyIn();
-        if (entry.isCarryOver()) month.carryOvers.push_back({month.amounts.size(), value, income});
-        month.amounts.push_back(income ? value : -value);
+        if (entry.isCarryOver()) month.carryOvers.push_back({scratch.size(), value, income});
+        scratch.push_back(income ? value : -value);
     });
+    month.amounts.assign(scratch.begin(), scratch.end());
     return month;
 }
 
@@ -111,6 +116,7 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
                                const text::MonthKey& current, int months, OldestMonths& oldest,
                                store::Status& status) {
     Chain chain;
+    std::vector<double> scratch;
     text::MonthKey month = current;
     for (int taken = 0; taken < months;) {
         const store::MonthRead read = store::readMonthFile(dir, account, month);
@@ -129,7 +135,7 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
             return std::nullopt;
         }
         chain.months.push_back(month);
-        chain.amounts.push_back(amountsOf(read.bytes));
+        chain.amounts.push_back(amountsOf(read.bytes, scratch));
         ++taken;
         if (wraps) break;
         month = before;
