@@ -1,7 +1,8 @@
 #include "ledger/reports/book_months.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "ledger/book.h"
 #include "store/account_file.h"
@@ -18,8 +19,11 @@ namespace ledger {
 // holds it and its month goes to its account's slot, no name copied, no map searched
 // (BM_CliHistoryTwoYears: 60.1 M → @AFTER@ M instructions).
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
-    std::array<int, 100> calendarYears{};  // 0 until worked out
-    std::array<std::vector<int>, kHighestAccount + 1> found;
+    // One bit a calendar month from January 1990, the first a two-digit year names, so the
+    // months come out sorted and a month named twice once.
+    constexpr int kMonthsNamed = 100 * 12;
+    using MonthBits = std::array<std::uint64_t, (kMonthsNamed + 63) / 64>;
+    std::array<MonthBits, kHighestAccount + 1> found{};
     const auto digits = [](QChar tens, QChar ones) {
         return (tens.unicode() - u'0') * 10 + (ones.unicode() - u'0');
     };
@@ -28,9 +32,9 @@ std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
         if (account > kHighestAccount) return;
         const int month = digits(name[5], name[6]);
         if (month < 1 || month > 12) return;
-        int& year = calendarYears[std::size_t(digits(name[3], name[4]))];
-        if (year == 0) year = text::calendarYear(name.sliced(3, 2).toString());
-        found[std::size_t(account)].push_back(year * 100 + month);
+        const int yy = digits(name[3], name[4]);
+        const int slot = (yy < 90 ? yy + 10 : yy - 90) * 12 + month - 1;
+        found[std::size_t(account)][std::size_t(slot / 64)] |= std::uint64_t(1) << (slot % 64);
     });
     if (!listed) return std::nullopt;
     // Shared by every key rather than made for each.
@@ -38,16 +42,18 @@ std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
     for (int n = 0; n < 100; ++n) twoDigits[std::size_t(n)] = text::twoDigit(n);
     MonthsByAccount months;
     for (int account = 0; account <= kHighestAccount; ++account) {
-        std::vector<int>& list = found[std::size_t(account)];
-        if (list.empty()) continue;
-        std::sort(list.begin(), list.end());
-        // ".d20" and ".D20" of one month are one file.
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+        const MonthBits& bits = found[std::size_t(account)];
+        std::size_t count = 0;
+        for (const std::uint64_t word : bits) count += std::size_t(std::popcount(word));
+        if (count == 0) continue;
         std::vector<text::MonthKey>& keys = months[account];
-        keys.reserve(list.size());
-        for (const int yyyymm : list)
-            keys.push_back(
-                {twoDigits[std::size_t(yyyymm / 100 % 100)], twoDigits[std::size_t(yyyymm % 100)]});
+        keys.reserve(count);
+        for (std::size_t at = 0; at < bits.size(); ++at)
+            for (std::uint64_t word = bits[at]; word != 0; word &= word - 1) {
+                const int slot = int(at * 64) + std::countr_zero(word);
+                keys.push_back({twoDigits[std::size_t((slot / 12 + 90) % 100)],
+                                twoDigits[std::size_t(slot % 12 + 1)]});
+            }
     }
     return months;
 }
