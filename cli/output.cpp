@@ -93,7 +93,7 @@ char* writeUtf8(QStringView text, char* out) {
 // text first wrote tens of megabytes of fresh memory (callgrind, BM_CliReportTenYears: ...).
 void printExportText(std::ostream& stream, QStringView text) {
     constexpr qsizetype kPiece = 16384;  // units
-    const auto buffer = std::make_unique<unsigned char[]>(3 * kPiece + 4);
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(3 * kPiece + 4);
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
     while (p < end) {

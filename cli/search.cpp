@@ -28,8 +28,12 @@ std::pair<QString, QString> dateAndItem(const QString& year, const text::MonthKe
                            return c >= u'0' && c <= u'9';
                        });
     if (!dated) return {year + u'-' + month.month, head};
-    QString date = year;
-    date.append(u'-')
+    // Made at its size, where appending to the year grew it twice (callgrind,
+    // BM_CliSearchItem40Years: ... M → ... M instructions making the dates).
+    QString date;
+    date.reserve(year.size() + 6);
+    date.append(QStringView(year))
+        .append(u'-')
         .append(QStringView(head).left(2))
         .append(u'-')
         .append(QStringView(head).mid(2, 2));
