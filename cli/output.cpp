@@ -36,7 +36,7 @@ constexpr std::array<std::uint32_t, 0x10000> kUtf8 = utf8Table();
 // Converts the units from p up to `stop`, looking on to `end` for the second half of a pair
 // or the LF of a CR LF; an export text's backslashes become yen signs and its CR LFs LFs.
 // A unit of the table is one load and one store of four bytes, where working the bytes out
-// took a branch for each kind of unit (callgrind, BM_CliReportTenYears: 132.7 M → ... M
+// took a branch for each kind of unit (callgrind, BM_CliReportTenYears: 132.7 M → 89.5 M
 // instructions converting the report).
 template <bool exportText>
 unsigned char* utf8Of(const char16_t*& p, const char16_t* const stop, const char16_t* const end,
@@ -90,7 +90,8 @@ char* writeUtf8(QStringView text, char* out) {
 }
 
 // A piece at a time through one buffer that stays in the cache, where converting the whole
-// text first wrote tens of megabytes of fresh memory (callgrind, BM_CliReportTenYears: ...).
+// text first wrote tens of megabytes of fresh memory (`mozura-cli report 1701 2612` on the
+// 40-year book: 180 ms → 160 ms, 55 MB → 33 MB resident; the same instructions).
 void printExportText(std::ostream& stream, QStringView text) {
     constexpr qsizetype kPiece = 16384;  // units
     const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(3 * kPiece + 4);

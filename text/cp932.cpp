@@ -109,4 +109,10 @@ QString unencodableMessage(const QString& character) {
     return QStringLiteral("「%1」は使えない文字です").arg(character);
 }
 
+int cp932Width(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || isEscape(u) || (u >= 0xFF61 && u <= 0xFF9F)) return 1;
+    return 2;
+}
+
 }  // namespace text

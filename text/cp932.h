@@ -27,13 +27,7 @@ QString firstUnencodable(const QString& s);
 QString unencodableMessage(const QString& character);
 
 // Bytes of one character in CP932 (1 or 2); an escape unit counts 1, an unencodable
-// character 2, as it would take a full-width place. Inline, as every table cell counts its
-// characters (callgrind, BM_CliSearchItem40Years: ... M → ... M instructions counting widths).
-inline int cp932Width(QChar c) {
-    const char16_t u = c.unicode();
-    const bool escape = u >= 0xDC80 && u <= 0xDCFF;
-    const bool halfWidthKana = u >= 0xFF61 && u <= 0xFF9F;
-    return u < 0x80 || escape || halfWidthKana ? 1 : 2;
-}
+// character 2, as it would take a full-width place.
+int cp932Width(QChar c);
 
 }  // namespace text
