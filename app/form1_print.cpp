@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include "ledger/reports/print_layout.h"
 #include "ui/drop_down_combo.h"
@@ -31,7 +31,7 @@ void Form1::printShownLedger() {
     const QString account = Combo2->currentText();
     const ui::PrintOutcome printed = ui::printPages(
         windowTitle(), ui::pdfStem(QStringLiteral("現表示"), account, year + month),
-        [&](QPainter& painter, QPrinter& printer) {
+        [&](QPainter& painter, QPagedPaintDevice& printer) {
             const QRectF page = printer.pageLayout().paintRect(QPageLayout::Millimeter);
             ui::drawPlacedPages(
                 painter, printer,

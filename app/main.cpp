@@ -21,6 +21,7 @@ int refuseToStart(int& argc, char** argv, const QString& message) {
     if (!app::canShowWindows()) return 1;
     std::optional<QApplication> shown;
     if (!QApplication::instance()) shown.emplace(argc, argv);
+    ui::installQtJapanese();
     QMessageBox::warning(nullptr, QStringLiteral("ＭＯＺＵＲＡ"), message);
     return 1;
 }
@@ -33,9 +34,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(MOZURA_VERSION));
     QString data;
     {
-        // The help and the version need no display.
+        // The help and the version need no display; without arguments nothing is printed.
         const QCoreApplication reading(argc, argv);
-        ui::installQtJapanese();
+        if (argc > 1) ui::installQtJapanese();
         const app::StartOptions options = app::readStartOptions(reading.arguments());
         if (options.exitStatus) return *options.exitStatus;
         data = options.data;
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("mozura"));
-    ui::installQtJapanese();
+    ui::installQtJapaneseOnFirstInput();
     ledger::OpenBook book(disk, location.prefix, text::monthOfDate(text::clock().today()));
     // A second copy on the same data directory ends before it touches a file.
     const store::Status opened = book.holdForChanges();

@@ -1,20 +1,12 @@
 #include "ui/print_text.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace ui {
 
-namespace {
-
-QRectF pageRect(const QPrinter& printer) {
-    return printer.pageLayout().paintRectPixels(printer.resolution());
-}
-
-}  // namespace
-
-ledger::CharacterWidth millimetreWidths(const QPainter& painter, const QPrinter& printer) {
+ledger::CharacterWidth millimetreWidths(const QPainter& painter, const QPagedPaintDevice& printer) {
     const QFontMetricsF metrics(painter.font(), &printer);
     const qreal perMm = unitsPerMillimetre(printer);
     return [metrics, perMm](QStringView character) {
@@ -22,10 +14,11 @@ ledger::CharacterWidth millimetreWidths(const QPainter& painter, const QPrinter&
     };
 }
 
-void drawTextPages(QPainter& painter, QPrinter& printer, const QString& text, const QFont& font) {
+void drawTextPages(QPainter& painter, QPagedPaintDevice& printer, const QString& text,
+                   const QFont& font) {
     painter.setFont(QFont(font, &printer));
     const QFontMetricsF metrics(painter.font(), &printer);
-    const QRectF page = pageRect(printer);
+    const QRectF page = pagePaintRect(printer);
     const qreal perMm = unitsPerMillimetre(printer);
     const int linesPerPage = std::max(1, static_cast<int>(page.height() / metrics.lineSpacing()));
     const auto pages = ledger::textPages(text, page.width() / perMm, linesPerPage,
@@ -42,7 +35,7 @@ void drawTextPages(QPainter& painter, QPrinter& printer, const QString& text, co
     }
 }
 
-void drawPlacedPages(QPainter& painter, QPrinter& printer,
+void drawPlacedPages(QPainter& painter, QPagedPaintDevice& printer,
                      const std::vector<ledger::PrintedPage>& pages) {
     const qreal perMm = unitsPerMillimetre(printer);
     const qreal ascent = QFontMetricsF(painter.font(), &printer).ascent();
@@ -57,7 +50,7 @@ void drawPlacedPages(QPainter& painter, QPrinter& printer,
 
 PrintOutcome printText(const QString& documentName, const QString& pdfStem, const QString& text,
                        const QFont& font) {
-    return printPages(documentName, pdfStem, [&](QPainter& painter, QPrinter& printer) {
+    return printPages(documentName, pdfStem, [&](QPainter& painter, QPagedPaintDevice& printer) {
         drawTextPages(painter, printer, text, font);
     });
 }

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTableView>
 
 #include "ui/canvas.h"
@@ -136,23 +136,24 @@ void paintWindow(QPainter& painter, const Canvas& window, qreal scale) {
 }
 
 PrintOutcome printWindow(const Canvas& window, const QString& pdfStem) {
-    return printPages(window.windowTitle(), pdfStem, [&](QPainter& painter, QPrinter& printer) {
-        const qreal margin = kMarginMillimetres * unitsPerMillimetre(printer);
-        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-        // The window at its size on the screen, shrunk where the page is narrower.
-        const qreal natural = printer.resolution() / window.logicalDpiX();
-        const qreal scale =
-            std::min(natural, (page.width() - 2 * margin) / std::max(1, window.width()));
-        painter.translate(margin, margin);
-        painter.scale(scale, scale);
-        const QFont caption = scalableFont(window);
-        const QFontMetrics metrics(caption);
-        painter.setFont(caption);
-        painter.setPen(QColor(Qt::black));
-        painter.drawText(QPoint(0, metrics.ascent()), window.windowTitle());
-        painter.translate(0, metrics.height() * 3 / 2);
-        paintWindow(painter, window, 1);
-    });
+    return printPages(
+        window.windowTitle(), pdfStem, [&](QPainter& painter, QPagedPaintDevice& printer) {
+            const qreal margin = kMarginMillimetres * unitsPerMillimetre(printer);
+            const QRectF page = pagePaintRect(printer);
+            // The window at its size on the screen, shrunk where the page is narrower.
+            const qreal natural = printer.logicalDpiX() / window.logicalDpiX();
+            const qreal scale =
+                std::min(natural, (page.width() - 2 * margin) / std::max(1, window.width()));
+            painter.translate(margin, margin);
+            painter.scale(scale, scale);
+            const QFont caption = scalableFont(window);
+            const QFontMetrics metrics(caption);
+            painter.setFont(caption);
+            painter.setPen(QColor(Qt::black));
+            painter.drawText(QPoint(0, metrics.ascent()), window.windowTitle());
+            painter.translate(0, metrics.height() * 3 / 2);
+            paintWindow(painter, window, 1);
+        });
 }
 
 }  // namespace ui

@@ -96,16 +96,16 @@ private slots:
         QCOMPARE(read(QStringLiteral("G019603.d20")), cp932("\"0301繰越\",1, 0\r\n"));
     }
 
-    // The pictures built in are the installed SVG as the window system takes a scalable icon:
-    // at 16, 32, 64 and 128 pixels, drawn as the SVG icon engine draws them.
+    // The pictures built in are the installed SVG at the sizes title bars and task bars draw:
+    // 16, 32 and 64 pixels, drawn as the SVG icon engine draws them.
     void windowIconIsTheInstalledSvgAtTheWindowSystemsSizes() {
         support::WindowBook opened(files_, data_->prefix());
         const auto window = start(opened.session);
         QVERIFY(window);
         const QIcon icon = window->windowIcon();
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
         const QIcon svg(QStringLiteral(MOZURA_ICON_SVG));
-        for (int size : {16, 32, 64, 128}) {
+        for (int size : {16, 32, 64}) {
             const auto image = [size](const QIcon& drawn) {
                 return drawn.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
             };

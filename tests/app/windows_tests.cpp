@@ -29,6 +29,7 @@
 #include "text/clock.h"
 #include "ui/beep.h"
 #include "ui/drop_down_combo.h"
+#include "ui/event_hook.h"
 #include "ui/qt_translation.h"
 
 namespace {
@@ -82,6 +83,7 @@ private slots:
     void reportBoxUsesAFixedPitchFont();
     void tabLeavesTheMultiLineBox_data();
     void tabLeavesTheMultiLineBox();
+    void qtJapaneseArrivesWithTheFirstInput();
     void qtDialogButtonsReadJapanese();
 
 private:
@@ -582,6 +584,24 @@ void WindowsTest::tabLeavesTheMultiLineBox() {
     QCOMPARE(text->toPlainText(), before);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+// Qt's own texts wait for the first input and are there before it reaches its window.
+void WindowsTest::qtJapaneseArrivesWithTheFirstInput() {
+    const auto cancel = [] {
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        return buttons.button(QDialogButtonBox::Cancel)->text();
+    };
+    QLineEdit edit;
+    QString seen;
+    ui::EventHook::install(&edit, [&](QEvent* event) {
+        if (event->type() == QEvent::KeyPress) seen = cancel();
+        return false;
+    });
+    ui::installQtJapaneseOnFirstInput();
+    QVERIFY(cancel() != QStringLiteral("キャンセル"));
+    QTest::keyClick(&edit, Qt::Key_A);
+    QCOMPARE(seen, QStringLiteral("キャンセル"));
 }
 
 // Qt's own buttons speak the desktop's language.

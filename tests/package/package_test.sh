@@ -2,7 +2,7 @@
 # Builds the .deb from the built tree, unpacks it into a scratch root and checks what a
 # desktop needs of it: a package lintian accepts, a valid desktop entry whose program and icons
 # are in the package, valid AppStream data, manual pages, completion, the data directory
-# template, and the declared dependencies.
+# template, the printing module where the program looks for it, and the declared dependencies.
 set -euo pipefail
 config=$1 template=$2
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -37,6 +37,16 @@ done
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$root/bin/$program" ] || fail "Exec names $program, not in /usr/bin"
 [ -x "$root/bin/mozura" ] || fail "no /usr/bin/mozura"
+
+# The program prints through a module it loads from its run path; a start does not load
+# QtPrintSupport.
+dynamic=$(readelf -d "$root/bin/mozura")
+[[ $dynamic != *libQt6PrintSupport* ]] || fail "mozura needs QtPrintSupport at start"
+runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' <<< "$dynamic")
+module=${runpath//\$ORIGIN/$root/bin}/libmozura-printer.so
+[ -f "$module" ] || fail "no printing module at $module (run path $runpath)"
+readelf -d "$module" | grep -q 'NEEDED.*libQt6PrintSupport' || fail "module lacks QtPrintSupport"
+nm -D --defined-only "$module" | grep -qw mozuraPrinterModule || fail "module lacks its entry"
 
 icon=$(sed -n 's/^Icon=//p' "$entry")
 svg=$root/share/icons/hicolor/scalable/apps/$icon.svg
