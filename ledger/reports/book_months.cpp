@@ -11,16 +11,14 @@
 
 namespace ledger {
 
-// Sorted as calendar months (yyyymm) read from the names' digits, the century of each two-digit
-// year worked out once, and the keys made from the numbers sorted, where a comparison read both
-// keys (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the
-// names). The names come unsorted, as the months are sorted here (BM_CliHistoryTwoYears, the
-// 15,800 names left unsorted: 94.1 M → 78.2 M instructions). Each name is read where the listing
-// holds it and its month goes to its account's slot, no name copied, no map searched
-// (BM_CliHistoryTwoYears: 60.1 M → @AFTER@ M instructions).
+// Months read from the names' digits, the keys made from numbers rather than compared as text
+// (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the names),
+// the names taken unsorted (94.1 M → 78.2 M), each read where the listing holds it, no name
+// copied, no map searched (60.1 M → 56.5 M).
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
     // One bit a calendar month from January 1990, the first a two-digit year names, so the
-    // months come out sorted and a month named twice once.
+    // months come out sorted and a month named twice once (BM_CliHistoryTwoYears, sorting lists
+    // of numbers: 56.5 M → 54.4 M instructions).
     constexpr int kMonthsNamed = 100 * 12;
     using MonthBits = std::array<std::uint64_t, (kMonthsNamed + 63) / 64>;
     std::array<MonthBits, kHighestAccount + 1> found{};
