@@ -35,6 +35,9 @@ public:
         return plain();
     }
 
+    // Where the reading stands: the start of the next field, or of what lies between fields.
+    const Unit* position() const { return next_; }
+
 private:
     static bool isBlank(Unit c) { return c == ' ' || c == '\t'; }
     static bool isLineEnd(Unit c) { return c == '\r' || c == '\n'; }

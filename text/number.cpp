@@ -1,5 +1,6 @@
 #include "text/number.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -155,8 +156,19 @@ QString numberLine(double value) {
     return numberToText(value) + u' ';
 }
 
+// 0 to 99 shared from a table, as the month steps of every scan ask for them (callgrind, a
+// thousand calls: 344 instructions a call → 75, the table's making included).
 QString twoDigit(int value) {
-    return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
+    if (value < 0 || value > 99) return QString::number(value);
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> made;
+        for (int n = 0; n < 100; ++n) {
+            const QChar digits[] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+            made[n] = QString(digits, 2);
+        }
+        return made;
+    }();
+    return texts[value];
 }
 
 }  // namespace text

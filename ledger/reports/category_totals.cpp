@@ -53,7 +53,7 @@ CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey&
         text::Cp932FileScan carryOver(carryOverWord(), bytes);
         store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
             if (whole && !carryOver.occursIn(entry.head))
-                totals.add(categoryCodeOf(entry.code), entry.amountValue());
+                totals.add(categoryCodeOfValue(entry.codeNumber), entry.amountValue());
         });
     });
     return totals;

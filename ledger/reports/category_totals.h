@@ -47,12 +47,6 @@ inline std::optional<int> categoryCodeOfValue(double value) {
 inline std::optional<int> categoryCodeOf(QStringView code) {
     return categoryCodeOfValue(text::valueOf(code));
 }
-inline std::optional<int> categoryCodeOf(QByteArrayView code) {
-    // The one digit of most codes read without a double (callgrind, with the field reader's
-    // one comparison for a last byte: BM_CategoryReport33x200 2.06 M → 1.95 M instructions).
-    if (code.size() == 1 && code[0] >= '1' && code[0] <= '9') return code[0] - '0';
-    return categoryCodeOfValue(text::valueOf(code));
-}
 
 // A month's amounts summed per category over every account.
 struct CategoryTotals {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -50,15 +51,17 @@ constexpr int kNotTotalled = 0;
 // The category an entry is totalled under, or kNotTotalled for the carry-over line, transfers
 // and codes the book does not know.
 int totalledCategory(const store::EntryFields& entry, text::Cp932FileScan& carryOver) {
-    const auto code = categoryCodeOf(entry.code);
+    const auto code = categoryCodeOfValue(entry.codeNumber);
     if (!code || store::category::isTransfer(*code)) return kNotTotalled;
     if (*code == store::category::kIncome && carryOver.occursIn(entry.head)) return kNotTotalled;
     return *code;
 }
 
-// The head without its first two characters, the day.
+// The head without its first two characters, the day. Two ASCII bytes, as a day is written,
+// are two characters (callgrind, BM_RangeReport12: 37.6 M → 35.0 M instructions).
 QByteArrayView withoutDay(QByteArrayView head) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(head.data());
+    if (head.size() >= 2 && begin[0] < 0x80 && begin[1] < 0x80) return head.sliced(2);
     const auto* const end = begin + head.size();
     const unsigned char* p = begin;
     for (int i = 0; i < 2 && p < end; ++i) p += text::cp932CharacterLength(p, end);
@@ -109,9 +112,44 @@ QString monthTitle(const text::MonthKey& month) {
     return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
 }
 
-// "item(amount)" for each entry, the item being the head without its day, decoded in place:
+// The decoded text of each item, kept by its bytes: a month's details repeat a few dozen items
+// thousands of times. A slot is chosen by the item's length and three of its bytes, the first
+// two (the day, where a head holds one) among them; items that share one decode again
+// (callgrind, BM_RangeReport12: 43.2 M → 38.7 M instructions). Views into the month's files,
+// so one month at a time.
+class ItemTexts {
+public:
+    QStringView of(QByteArrayView item) {
+        Slot& slot = slots_[slotOf(item)];
+        if (slot.bytes.size() != item.size() ||
+            (!item.isEmpty() &&
+             std::memcmp(slot.bytes.data(), item.data(), size_t(item.size())) != 0)) {
+            slot.bytes = item;
+            slot.text = text::decodeCp932(item);
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        QByteArrayView bytes;
+        QString text;
+    };
+    static constexpr size_t kSlots = 256;
+    static size_t slotOf(QByteArrayView item) {
+        if (item.isEmpty()) return 0;
+        const auto byte = [&](qsizetype at) {
+            return size_t(static_cast<unsigned char>(item[at]));
+        };
+        const size_t day = byte(0) * 10 + byte(item.size() > 1 ? 1 : 0);
+        return (day * 31 + size_t(item.size()) * 7 + byte(item.size() - 1)) % kSlots;
+    }
+    std::array<Slot, kSlots> slots_;
+};
+
+// "item(amount)" for each entry, the item being the head without its day, written in place:
 // the details of a year run to megabytes.
-void appendDetails(QString& out, const std::vector<Detail>& details) {
+void appendDetails(QString& out, const std::vector<Detail>& details, ItemTexts& items) {
     qsizetype size = 0;  // a byte decodes to one character at most
     for (const Detail& d : details) size += d.item.size() + d.amount.size() + 2;
     const qsizetype at = out.size();
@@ -120,7 +158,8 @@ void appendDetails(QString& out, const std::vector<Detail>& details) {
     QChar* const start = out.data();
     QChar* next = start + at;
     for (const Detail& d : details) {
-        next = text::decodeCp932To(d.item, next);
+        const QStringView item = items.of(d.item);
+        next = std::copy(item.begin(), item.end(), next);
         *next++ = u'(';
         next = text::decodeCp932To(d.amount, next);
         *next++ = u')';
@@ -134,12 +173,13 @@ void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringL
     out += QStringLiteral("【項　目　　小計】");
     out += monthTitle(month);
     out += kLineEnd;
+    ItemTexts items;
     for (int k = 1; k <= kLastTotalled; ++k) {
         out += u'【';
         out += nameColumn(names.value(k - 1));
         out += numberColumn(totals.totals[k], 8);
         out += QStringLiteral("】:");
-        appendDetails(out, totals.details[k]);
+        appendDetails(out, totals.details[k], items);
         out += kLineEnd;
     }
     out += QStringLiteral("支出計 ");

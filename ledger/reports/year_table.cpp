@@ -30,7 +30,7 @@ bool addMonth(const store::DataDir& dir, const text::MonthKey& month, int index,
         store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
             if (!whole || carryOver.occursIn(entry.head)) return;
             const double amount = entry.amountValue();
-            const auto code = categoryCodeOf(entry.code);
+            const auto code = categoryCodeOfValue(entry.codeNumber);
             if (!code) {
                 rows[kUnknownCodes].months[index] += amount;
                 unknown = true;

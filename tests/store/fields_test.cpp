@@ -4,7 +4,10 @@
 
 #include <random>
 
+#include "store/entry_reader.h"
+#include "support/printers.h"
 #include "text/cp932.h"
+#include "text/number.h"
 
 namespace store {
 namespace {
@@ -148,6 +151,72 @@ TEST(FieldReader, BytesReadAsTheirDecodedText) {
                 pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
         ASSERT_EQ(recordsReadFromBytes(bytes),
                   recordsRead<UnitByUnitReader>(text::decodeCp932(bytes)))
+            << bytes.toHex().toStdString();
+    }
+}
+
+// The month file reader's records, as fields decoded after splitting, whether each is whole
+// and the values it read of code and amount; the reference splits the decoded text unit by
+// unit and reads the values from its fields.
+QStringList entriesRead(const QByteArray& bytes) {
+    QStringList read;
+    readEntries(bytes, [&](const EntryFields& entry, bool whole) {
+        read << text::decodeCp932(entry.head) << text::decodeCp932(entry.code)
+             << text::decodeCp932(entry.amount) << QString::number(entry.codeNumber, 'g', 17)
+             << QString::number(entry.amountNumber, 'g', 17)
+             << (whole ? QStringLiteral("|") : QStringLiteral("cut"));
+    });
+    return read;
+}
+
+QStringList entriesReadUnitByUnit(const QString& text) {
+    UnitByUnitReader reader(text);
+    QStringList read;
+    while (!reader.atEnd(true)) {
+        QStringView fields[3];
+        int count = 1;
+        fields[0] = reader.nextView();
+        for (; count < 3 && !reader.atEnd(false); ++count) fields[count] = reader.nextView();
+        for (QStringView field : fields) read << field.toString();
+        read << QString::number(text::valueOf(fields[1]), 'g', 17)
+             << QString::number(text::valueOf(fields[2]), 'g', 17)
+             << (count == 3 ? QStringLiteral("|") : QStringLiteral("cut"));
+        if (count < 3) break;
+    }
+    return read;
+}
+
+// The usual line has a reading of its own: pieces of it and of every other shape, numbers of
+// every form among them, read as the rules read them.
+TEST(MonthFileReader, ReadsAsTheFieldRules) {
+    std::mt19937 random(46);
+    const QByteArray pieces[] = {"\"",
+                                 ",",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 " ",
+                                 "\t",
+                                 "3",
+                                 "14",
+                                 "-25",
+                                 "1.5e3",
+                                 "1234567890123456789",
+                                 "0x",
+                                 *text::encodeCp932(QStringLiteral("繰越")),
+                                 *text::encodeCp932(QStringLiteral("ｱｲ")),
+                                 QByteArray(1, '\x81'),
+                                 *text::encodeCp932(QStringLiteral("\"0401食費\",")),
+                                 "\"0401x\",5,105\r\n",
+                                 "\"0402y\", 16, 2500\r\n",
+                                 "\"0403z\",1,-7\n"};
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray bytes;
+        const int count = std::uniform_int_distribution<int>(0, 24)(random);
+        for (int i = 0; i < count; ++i)
+            bytes +=
+                pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        ASSERT_EQ(entriesRead(bytes), entriesReadUnitByUnit(text::decodeCp932(bytes)))
             << bytes.toHex().toStdString();
     }
 }
