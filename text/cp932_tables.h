@@ -13,9 +13,9 @@ inline constexpr uint16_t kSingleByte = 0x0100;
 // windows-31j codec, so that decoding and encoding never change a byte. Read from the codec
 // when the program is built (text/cp932_tables_gen.cpp), so that no start pays for it.
 // Only the rows of the lead bytes and the 256-code-point pages that hold a CP932 character
-// are kept: 82 KiB instead of 257 KiB, and a start maps 0.11 MiB less of them. The row's
-// look-up costs a decode 2% (callgrind: BM_SearchByItem 550.6M → 561.9M instructions,
-// BM_CategoryReport33x200 47.66M → 48.61M).
+// are kept: 82 KiB instead of 257 KiB, so a start maps 0.11 MiB less of them (smaps as its
+// event loop ends). The row's look-up costs a decode 2% (callgrind: BM_SearchByItem 550.6M →
+// 561.9M instructions, BM_CategoryReport33x200 47.66M → 48.61M).
 struct Tables {
     std::array<char16_t, 256> singleOrEscape;  // what a byte decodes to on its own
     // The row of a byte's pairs in kPairRows; row 0, of a byte that begins no pair, holds kNone
