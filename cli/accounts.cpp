@@ -35,8 +35,7 @@ int list(const Session& session) {
         rows.push_back({store::accountCode(n), entries->at(n),
                         balance ? text::plainNumber(*balance) : QStringLiteral("読めません")});
     }
-    for (const QString& line : alignedColumns(rows, {false, true, false}))
-        printLine(session.out, line);
+    printColumns(session.out, rows, {false, true, false});
     return kDone;
 }
 

@@ -25,8 +25,7 @@ int listBackups(const Session& session) {
                         snapshot.readable ? QStringLiteral("%1件").arg(snapshot.entries)
                                           : QStringLiteral("読めない"),
                         snapshot.readable ? ledger::yen(snapshot.grandTotal) : QString()});
-    for (const QString& line : alignedColumns(rows, {true, true, false, false}))
-        printLine(session.out, line);
+    printColumns(session.out, rows, {true, true, false, false});
     return kDone;
 }
 

@@ -28,9 +28,27 @@ QString oneLine(const QString& text) {
     return cell;
 }
 
-// The rows shared rather than copied cell by cell, a cell copied only where it breaks a line
-// (what it buys with alignedColumns: see there).
-QStringList tableLines(const Listing& listing) {
+bool needsTableCell(QChar c) {
+    return c == u'\\' || breaksLine(c);
+}
+
+// The lines before and after the table, UTF-8 with yen signs.
+void appendLines(QByteArray& out, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QString text = withYenSigns(line);
+        const qsizetype at = out.size();
+        out.resize(at + 3 * text.size() + 2);
+        char* const start = out.data();
+        char* next = writeUtf8(text, start + at);
+        *next++ = '\n';
+        out.truncate(next - start);
+    }
+}
+
+// The rows shared rather than copied cell by cell, a cell copied only where it holds a yen sign
+// or breaks a line, and the lines written as UTF-8 at once (what it buys with
+// appendAlignedColumns: see there).
+QByteArray tableBytes(const Listing& listing) {
     std::vector<QStringList> rows;
     rows.reserve(listing.rows.size() + 1);
     rows.push_back(header(listing));
@@ -38,12 +56,17 @@ QStringList tableLines(const Listing& listing) {
         QStringList& cells = rows.emplace_back(row);
         for (qsizetype k = 0; k < cells.size(); ++k) {
             const QString& cell = std::as_const(cells)[k];
-            if (std::any_of(cell.begin(), cell.end(), breaksLine)) cells[k] = oneLine(cell);
+            if (std::any_of(cell.begin(), cell.end(), needsTableCell))
+                cells[k] = oneLine(withYenSigns(cell));
         }
     }
     std::vector<bool> left;
     for (const Column& column : listing.columns) left.push_back(!column.number);
-    return listing.before + alignedColumns(rows, left) + listing.after;
+    QByteArray bytes;
+    appendLines(bytes, listing.before);
+    appendAlignedColumns(bytes, rows, left);
+    appendLines(bytes, listing.after);
+    return bytes;
 }
 
 // Quoted as RFC 4180 asks when the cell holds a separator, a quote or a line break, or
@@ -107,6 +130,20 @@ QStringList jsonLines(const Listing& listing) {
     return lines;
 }
 
+// The lines of TSV, CSV or JSON: each cell without the blanks that pad it for the window.
+QStringList dataLines(const Listing& bookTexts, Format format) {
+    Listing listing = bookTexts;
+    for (QStringList& row : listing.rows)
+        for (qsizetype k = 0; k < row.size(); ++k) {
+            const QString& cell = std::as_const(row)[k];
+            const QString text = withYenSigns(cell.trimmed());
+            if (!text.isSharedWith(cell)) row[k] = text;
+        }
+    if (format == Format::tsv) return separatedLines(listing, u'\t', &oneLine);
+    if (format == Format::csv) return separatedLines(listing, u',', &csvCell);
+    return jsonLines(listing);
+}
+
 }  // namespace
 
 CLI::Option* addFormatOption(CLI::App* command, Format& format, const std::string& description) {
@@ -119,36 +156,13 @@ CLI::Option* addFormatOption(CLI::App* command, Format& format, const std::strin
         ->transform(CLI::CheckedTransformer(names).description(""));
 }
 
-QStringList formatted(const Listing& bookTexts, Format format) {
-    Listing listing = bookTexts;
-    // Blanks that pad a cell for the window are no part of the data.
-    for (QStringList& row : listing.rows)
-        for (qsizetype k = 0; k < row.size(); ++k) {
-            const QString& cell = std::as_const(row)[k];
-            const QString text = withYenSigns(format == Format::table ? cell : cell.trimmed());
-            if (!text.isSharedWith(cell)) row[k] = text;
-        }
-    for (QString& line : listing.before) line = withYenSigns(line);
-    for (QString& line : listing.after) line = withYenSigns(line);
-    if (format == Format::tsv) return separatedLines(listing, u'\t', &oneLine);
-    if (format == Format::csv) return separatedLines(listing, u',', &csvCell);
-    if (format == Format::json) return jsonLines(listing);
-    return tableLines(listing);
-}
-
-// Converted and written at once rather than line by line (callgrind, BM_CliSearchItem40Years:
-// 7.7 M → 3.8 M instructions printing).
 void printListing(std::ostream& out, const Listing& listing, Format format) {
-    const QStringList lines = formatted(listing, format);
-    qsizetype size = 0;
-    for (const QString& line : lines) size += line.size() + 1;
-    QString text;
-    text.reserve(size);
-    for (const QString& line : lines) {
-        text += line;
-        text += u'\n';
+    if (format == Format::table) {
+        const QByteArray bytes = tableBytes(listing);
+        out.write(bytes.constData(), bytes.size());
+        return;
     }
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = (dataLines(listing, format).join(u'\n') + u'\n').toUtf8();
     out.write(utf8.constData(), utf8.size());
 }
 

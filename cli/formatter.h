@@ -31,11 +31,8 @@ struct Listing {
 CLI::Option* addFormatOption(CLI::App* command, Format& format,
                              const std::string& description = "表示の形式（既定: table）");
 
-// The lines of the listing in the format, without line ends: the table aligned by display
-// width, TSV and CSV with a header line, JSON an array of one object per row.
-QStringList formatted(const Listing& listing, Format format);
-
-// Prints the formatted lines, one UTF-8 line each.
+// Prints the listing in the format, one UTF-8 line each: the table aligned by display width,
+// TSV and CSV with a header line, JSON an array of one object per row.
 void printListing(std::ostream& out, const Listing& listing, Format format);
 
 }  // namespace cli

@@ -48,7 +48,7 @@ void printTable(const Session& session, const ledger::StatementPlan& plan, bool 
         return;
     }
     const std::vector<bool> left{false, true, true, true, false, false, true, true};
-    for (const QString& line : alignedColumns(rows, left)) printLine(session.out, line);
+    printColumns(session.out, rows, left);
 }
 
 int importCsv(const Session& session, const ImportOptions& options) {

@@ -1,39 +1,67 @@
 #include "cli/output.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
 #include "cli/command.h"
 
 namespace cli {
 
-QString withYenSigns(QString text) {
-    if (!text.contains(u'\\')) return text;
-    return text.replace(u'\\', QChar(0x00A5));
+namespace {
+
+// Each unit of the basic plane as its UTF-8 bytes, the first in the lowest byte, and their
+// count in the highest; 0 for the units that need a look at what follows (surrogates) or
+// that an export text replaces (the backslash and CR).
+constexpr std::array<std::uint32_t, 0x10000> utf8Table() {
+    std::array<std::uint32_t, 0x10000> table{};
+    for (std::uint32_t c = 0; c < table.size(); ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || c == u'\\' || c == u'\r') continue;
+        if (c < 0x80)
+            table[c] = 1u << 24 | c;
+        else if (c < 0x800)
+            table[c] = 2u << 24 | (0x80 | (c & 0x3F)) << 8 | (0xC0 | c >> 6);
+        else
+            table[c] = 3u << 24 | (0x80 | (c & 0x3F)) << 16 | (0x80 | (c >> 6 & 0x3F)) << 8 |
+                       (0xE0 | c >> 12);
+    }
+    return table;
 }
 
-// In one pass over the text into a buffer of its final size, where replacing in the text and
-// then converting it copied it three times (callgrind, BM_CliReportTenYears: 161 M → 131 M
-// instructions from the report's text to its bytes).
-QByteArray terminalBytes(QStringView text) {
-    QByteArray bytes(3 * text.size(), Qt::Uninitialized);  // no character takes more
-    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-    const char16_t* p = text.utf16();
-    const char16_t* const end = p + text.size();
-    while (p != end) {
+constexpr std::array<std::uint32_t, 0x10000> kUtf8 = utf8Table();
+
+// Converts the units from p up to `stop`, looking on to `end` for the second half of a pair
+// or the LF of a CR LF; an export text's backslashes become yen signs and its CR LFs LFs.
+// A unit of the table is one load and one store of four bytes, where working the bytes out
+// took a branch for each kind of unit (callgrind, BM_CliReportTenYears: 132.7 M → 89.5 M
+// instructions converting the report).
+template <bool exportText>
+unsigned char* utf8Of(const char16_t*& p, const char16_t* const stop, const char16_t* const end,
+                      unsigned char* out) {
+    while (p < stop) {
         const char16_t c = *p++;
-        if (c >= 0x800 && !QChar::isSurrogate(c)) {  // most of the book's text
-            *out++ = static_cast<unsigned char>(0xE0 | c >> 12);
-            *out++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        if (const std::uint32_t bytes = kUtf8[c]) {
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(out, &bytes, 4);  // the place after them is written over next
+                out += bytes >> 24;
+            } else {
+                for (std::uint32_t i = 0; i < bytes >> 24; ++i)
+                    *out++ = static_cast<unsigned char>(bytes >> 8 * i);
+            }
         } else if (c == u'\\') {
-            *out++ = 0xC2;  // U+00A5 YEN SIGN
-            *out++ = 0xA5;
-        } else if (c == u'\r' && p != end && *p == u'\n') {
-            *out++ = '\n';
-            ++p;
-        } else if (c < 0x80) {
-            *out++ = static_cast<unsigned char>(c);
-        } else if (c < 0x800) {
-            *out++ = static_cast<unsigned char>(0xC0 | c >> 6);
-            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            if constexpr (exportText) {
+                *out++ = 0xC2;  // U+00A5 YEN SIGN
+                *out++ = 0xA5;
+            } else {
+                *out++ = '\\';
+            }
+        } else if (c == u'\r') {
+            const bool lineEnd = exportText && p != end && *p == u'\n';
+            p += lineEnd;
+            *out++ = lineEnd ? '\n' : '\r';
         } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
             const char32_t u = QChar::surrogateToUcs4(c, *p++);
             *out++ = static_cast<unsigned char>(0xF0 | u >> 18);
@@ -41,11 +69,39 @@ QByteArray terminalBytes(QStringView text) {
             *out++ = static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F));
             *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
         } else {
-            *out++ = '?';  // as QString::toUtf8 writes a surrogate without its pair
+            *out++ = '?';
         }
     }
-    bytes.truncate(reinterpret_cast<char*>(out) - bytes.data());
-    return bytes;
+    return out;
+}
+
+}  // namespace
+
+QString withYenSigns(QString text) {
+    if (!text.contains(u'\\')) return text;
+    return text.replace(u'\\', QChar(0x00A5));
+}
+
+char* writeUtf8(QStringView text, char* out) {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    return reinterpret_cast<char*>(
+        utf8Of<false>(p, end, end, reinterpret_cast<unsigned char*>(out)));
+}
+
+// A piece at a time through one buffer that stays in the cache, where converting the whole
+// text first wrote tens of megabytes of fresh memory (`mozura-cli report 1701 2612` on the
+// 40-year book: 180 ms → 160 ms, 55 MB → 33 MB resident; the same instructions).
+void printExportText(std::ostream& stream, QStringView text) {
+    constexpr qsizetype kPiece = 16384;  // units
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(3 * kPiece + 4);
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const unsigned char* const written =
+            utf8Of<true>(p, p + std::min(kPiece, qsizetype(end - p)), end, buffer.get());
+        stream.write(reinterpret_cast<const char*>(buffer.get()), written - buffer.get());
+    }
 }
 
 void printLine(std::ostream& stream, const QString& line) {

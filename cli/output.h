@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <ostream>
@@ -13,9 +12,13 @@ struct Session;
 // the yen sign its users typed and see.
 QString withYenSigns(QString text);
 
+// The UTF-8 of a text written from `out` on, which has room for three bytes a unit and one
+// more; a surrogate without its pair is a '?', as QString::toUtf8 writes it. Returns the end.
+char* writeUtf8(QStringView text, char* out);
+
 // The text of an export file as a terminal or a pipe takes it: UTF-8 with yen signs, and LF
 // for every CR LF.
-QByteArray terminalBytes(QStringView text);
+void printExportText(std::ostream& stream, QStringView text);
 
 // One line of UTF-8 text.
 void printLine(std::ostream& stream, const QString& line);

@@ -47,9 +47,8 @@ int list(const Session& session) {
         rows.push_back({QString::number(n + 1), c.day, c.category, c.item, c.price, c.account,
                         c.other, c.first, c.last, booked ? booked->key() : QString()});
     }
-    for (const QString& line :
-         alignedColumns(rows, {false, false, true, true, false, true, true, true, true, true}))
-        printLine(session.out, line);
+    printColumns(session.out, rows,
+                 {false, false, true, true, false, true, true, true, true, true});
     return kDone;
 }
 

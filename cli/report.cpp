@@ -64,9 +64,8 @@ int report(const Session& session, const ReportOptions& options) {
     }
     if (options.out.empty()) {
         // The export file's text, whose last line end stands after it.
-        QByteArray utf8 = terminalBytes(report.text);
-        utf8.append('\n');
-        session.out.write(utf8.constData(), utf8.size());
+        printExportText(session.out, report.text);
+        session.out.put('\n');
         return kDone;
     }
     const QString path = QString::fromStdString(options.out);

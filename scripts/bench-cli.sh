@@ -6,6 +6,8 @@
 set -euo pipefail
 build=$(realpath "$1"); runs=${2:-9}
 here=$(dirname "$(realpath "$0")")
+# A book that an older make_book wrote may lack the items searched for.
+[ "$build/startup-book/mozu.env" -nt "$build/bench/make_book" ] || rm -rf "$build/startup-book"
 bash "$here/large-book.sh" "$build"
 cd "$build/startup-book"
 

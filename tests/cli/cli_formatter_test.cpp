@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "cli/formatter.h"
 #include "cli/output.h"
@@ -22,14 +23,20 @@ cli::Listing awkwardListing() {
             {QStringLiteral("表の後 \\100")}};
 }
 
+std::string printed(const cli::Listing& listing, cli::Format format) {
+    std::ostringstream out;
+    cli::printListing(out, listing, format);
+    return out.str();
+}
+
 TEST(CliFormatter, EachFormatKeepsEveryCellApart) {
     const std::pair<cli::Format, const char*> formats[] = {{cli::Format::table, "table"},
                                                            {cli::Format::tsv, "tsv"},
                                                            {cli::Format::csv, "csv"},
                                                            {cli::Format::json, "json"}};
     for (const auto& [format, name] : formats) {
-        const QString lines = cli::formatted(awkwardListing(), format).join(u'\n') + u'\n';
-        EXPECT_EQ(support::goldenDifference(lines.toUtf8(), QStringLiteral("cli_format_awkward"),
+        const QByteArray lines = QByteArray::fromStdString(printed(awkwardListing(), format));
+        EXPECT_EQ(support::goldenDifference(lines, QStringLiteral("cli_format_awkward"),
                                             QString::fromLatin1(name)),
                   QString());
     }
@@ -37,13 +44,14 @@ TEST(CliFormatter, EachFormatKeepsEveryCellApart) {
 
 TEST(CliFormatter, AnEmptyListingIsAHeaderOrAnEmptyArray) {
     const cli::Listing empty{{{QStringLiteral("口座"), QStringLiteral("account")}}, {}, {}, {}};
-    EXPECT_EQ(cli::formatted(empty, cli::Format::csv), QStringList{QStringLiteral("口座")});
-    EXPECT_EQ(cli::formatted(empty, cli::Format::json), QStringList{QStringLiteral("[]")});
+    EXPECT_EQ(printed(empty, cli::Format::csv), "口座\n");
+    EXPECT_EQ(printed(empty, cli::Format::json), "[]\n");
 }
 
 // The report's text for a terminal is what replacing the yen signs and line ends in the text
 // and converting it gives, over random texts of backslashes, lone CRs and LFs, CR LFs split
-// across pieces, surrogates with and without their pair, kanji and ASCII.
+// across pieces, surrogates with and without their pair, kanji and ASCII; some texts are
+// long enough that a pair or a CR LF straddles the end of a piece of conversion (16384 units).
 TEST(CliOutput, TerminalBytesAreTheTextReplacedAndConverted) {
     const QString pieces[] = {
         QStringLiteral("\\"),   QStringLiteral("\r"),   QStringLiteral("\n"),
@@ -52,15 +60,30 @@ TEST(CliOutput, TerminalBytesAreTheTextReplacedAndConverted) {
         QStringLiteral("😀"),    QStringLiteral("ｿ")};
     std::mt19937 random(47);
     for (int round = 0; round < 3000; ++round) {
-        QString text;
+        QString text(round % 3 == 0 ? 16370 + round / 3 % 30 : 0, u'a');
         const int count = std::uniform_int_distribution<int>(0, 12)(random);
         for (int i = 0; i < count; ++i)
             text += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
         QString replaced = cli::withYenSigns(text) + QStringLiteral("\r\n");
         replaced.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        ASSERT_EQ(cli::terminalBytes(text) + '\n', replaced.toUtf8())
-            << text.toUtf8().toHex().toStdString();
+        std::ostringstream out;
+        cli::printExportText(out, text);
+        ASSERT_EQ(out.str() + '\n', replaced.toStdString())
+            << text.right(20).toUtf8().toHex().toStdString();
     }
+}
+
+// Every unit of the basic plane in order, lone surrogates and the one pair they form
+// included, is written as QString::toUtf8 writes it, in a table cell and in an export text.
+TEST(CliOutput, EveryUnitIsWrittenAsQtWritesIt) {
+    QString units;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) units.append(QChar(char16_t(c)));
+    std::string cell(3 * units.size() + 1, '\0');
+    cell.resize(cli::writeUtf8(units, cell.data()) - cell.data());
+    EXPECT_EQ(cell, units.toStdString());
+    std::ostringstream exported;
+    cli::printExportText(exported, units);
+    EXPECT_EQ(exported.str(), cli::withYenSigns(units).toStdString());
 }
 
 }  // namespace
