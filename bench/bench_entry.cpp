@@ -3,6 +3,7 @@
 #include "bench/bench_support.h"
 #include "ledger/entry.h"
 #include "ledger/sort.h"
+#include "store/balance_file.h"
 #include "store/journal_file.h"
 #include "store/month_file.h"
 #include "store/posix_file_system.h"
@@ -17,55 +18,58 @@ const text::MonthKey kTwelveBack{"95", "03"};
 // the current month.
 struct TwelveMonths : bench::BenchDir {
     ledger::Book book{dir, kCurrent};
-    std::vector<QString> paths;  // cash months, then the bank's
+    std::vector<QString> paths;  // cash months and balance, then the bank's
     std::vector<QByteArray> firsts;
 
     explicit TwelveMonths(int accounts = 1) {
         files.replace(dir.path("口座名.dat"), *text::encodeCp932("銀行\r\n"));
         for (int a = 0; a < accounts; ++a) {
+            const QString account = a == 0 ? "00" : "01";
             text::MonthKey month = kTwelveBack;
             for (int i = 0; i <= 12; ++i, month = text::monthUp(month)) {
-                paths.push_back(store::monthFilePath(book.dir, a == 0 ? "00" : "01", month));
+                paths.push_back(store::monthFilePath(book.dir, account, month));
                 files.replace(paths.back(), bench::monthBytes(month.month, 30, 100000));
             }
-            firsts.push_back(*files.read(paths[size_t(a) * 13]));
+            paths.push_back(store::balanceFilePath(book.dir, account));
+            files.replace(paths.back(), " 0 \r\n");
+            firsts.push_back(*files.read(paths[size_t(a) * 14]));
         }
     }
+    // The first months as they were; the later months keep what the run carried into them.
     void reset(benchmark::State& state) {
         state.PauseTiming();
-        for (size_t a = 0; a < firsts.size(); ++a) files.replace(paths[a * 13], firsts[a]);
+        for (size_t a = 0; a < firsts.size(); ++a) files.replace(paths[a * 14], firsts[a]);
         state.ResumeTiming();
     }
     // The file traffic of registering into the first month of each account given: each month
     // read, the journal holding their bytes, each month replaced with its line added, then per
-    // account the carry-forward: the month read, every later month read and replaced, and the
-    // balance file read for the journal's undo and replaced; the directory synced once, and
-    // the journal removed.
+    // account the carry-forward: every later month and the balance file read and replaced;
+    // each file written kept first, the directory synced once, the journal removed, and the
+    // kept versions dropped.
     void bookAndCarry(const std::vector<std::pair<size_t, QByteArray>>& lines) {
         store::Journal journal{kCurrent, {}, {}};
         std::vector<QByteArray> before;
         for (const auto& [account, line] : lines) {
-            before.push_back(*files.read(paths[account * 13]));
-            journal.files.push_back({paths[account * 13].mid(dir.prefix.size()), before.back()});
+            before.push_back(*files.read(paths[account * 14]));
+            journal.files.push_back({paths[account * 14].mid(dir.prefix.size()), before.back()});
             journal.carries.push_back({account == 0 ? "00" : "01", kTwelveBack});
         }
-        files.create(store::journalPath(dir), store::journalBytes(journal));
-        files.deferDirectorySyncs();
+        bench::ChangeTraffic change(dir, journal);
         for (size_t i = 0; i < lines.size(); ++i)
-            files.replace(paths[lines[i].first * 13], before[i] + lines[i].second);
+            change.replace(paths[lines[i].first * 14], before[i] + lines[i].second);
         for (const auto& [account, line] : lines) {
-            const auto first = paths.begin() + qsizetype(account * 13);
-            benchmark::DoNotOptimize(files.read(*first));
-            for (auto month = first + 1; month != first + 13; ++month)
-                files.replace(*month, *files.read(*month));
-            const QString balance = dir.path(account == 0 ? "Z00" : "Z01");
-            benchmark::DoNotOptimize(files.read(balance));
-            files.replace(balance, " 0 \r\n");
+            const auto first = paths.begin() + qsizetype(account * 14);
+            for (auto later = first + 1; later != first + 14; ++later)
+                change.replace(*later, *files.read(*later));
         }
-        files.syncDirectories();
-        files.remove(store::journalPath(dir));
+        change.finish();
     }
 };
+
+// Each run books another price, so that every later month and the balance are rewritten.
+QString priceOfRun(int run) {
+    return run % 2 == 0 ? QStringLiteral("1500") : QStringLiteral("1501");
+}
 
 ledger::EntryForm entryTwelveMonthsBack() {
     return {.year = kTwelveBack.year,
@@ -82,8 +86,10 @@ ledger::EntryForm entryTwelveMonthsBack() {
 
 void BM_RegisterEntry12(benchmark::State& state) {
     TwelveMonths months;
-    const ledger::EntryForm form = entryTwelveMonthsBack();
+    ledger::EntryForm form = entryTwelveMonthsBack();
+    int run = 0;
     for (auto _ : state) {
+        form.price = priceOfRun(run++);
         benchmark::DoNotOptimize(ledger::registerEntry(months.book, kCurrent, form));
         months.reset(state);
     }
@@ -106,7 +112,9 @@ void BM_Transfer12(benchmark::State& state) {
     form.code = "15";
     form.other = 1;
     form.otherName = "銀行";
+    int run = 0;
     for (auto _ : state) {
+        form.price = priceOfRun(run++);
         benchmark::DoNotOptimize(ledger::registerEntry(months.book, kCurrent, form));
         months.reset(state);
     }

@@ -20,33 +20,47 @@ struct Chain : bench::BenchDir {
     Chain() {
         for (int i = 0; i <= kMonthsBack; ++i) {
             const text::MonthKey month = bench::monthsAfter(kFirst, i);
-            files.replace(store::monthFilePath(dir, kCash, month),
-                          bench::monthBytes(month.month, kLines, 0));
+            paths.push_back(store::monthFilePath(dir, kCash, month));
+            files.replace(paths.back(), bench::monthBytes(month.month, kLines, 0));
         }
     }
     text::MonthKey current = bench::monthsAfter(kFirst, kMonthsBack);
+    std::vector<QString> paths;
+};
+
+// A chain whose first month carries another balance in each run, so that every later month
+// and the balance file are rewritten.
+struct ChangingChain : Chain {
+    ChangingChain() { files.replace(balance, " 0 \r\n"); }
+    void nextFirst(benchmark::State& state) {
+        state.PauseTiming();
+        files.replace(paths.front(), bench::monthBytes(kFirst.month, kLines, runs++ % 2));
+        state.ResumeTiming();
+    }
+    QString balance = store::balanceFilePath(dir, kCash);
+    int runs = 0;
 };
 
 void BM_CarryForward120(benchmark::State& state) {
-    Chain chain;
+    ChangingChain chain;
     for (auto _ : state) {
+        chain.nextFirst(state);
         const auto status = ledger::carryForward({chain.dir, chain.current}, kCash, kFirst);
         if (!status) state.SkipWithError("carry-forward failed");
     }
 }
 
-// The same reads and atomic replaces as the carry-forward, without decoding or parsing.
+// The same reads and atomic replaces as the carry-forward, without decoding, parsing or
+// looking up the names of the months.
 void BM_CarryForward120_Baseline(benchmark::State& state) {
-    Chain chain;
+    ChangingChain chain;
     for (auto _ : state) {
-        text::MonthKey month = kFirst;
-        benchmark::DoNotOptimize(chain.files.read(store::monthFilePath(chain.dir, kCash, month)));
-        for (int i = 0; i < kMonthsBack; ++i) {
-            month = text::monthUp(month);
-            const QString path = store::monthFilePath(chain.dir, kCash, month);
-            chain.files.replace(path, *chain.files.read(path));
-        }
-        chain.files.replace(store::balanceFilePath(chain.dir, kCash), " 0 \r\n");
+        chain.nextFirst(state);
+        benchmark::DoNotOptimize(chain.files.read(chain.paths.front()));
+        for (size_t i = 1; i < chain.paths.size(); ++i)
+            chain.files.replace(chain.paths[i], *chain.files.read(chain.paths[i]));
+        benchmark::DoNotOptimize(chain.files.read(chain.balance));
+        chain.files.replace(chain.balance, " 0 \r\n");
     }
 }
 

@@ -1,6 +1,7 @@
 // Registering and deleting 480 months back: every later month's carry-over line is rewritten.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,7 +20,7 @@ const QString kCash = QStringLiteral("00");
 const text::MonthKey kFirst{QStringLiteral("90"), QStringLiteral("01")};
 
 // Forty years of cash months of `lines` lines each, up to the book's current month. The
-// first month is put back after every run; the later months then carry the same balances.
+// first month is put back after every run; the later months keep what the run carried.
 struct Chain : bench::BenchDir {
     explicit Chain(int lines) {
         for (int i = 0; i <= kMonthsBack; ++i) {
@@ -27,6 +28,7 @@ struct Chain : bench::BenchDir {
             paths.push_back(store::monthFilePath(dir, kCash, month));
             files.replace(paths.back(), bench::monthBytes(month.month, lines, 0));
         }
+        files.replace(balance, " 0 \r\n");
         first = *files.read(paths.front());
     }
     void reset(benchmark::State& state) {
@@ -34,32 +36,26 @@ struct Chain : bench::BenchDir {
         files.replace(paths.front(), first);
         state.ResumeTiming();
     }
-    // The journal naming the first month with its bytes before, written before the change;
-    // the directory syncs of the files after it wait for the end.
-    void journalTraffic() {
+    // The first month read, the journal naming it with its bytes before, the month replaced
+    // with the bytes given; then the carry-forward: every later month and the balance file
+    // read and replaced; each file written kept first, the directory synced once, the journal
+    // removed, and the kept versions dropped.
+    void traffic(const std::function<QByteArray(const QByteArray&)>& edit) {
+        const QByteArray bytes = *files.read(paths.front());
         const store::Journal journal{
-            book.current, {{kCash, kFirst}}, {{paths.front().mid(dir.prefix.size()), first}}};
-        files.create(store::journalPath(dir), store::journalBytes(journal));
-        files.deferDirectorySyncs();
-    }
-    // The reads and replaces of a carry-forward from the first month, the balance file read
-    // for the journal's undo and replaced, the directory synced once, and the journal removed.
-    void carryForwardTraffic() {
-        benchmark::DoNotOptimize(files.read(paths.front()));
-        for (size_t i = 1; i < paths.size(); ++i) {
-            const auto bytes = files.read(paths[i]);
-            files.replace(paths[i], *bytes);
-        }
-        benchmark::DoNotOptimize(files.read(balance));
-        files.replace(balance, " 0 \r\n");
-        files.syncDirectories();
-        files.remove(store::journalPath(dir));
+            book.current, {{kCash, kFirst}}, {{paths.front().mid(dir.prefix.size()), bytes}}};
+        bench::ChangeTraffic change(dir, journal);
+        change.replace(paths.front(), edit(bytes));
+        for (size_t i = 1; i < paths.size(); ++i) change.replace(paths[i], *files.read(paths[i]));
+        change.replace(balance, *files.read(balance));
+        change.finish();
     }
 
     ledger::Book book{dir, bench::monthsAfter(kFirst, kMonthsBack)};
     std::vector<QString> paths;
     QByteArray first;
     QString balance = store::balanceFilePath(dir, kCash);
+    int runs = 0;  // of the commands, over every benchmark on the chain
 };
 
 // Built once per size: writing forty years of months takes longer than a run.
@@ -70,19 +66,21 @@ Chain& chain(int lines) {
     return *made;
 }
 
+// Each run books another price, so that every later month and the balance are rewritten.
 void BM_Register480(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
-    const ledger::EntryForm form{.year = kFirst.year,
-                                 .month = kFirst.month,
-                                 .day = "12",
-                                 .item = "パン",
-                                 .code = "3",
-                                 .price = "1500",
-                                 .typedPrice = std::nullopt,
-                                 .account = 0,
-                                 .other = -1,
-                                 .otherName = {}};
+    ledger::EntryForm form{.year = kFirst.year,
+                           .month = kFirst.month,
+                           .day = "12",
+                           .item = "パン",
+                           .code = "3",
+                           .price = "1500",
+                           .typedPrice = std::nullopt,
+                           .account = 0,
+                           .other = -1,
+                           .otherName = {}};
     for (auto _ : state) {
+        form.price = months.runs++ % 2 == 0 ? QStringLiteral("1500") : QStringLiteral("1501");
         const ledger::Registration done =
             ledger::registerEntry(months.book, months.book.current, form);
         if (!done.message.isEmpty()) state.SkipWithError("registering failed");
@@ -90,39 +88,33 @@ void BM_Register480(benchmark::State& state) {
     }
 }
 
-// The read of the month, the journal, the month replaced, then the carry-forward's reads and
-// replaces.
 void BM_Register480_Baseline(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
     const QByteArray line = *text::encodeCp932("\"0112パン\",3,1500\r\n");
     for (auto _ : state) {
-        const auto bytes = months.files.read(months.paths.front());
-        months.journalTraffic();
-        months.files.replace(months.paths.front(), *bytes + line);
-        months.carryForwardTraffic();
+        months.traffic([&line](const QByteArray& bytes) { return bytes + line; });
         months.reset(state);
     }
 }
 
+// Each run deletes another of the last two lines, of other amounts, so that every later month
+// and the balance are rewritten.
 void BM_Delete480(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const ledger::Deletion done = ledger::deleteEntry(months.book, 0, kFirst, 0);
+        const ledger::Deletion done =
+            ledger::deleteEntry(months.book, 0, kFirst, months.runs++ % 2);
         if (!done.message.isEmpty()) state.SkipWithError("deleting failed");
         months.reset(state);
     }
 }
 
-// The read of the month, the journal, the month replaced, then the carry-forward's reads and
-// replaces.
 void BM_Delete480_Baseline(benchmark::State& state) {
     Chain& months = chain(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const auto bytes = months.files.read(months.paths.front());
-        months.journalTraffic();
-        months.files.replace(months.paths.front(),
-                             bytes->left(bytes->lastIndexOf("\r\n", bytes->size() - 3) + 2));
-        months.carryForwardTraffic();
+        months.traffic([](const QByteArray& bytes) {
+            return bytes.left(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+        });
         months.reset(state);
     }
 }

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
+#include <vector>
 
 #include "store/data_dir.h"
+#include "store/journal_file.h"
 #include "store/posix_file_system.h"
 #include "text/month.h"
 
@@ -30,5 +32,20 @@ std::optional<QByteArray> readMonthBytes(const store::DataDir& dir, const QStrin
 
 // The month that lies `count` months after `from`.
 text::MonthKey monthsAfter(text::MonthKey from, int count);
+
+// The file traffic of a change through the book's writer once it has read what it changes:
+// the journal made, then before each file's first write a version of it kept beside it (so
+// that putting it back needs no space), the directory synced once, the journal removed and
+// the kept versions dropped.
+class ChangeTraffic {
+public:
+    ChangeTraffic(const store::DataDir& dir, store::Journal journal);
+    void replace(const QString& path, const QByteArray& bytes);
+    void finish();
+
+private:
+    const store::DataDir& dir_;
+    std::vector<QString> kept_;
+};
 
 }  // namespace bench

@@ -40,17 +40,15 @@ struct TransferBook : bench::BenchDir {
                        [this] { return ledger::registerEntry(book, kCurrent, form); });
     }
     // What taking back moves: each file read to see that it is as the transfer left it, the
-    // journal naming them with those bytes, each file replaced by its bytes before, the
-    // directory synced once, and the journal removed.
+    // journal naming them with those bytes, each file kept and replaced by its bytes before,
+    // the directory synced once, the journal removed, and the kept versions dropped.
     void restoreOriginals() {
         store::Journal journal;
         for (const QString& path : paths)
             journal.files.push_back({path.mid(dir.prefix.size()), files.read(path)});
-        files.create(store::journalPath(dir), store::journalBytes(journal));
-        files.deferDirectorySyncs();
-        for (size_t i = 0; i < paths.size(); ++i) files.replace(paths[i], originals[i]);
-        files.syncDirectories();
-        files.remove(store::journalPath(dir));
+        bench::ChangeTraffic change(dir, journal);
+        for (size_t i = 0; i < paths.size(); ++i) change.replace(paths[i], originals[i]);
+        change.finish();
     }
 };
 
@@ -89,9 +87,9 @@ void BM_RecordedTransfer12(benchmark::State& state) {
 BENCHMARK(BM_RecordedTransfer12)->Unit(benchmark::kMillisecond);
 
 // What registering the transfer moves: the account list and both first months read, the
-// journal of their bytes, each first month replaced with its line; per account the carry-forward:
-// the month read, every later month read and replaced, the balance file read and replaced; the
-// directory synced once, the journal removed.
+// journal of their bytes, each first month replaced with its line; per account the
+// carry-forward: every later month and the balance file read and replaced; each file written
+// kept first, the directory synced once, the journal removed, and the kept versions dropped.
 void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
     TransferBook book;
     const QByteArray lines[] = {*text::encodeCp932("\"0312パン>銀行\",15,1500\r\n"),
@@ -105,17 +103,13 @@ void BM_RecordedTransfer12_Baseline(benchmark::State& state) {
             journal.files.push_back({path.mid(book.dir.prefix.size()), *book.files.read(path)});
             journal.carries.push_back({first == 0 ? "00" : "01", kFirst});
         }
-        book.files.create(store::journalPath(book.dir), store::journalBytes(journal));
-        book.files.deferDirectorySyncs();
+        bench::ChangeTraffic change(book.dir, journal);
         for (int i = 0; i < 2; ++i)
-            book.files.replace(book.paths[firsts[i]], journal.files[i].before.value() + lines[i]);
-        for (const size_t first : firsts) {
-            benchmark::DoNotOptimize(book.files.read(book.paths[first]));
-            for (size_t month = first + 1; month < first + 14; ++month)
-                book.files.replace(book.paths[month], *book.files.read(book.paths[month]));
-        }
-        book.files.syncDirectories();
-        book.files.remove(store::journalPath(book.dir));
+            change.replace(book.paths[firsts[i]], journal.files[i].before.value() + lines[i]);
+        for (const size_t first : firsts)
+            for (size_t later = first + 1; later < first + 14; ++later)
+                change.replace(book.paths[later], *book.files.read(book.paths[later]));
+        change.finish();
         state.PauseTiming();
         book.restoreOriginals();
         state.ResumeTiming();

@@ -119,15 +119,17 @@ Written PosixFileSystem::makeDirectory(const QString& directory) {
     return syncDirectory(parentOf(path));
 }
 
+Written linkRegularFile(const std::string& from, const std::string& to) {
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (!linkRefused(errno)) return failedWrite();
+    return copyFile(from, to) ? Written(true) : failedWrite();
+}
+
 Written PosixFileSystem::link(const QString& from, const QString& to) {
     const std::string source = native(from);
-    const std::string target = native(to);
     struct stat st {};
     if (::stat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return true;
-    if (!linkRefused(errno)) return failedWrite();
-    return copyFile(source, target) ? Written(true) : failedWrite();
+    return linkRegularFile(source, native(to));
 }
 
 Written PosixFileSystem::renameDirectory(const QString& from, const QString& to) {

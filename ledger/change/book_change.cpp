@@ -103,10 +103,14 @@ public:
     // A file the change has read or written already is answered from what it knows: the
     // month a carry-forward starts from, just written, is not looked at and read again
     // (a transfer: 148 → 144 sweep points, two reads fewer). A rewrite reads a file just
-    // before it replaces it; that read tells whether it exists.
+    // before it replaces it; that read tells whether it exists. A look at any other file
+    // reads it, since a carry-forward reads each month right after finding its name (a
+    // transfer twelve months back: 24 stats fewer).
     store::Existence exists(const QString& path) override {
         if (const store::FileState known = knownState(path); known.known()) return known.existence;
-        return real_.exists(path);
+        const store::FileState state = store::readState(real_, path);
+        if (state.known()) known_.insert_or_assign(path, state.content());
+        return state.existence;
     }
     std::optional<QByteArray> read(const QString& path) override {
         if (const store::FileState known = knownState(path); known.known()) return known.content();

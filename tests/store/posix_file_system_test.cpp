@@ -194,6 +194,29 @@ TEST_F(PosixFileSystemTest, AKeptVersionComesBackByARename) {
     EXPECT_TRUE(fs.dropKept(path, "t1"));
 }
 
+// Only a regular file's bytes are kept: a missing name, a folder or a named pipe gets no
+// second name. A dropped version leaves the file alone, also when the link it was kept through
+// leads elsewhere by then.
+TEST_F(PosixFileSystemTest, KeepTakesRegularFilesAndDropRemovesWhatKeepMade) {
+    ASSERT_TRUE(QDir(data.prefix()).mkdir("sub"));
+    ASSERT_EQ(::mkfifo(data.path("pipe").toUtf8().constData(), 0600), 0);
+    for (const char* name : {"missing", "sub", "pipe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs.keep(data.path(name), "t1"));
+    }
+    EXPECT_EQ(data.entries(), (QStringList{"pipe", "sub"}));
+
+    data.write("G009603.d20", "old\r\n");
+    data.write("sub/G009603.d20", "other\r\n");
+    ASSERT_EQ(::symlink("G009603.d20", data.path("link").toUtf8().constData()), 0);
+    ASSERT_TRUE(fs.keep(data.path("link"), "t1"));
+    ASSERT_TRUE(QFile::remove(data.path("link")));
+    ASSERT_EQ(::symlink("sub/G009603.d20", data.path("link").toUtf8().constData()), 0);
+    ASSERT_TRUE(fs.dropKept(data.path("link"), "t1"));
+    EXPECT_EQ(data.entries(), (QStringList{"G009603.d20", "link", "pipe", "sub"}));
+    EXPECT_EQ(data.read("G009603.d20"), QByteArray("old\r\n"));
+}
+
 // A write refused by the system says why: a read-only folder as such (root may write
 // anywhere, so the check is only made for a user).
 TEST_F(PosixFileSystemTest, AWriteIntoAReadOnlyFolderSaysSo) {
