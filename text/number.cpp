@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -111,21 +110,6 @@ double valueOfUnits(Units s) {
     return std::isfinite(value) ? value : 0;
 }
 
-// A whole number below 1e15 written digit by digit into the text itself (callgrind,
-// BM_CliSearchItem40Years: 425 instructions a call → CGNUM).
-QString wholeText(double value) {
-    unsigned long long rest = static_cast<unsigned long long>(std::fabs(value));
-    char16_t digits[16];
-    char16_t* const end = digits + std::size(digits);
-    char16_t* first = end;
-    do {
-        *--first = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (value < 0) *--first = u'-';
-    return QString(reinterpret_cast<const QChar*>(first), end - first);
-}
-
 }  // namespace
 
 double valueOf(QStringView s) {
@@ -151,7 +135,9 @@ qsizetype numberLength(QStringView s) {
 QString plainNumber(double value) {
     if (value == 0) return QStringLiteral("0");  // also turns -0 into 0
     char buffer[64];
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) return wholeText(value);
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        return QString::number(static_cast<long long>(value));
+    }
     if (std::fabs(value) < 1e16 && value == std::trunc(value)) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
     } else {

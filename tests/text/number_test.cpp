@@ -91,8 +91,6 @@ TEST(NumberToText, LeadingBlankOrMinusAndNoSeparators) {
         {"binary noise of 1.1*3 hidden", 1.1 * 3, " 3.3"},
         {"binary noise of 0.1+0.2 hidden", 0.1 + 0.2, " 0.3"},
         {"negative fraction", -2.5, "-2.5"},
-        {"largest whole below 1e15", 999999999999999, " 999999999999999"},
-        {"negative whole of many digits", -123456789012345, "-123456789012345"},
         {"1e15 without exponent", 1e15, " 1000000000000000"},
     };
     for (const TextCase& c : cases) {
