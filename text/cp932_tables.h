@@ -23,7 +23,6 @@ struct Tables {
     std::array<uint8_t, 256> pairRowOf;
     // The page of a code point's high byte in `bytesPages`; page 0 holds no character.
     std::array<uint8_t, 256> bytesPageOf;
-    bool plainIsItself;  // printable ASCII, tab and line ends decode to themselves
 };
 
 extern const Tables kTables;

@@ -108,7 +108,6 @@ struct Builder {
     std::vector<char16_t> pairs = std::vector<char16_t>(0x10000, kNone);  // lead << 8 | trail
     std::vector<uint16_t> bytesOf = std::vector<uint16_t>(0x10000, 0);    // 0: no CP932 form
     std::array<char16_t, 256> singleOrEscape{};  // what a byte decodes to on its own
-    bool plainIsItself = true;  // printable ASCII, tab and line ends decode to themselves
 
     Builder() {
         single.fill(kNone);
@@ -117,11 +116,8 @@ struct Builder {
         const std::vector<char16_t> found = roundTripAll(sequences);
         for (size_t i = 0; i < sequences.size(); ++i)
             if (found[i] != kNone) add(sequences[i], found[i]);
-        for (int b = 0; b < 0x100; ++b) {
+        for (int b = 0; b < 0x100; ++b)
             singleOrEscape[b] = single[b] != kNone ? single[b] : char16_t(kEscapeBase + b);
-            const bool plain = (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
-            if (plain && single[b] != b) plainIsItself = false;
-        }
     }
 
     void add(uint16_t code, char16_t c) {
@@ -194,7 +190,6 @@ int main(int argc, char* argv[]) {
     writeArray(out, built.singleOrEscape);
     writeArray(out, pairs.rowOf);
     writeArray(out, pages.rowOf);
-    out += built.plainIsItself ? "    true,\n" : "    false,\n";
     out += "};\n\nconst std::array<char16_t, 256> kPairRows[] = {\n";
     for (const Row& row : pairs.rows) writeArray(out, row);
     out += "};\n\nconst std::array<uint16_t, 256> kBytesPages[] = {\n";
