@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -112,19 +113,17 @@ QString monthTitle(const text::MonthKey& month) {
     return month.year + QStringLiteral("年") + month.month + QStringLiteral("月");
 }
 
-// The decoded text of each item, kept by its bytes: a month's details repeat a few dozen items
-// thousands of times. A slot is chosen by the item's length and three of its bytes, the first
-// two (the day, where a head holds one) among them; items that share one decode again
-// (callgrind, BM_RangeReport12: 43.2 M → 38.7 M instructions). Views into the month's files,
-// so one month at a time.
+// The decoded text of each item, kept by its bytes: the details repeat a few hundred items
+// hundreds of thousands of times. A slot is chosen by the item's first and last eight bytes;
+// items that share one decode again. The bytes are kept as a copy, so that one decoding serves
+// every month of the range (callgrind, rangeReport of `mozura-cli report 1701 2612` on the
+// 40-year book: 396.7 M → 349.3 M instructions).
 class ItemTexts {
 public:
     QStringView of(QByteArrayView item) {
         Slot& slot = slots_[slotOf(item)];
-        if (slot.bytes.size() != item.size() ||
-            (!item.isEmpty() &&
-             std::memcmp(slot.bytes.data(), item.data(), size_t(item.size())) != 0)) {
-            slot.bytes = item;
+        if (slot.bytes != item) {
+            slot.bytes = item.toByteArray();
             slot.text = text::decodeCp932(item);
         }
         return slot.text;
@@ -132,19 +131,22 @@ public:
 
 private:
     struct Slot {
-        QByteArrayView bytes;
+        QByteArray bytes;
         QString text;
     };
-    static constexpr size_t kSlots = 256;
+    static constexpr int kSlotBits = 12;
     static size_t slotOf(QByteArrayView item) {
-        if (item.isEmpty()) return 0;
-        const auto byte = [&](qsizetype at) {
-            return size_t(static_cast<unsigned char>(item[at]));
-        };
-        const size_t day = byte(0) * 10 + byte(item.size() > 1 ? 1 : 0);
-        return (day * 31 + size_t(item.size()) * 7 + byte(item.size() - 1)) % kSlots;
+        std::uint64_t first = 0, last = std::uint64_t(item.size());
+        if (item.size() >= 8) {
+            std::memcpy(&first, item.data(), 8);
+            std::memcpy(&last, item.data() + item.size() - 8, 8);
+        } else if (!item.isEmpty()) {
+            std::memcpy(&first, item.data(), size_t(item.size()));
+        }
+        const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ULL ^ last) * 0xC2B2AE3D27D4EB4FULL;
+        return size_t(mixed >> (64 - kSlotBits));
     }
-    std::array<Slot, kSlots> slots_;
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t(1) << kSlotBits);
 };
 
 // "item(amount)" for each entry, the item being the head without its day, written in place:
@@ -169,11 +171,10 @@ void appendDetails(QString& out, const std::vector<Detail>& details, ItemTexts& 
 
 // Appended piece by piece: the details run long, and each temporary would copy them again.
 void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringList& names,
-                       const MonthTotals& totals) {
+                       const MonthTotals& totals, ItemTexts& items) {
     out += QStringLiteral("【項　目　　小計】");
     out += monthTitle(month);
     out += kLineEnd;
-    ItemTexts items;
     for (int k = 1; k <= kLastTotalled; ++k) {
         out += u'【';
         out += nameColumn(names.value(k - 1));
@@ -274,6 +275,7 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     const QStringList names = lines ? store::categoryNames(*lines) : QStringList();
     Table table(names);
     for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
+    ItemTexts items;
     int year = range.firstYear;
     int month = range.firstMonth;
     for (long long at = first; at <= last; at = year * 12LL + month) {
@@ -284,7 +286,7 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
         report.sums.push_back(
             {key, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
         if (layout == ReportLayout::Detail) {
-            appendDetailBlock(report.text, key, names, totals);
+            appendDetailBlock(report.text, key, names, totals, items);
         } else {
             table.add(key, totals);
         }

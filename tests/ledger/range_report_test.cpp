@@ -126,6 +126,24 @@ TEST(RangeReportTotals, NoTotalWraps) {
     EXPECT_TRUE(table.text.contains(u"支出の合計  1.8e+19")) << table.text.toStdString();
 }
 
+// Items alike in their first and last bytes, within a month and from one month to the next,
+// each keep their own text.
+TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
+    support::MemoryFileSystem fs;
+    const store::DataDir dir{&fs, {}};
+    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    fs.put("G009601.d20",
+           "\"0102AAAAAAAAxAAAAAAAA\",2,1\r\n\"0102AAAAAAAAyAAAAAAAA\",2,2\r\n"
+           "\"0103AAAAAAAAxAAAAAAAA\",2,3\r\n");
+    fs.put("G009602.d20", "\"0202AAAAAAAAzAAAAAAAA\",2,4\r\n\"0202AAAAAAAAxAAAAAAAA\",2,5\r\n");
+    const QString text = rangeReport(dir, {1996, 1, 1996, 2}, ReportLayout::Detail, kToday).text;
+    EXPECT_TRUE(
+        text.contains(u"】:02AAAAAAAAxAAAAAAAA(1)02AAAAAAAAyAAAAAAAA(2)03AAAAAAAAxAAAAAAAA(3)\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"】:02AAAAAAAAzAAAAAAAA(4)02AAAAAAAAxAAAAAAAA(5)\r\n"))
+        << text.toStdString();
+}
+
 TEST_F(RangeReportTest, MissingCategoryListLeavesTheNamesBlankAndSaysSo) {
     fs.files.remove("d/menuna.dat");
     const RangeReport report = rangeReport(dir, {1995, 12, 1995, 12}, ReportLayout::Detail, kToday);
