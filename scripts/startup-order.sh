@@ -39,6 +39,8 @@ awk '
     print "SECTIONS {"
     print "  .text.startup_order : {"
     print "    *(.text.startup .text.startup.*)"
+    # The C runtime'"'"'s entry and the helpers it calls, which callgrind sees unnamed.
+    print "    *crt1.o(.text) *crtbegin*.o(.text)"
     for (k = 1; k <= count; k++) printf "    *(.text.%s)\n", order[k]
     print "  }"
     print "}"

@@ -34,13 +34,12 @@ bool isBookFileName(const QString& name) {
 // rather than copied: a history over forty years of files asks it of some 16,000 names twice
 // (callgrind, BM_CliHistoryTwoYears: 41.4 M → 10.6 M instructions; in place, the whole history
 // 78.2 M → 69.7 M).
-bool isMonthFileName(const QString& name) {
+bool isMonthFileName(QStringView name) {
     const auto either = [](QChar c, char16_t upper) {
         return c.unicode() == upper || c.unicode() == upper + 0x20;
     };
-    return name.size() == 11 && either(name[0], u'G') &&
-           isAsciiDigits(QStringView(name).sliced(1, 6)) && name[7] == u'.' &&
-           either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
+    return name.size() == 11 && either(name[0], u'G') && isAsciiDigits(name.sliced(1, 6)) &&
+           name[7] == u'.' && either(name[8], u'D') && name[9] == u'2' && name[10] == u'0';
 }
 
 std::optional<QStringList> unsortedBookFileNames(const DataDir& dir) {
@@ -55,6 +54,19 @@ std::optional<QStringList> unsortedBookFileNames(const DataDir& dir) {
             names.append(name);
     }
     return names;
+}
+
+bool visitMonthFileNames(const DataDir& dir, const std::function<void(QStringView)>& visit) {
+    const QString directory = dir.directory();
+    const QStringView stem = QStringView(dir.prefix).sliced(directory.size());
+    const auto entries = dir.fs->list(directory);
+    if (!entries) return false;
+    for (const FileSystem::Entry& entry : *entries) {
+        if (entry.isDirectory || !entry.name.startsWith(stem)) continue;
+        const QStringView name = QStringView(entry.name).sliced(stem.size());
+        if (isMonthFileName(name)) visit(name);
+    }
+    return true;
 }
 
 std::optional<QStringList> bookFileNames(const DataDir& dir) {

@@ -1,5 +1,7 @@
 #include "store/entry_reader.h"
 
+#include "text/cp932.h"
+
 namespace store {
 
 bool EntryFields::headEndsInCarryOverWord() const {

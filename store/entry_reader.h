@@ -10,7 +10,6 @@
 #include "store/category_code.h"
 #include "store/fields.h"
 #include "store/month_file.h"
-#include "text/cp932.h"
 #include "text/number.h"
 
 namespace store {

@@ -40,13 +40,13 @@ char16_t compatibleForm(char16_t u) {
 // returns the end of what was written.
 char16_t* decodeInto(const unsigned char* p, const unsigned char* const end, char16_t* next) {
     const cp932::Tables& t = cp932::kTables;
-    // Any byte from 0x80 but the last may begin a pair; `pairs` holds kNone for a byte that
-    // is no lead byte.
+    // Any byte from 0x80 but the last may begin a pair; `pairOf` is kNone for a byte that is
+    // no lead byte.
     const auto* const lastLead = end - 1;
     while (p < end) {
         const unsigned char b = *p;
         if (b >= 0x80 && p < lastLead) {
-            const char16_t pair = t.pairs[b << 8 | p[1]];
+            const char16_t pair = cp932::pairOf(b, p[1]);
             if (pair != kNone) {
                 *next++ = pair;
                 p += 2;
@@ -78,7 +78,6 @@ QChar* decodeCp932To(QByteArrayView bytes, QChar* out) {
 }
 
 std::optional<QByteArray> encodeCp932(const QString& s) {
-    const cp932::Tables& t = cp932::kTables;
     QByteArray out;
     out.reserve(s.size() * 2);
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -87,7 +86,7 @@ std::optional<QByteArray> encodeCp932(const QString& s) {
             out += static_cast<char>(u - kEscapeBase);
             continue;
         }
-        const uint16_t code = t.bytesOf[compatibleForm(u)];
+        const uint16_t code = cp932::bytesOf(compatibleForm(u));
         if (code == 0) return std::nullopt;
         if (code > (kSingleByte | 0xFF)) out += static_cast<char>(code >> 8);
         out += static_cast<char>(code & 0xFF);

@@ -9,9 +9,7 @@
 namespace text {
 
 int cp932CharacterLength(const unsigned char* p, const unsigned char* end) {
-    return p[0] >= 0x80 && end - p > 1 && cp932::kTables.pairs[p[0] << 8 | p[1]] != cp932::kNone
-               ? 2
-               : 1;
+    return p[0] >= 0x80 && end - p > 1 && cp932::pairOf(p[0], p[1]) != cp932::kNone ? 2 : 1;
 }
 
 namespace {

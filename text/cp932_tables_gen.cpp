@@ -108,7 +108,6 @@ struct Builder {
     std::vector<char16_t> pairs = std::vector<char16_t>(0x10000, kNone);  // lead << 8 | trail
     std::vector<uint16_t> bytesOf = std::vector<uint16_t>(0x10000, 0);    // 0: no CP932 form
     std::array<char16_t, 256> singleOrEscape{};  // what a byte decodes to on its own
-    bool plainIsItself = true;  // printable ASCII, tab and line ends decode to themselves
 
     Builder() {
         single.fill(kNone);
@@ -117,11 +116,8 @@ struct Builder {
         const std::vector<char16_t> found = roundTripAll(sequences);
         for (size_t i = 0; i < sequences.size(); ++i)
             if (found[i] != kNone) add(sequences[i], found[i]);
-        for (int b = 0; b < 0x100; ++b) {
+        for (int b = 0; b < 0x100; ++b)
             singleOrEscape[b] = single[b] != kNone ? single[b] : char16_t(kEscapeBase + b);
-            const bool plain = (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
-            if (plain && single[b] != b) plainIsItself = false;
-        }
     }
 
     void add(uint16_t code, char16_t c) {
@@ -143,6 +139,29 @@ void writeArray(QByteArray& out, const Table& table) {
     out += "\n    }},\n";
 }
 
+using Row = std::array<uint16_t, 256>;
+
+// The rows of `flat` (256 entries each) that hold anything but `empty`, after a row of only
+// `empty`, and where each row went (0 for an empty one).
+struct Rows {
+    std::array<uint8_t, 256> rowOf{};
+    std::vector<Row> rows;
+};
+
+template <typename Value>
+Rows nonEmptyRows(const std::vector<Value>& flat, Value empty) {
+    Rows kept;
+    kept.rows.emplace_back().fill(empty);
+    for (int high = 0; high < 0x100; ++high) {
+        Row row;
+        for (int low = 0; low < 0x100; ++low) row[low] = flat[high << 8 | low];
+        if (row == kept.rows.front()) continue;
+        kept.rowOf[high] = static_cast<uint8_t>(kept.rows.size());
+        kept.rows.push_back(row);
+    }
+    return kept;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -156,15 +175,25 @@ int main(int argc, char* argv[]) {
         std::fputs("cp932_tables_gen: Qt has no windows-31j codec\n", stderr);
         return 1;
     }
+    const Rows pairs = nonEmptyRows(built.pairs, kNone);
+    const Rows pages = nonEmptyRows(built.bytesOf, uint16_t(0));
+    // Rows are numbered by a byte.
+    if (pairs.rows.size() > 0x100 || pages.rows.size() > 0x100) {
+        std::fputs("cp932_tables_gen: too many rows\n", stderr);
+        return 1;
+    }
     QByteArray out =
         "// Made by cp932_tables_gen from Qt's windows-31j codec when the program was built.\n"
         "#include \"text/cp932_tables.h\"\n\n"
         "namespace text::cp932 {\n\n"
         "const Tables kTables = {\n";
     writeArray(out, built.singleOrEscape);
-    writeArray(out, built.pairs);
-    writeArray(out, built.bytesOf);
-    out += built.plainIsItself ? "    true,\n" : "    false,\n";
+    writeArray(out, pairs.rowOf);
+    writeArray(out, pages.rowOf);
+    out += "};\n\nconst std::array<char16_t, 256> kPairRows[] = {\n";
+    for (const Row& row : pairs.rows) writeArray(out, row);
+    out += "};\n\nconst std::array<uint16_t, 256> kBytesPages[] = {\n";
+    for (const Row& page : pages.rows) writeArray(out, page);
     out += "};\n\n}  // namespace text::cp932\n";
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {

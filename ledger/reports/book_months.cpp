@@ -1,7 +1,8 @@
 #include "ledger/reports/book_months.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "ledger/book.h"
 #include "store/account_file.h"
@@ -10,42 +11,47 @@
 
 namespace ledger {
 
-// Sorted as calendar months (yyyymm) read from the names' digits, the century of each two-digit
-// year worked out once, and the keys made from the numbers sorted, where a comparison read both
-// keys (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the
-// names). The names come unsorted, as the months are sorted here (BM_CliHistoryTwoYears, the
-// 15,800 names left unsorted: 94.1 M → 78.2 M instructions).
+// Months read from the names' digits, the keys made from numbers rather than compared as text
+// (callgrind, BM_CliHistoryTwoYears: 125.5 M → 11.6 M instructions besides listing the names),
+// the names taken unsorted (94.1 M → 78.2 M), each read where the listing holds it, no name
+// copied, no map searched (60.1 M → 56.5 M).
 std::optional<MonthsByAccount> monthsWithFiles(const store::DataDir& dir) {
-    const auto names = store::unsortedBookFileNames(dir);
-    if (!names) return std::nullopt;
-    std::array<int, 100> calendarYears{};  // 0 until worked out
-    std::map<int, std::vector<int>> found;
+    // One bit a calendar month from January 1990, the first a two-digit year names, so the
+    // months come out sorted and a month named twice once (BM_CliHistoryTwoYears, sorting lists
+    // of numbers: 56.5 M → 54.4 M instructions).
+    constexpr int kMonthsNamed = 100 * 12;
+    using MonthBits = std::array<std::uint64_t, (kMonthsNamed + 63) / 64>;
+    std::array<MonthBits, kHighestAccount + 1> found{};
     const auto digits = [](QChar tens, QChar ones) {
         return (tens.unicode() - u'0') * 10 + (ones.unicode() - u'0');
     };
-    for (const QString& name : *names) {
-        if (!store::isMonthFileName(name)) continue;
+    const bool listed = store::visitMonthFileNames(dir, [&](QStringView name) {
         const int account = digits(name[1], name[2]);
-        if (account > kHighestAccount) continue;
+        if (account > kHighestAccount) return;
         const int month = digits(name[5], name[6]);
-        if (month < 1 || month > 12) continue;
-        int& year = calendarYears[std::size_t(digits(name[3], name[4]))];
-        if (year == 0) year = text::calendarYear(name.sliced(3, 2));
-        found[account].push_back(year * 100 + month);
-    }
+        if (month < 1 || month > 12) return;
+        const int yy = digits(name[3], name[4]);
+        const int slot = (yy < 90 ? yy + 10 : yy - 90) * 12 + month - 1;
+        found[std::size_t(account)][std::size_t(slot / 64)] |= std::uint64_t(1) << (slot % 64);
+    });
+    if (!listed) return std::nullopt;
     // Shared by every key rather than made for each.
     std::array<QString, 100> twoDigits;
     for (int n = 0; n < 100; ++n) twoDigits[std::size_t(n)] = text::twoDigit(n);
     MonthsByAccount months;
-    for (auto& [account, list] : found) {
-        std::sort(list.begin(), list.end());
-        // ".d20" and ".D20" of one month are one file.
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        const MonthBits& bits = found[std::size_t(account)];
+        std::size_t count = 0;
+        for (const std::uint64_t word : bits) count += std::size_t(std::popcount(word));
+        if (count == 0) continue;
         std::vector<text::MonthKey>& keys = months[account];
-        keys.reserve(list.size());
-        for (const int yyyymm : list)
-            keys.push_back(
-                {twoDigits[std::size_t(yyyymm / 100 % 100)], twoDigits[std::size_t(yyyymm % 100)]});
+        keys.reserve(count);
+        for (std::size_t at = 0; at < bits.size(); ++at)
+            for (std::uint64_t word = bits[at]; word != 0; word &= word - 1) {
+                const int slot = int(at * 64) + std::countr_zero(word);
+                keys.push_back({twoDigits[std::size_t((slot / 12 + 90) % 100)],
+                                twoDigits[std::size_t(slot % 12 + 1)]});
+            }
     }
     return months;
 }

@@ -64,6 +64,22 @@ TEST_F(BalanceHistoryTest, UpperCaseExtensionIsTheSameMonth) {
     EXPECT_EQ(files->at(1).size(), 3u);
 }
 
+// Two-digit years run from 1990 to 2089: the months come oldest first whatever the order of
+// the names, an account without files is left out and a name past the last account is passed.
+TEST(MonthsWithFiles, ComeOldestFirstFrom1990To2089) {
+    support::MemoryFileSystem fs;
+    for (const char* name : {"G018912.d20", "G019001.d20", "G010001.d20", "G019912.d20",
+                             "G010012.d20", "G039001.d20", "G330101.d20", "G019913.d20"})
+        fs.files[QString::fromLatin1(name)] = QByteArray();
+    const auto files = monthsWithFiles({&fs, {}});
+    ASSERT_TRUE(files);
+    std::vector<QString> keys;
+    for (const text::MonthKey& month : files->at(1)) keys.push_back(month.key());
+    EXPECT_EQ(keys, (std::vector<QString>{"9001", "9912", "0001", "0012", "8912"}));
+    EXPECT_EQ(files->size(), 2u);
+    EXPECT_EQ(files->at(3).size(), 1u);
+}
+
 BalanceHistory flatHistory(const text::MonthKey& first, const text::MonthKey& last,
                            double balance) {
     BalanceHistory history;

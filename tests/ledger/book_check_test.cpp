@@ -58,9 +58,9 @@ TEST(BookCheck, NamesEntriesWhoseDayIsBroken) {
     const struct {
         const char* head;
         bool broken;
-    } cases[] = {{"0301繰越", false}, {"0312パン", false}, {"0331x", false},
-                 {"121給料", true},   {"0300x", true},     {"0332x", true},
-                 {"03", true},        {"03１２x", true},   {"03 1x", true}};
+    } cases[] = {{"0301繰越", false}, {"0312パン", false}, {"0331x", false}, {"121給料", true},
+                 {"0300x", true},     {"0332x", true},     {"03", true},     {"03１２x", true},
+                 {"03 1x", true},     {"033/", true}};
     for (const auto& c : cases) {
         support::MemoryDataDir d;
         consistentBook(d);

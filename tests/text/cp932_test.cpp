@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 
 #include "support/printers.h"
@@ -111,6 +113,38 @@ TEST(Cp932, TablesHoldEveryCharacterOfTheCodePage) {
         {"\xf0\x40", QString(QChar(0xE000))},
     };
     for (const auto& k : known) EXPECT_EQ(decodeCp932(k.bytes), k.text) << k.bytes.toHex().data();
+}
+
+// What every byte pair decodes to and every code point encodes to, as one digest: the tables
+// may change their layout, never what they hold.
+TEST(Cp932, EveryPairAndCodePointConvertsAsItAlwaysHas) {
+    uint64_t digest = 14695981039346656037u;  // FNV-1a
+    const auto add = [&digest](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            digest ^= (value >> shift) & 0xFF;
+            digest *= 1099511628211u;
+        }
+    };
+    for (int lead = 0; lead < 0x100; ++lead) {
+        for (int trail = 0; trail < 0x100; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            for (const QChar c : decodeCp932(QByteArray(pair, 2))) add(c.unicode());
+            add(0x10000);  // ends the pair's text
+        }
+    }
+    int encodable = 0;
+    for (uint32_t u = 0; u < 0x10000; ++u) {
+        const std::optional<QByteArray> bytes = encodeCp932(QString(QChar(char16_t(u))));
+        if (!bytes) {
+            add(0x10000);
+            continue;
+        }
+        ++encodable;
+        for (const char b : *bytes) add(static_cast<unsigned char>(b));
+        add(0x10001);
+    }
+    EXPECT_EQ(encodable, 9206 + 191 + 128 + 6);  // pairs, single bytes, escape units, look-alikes
+    EXPECT_EQ(digest, 8829516453580011963u);
 }
 
 TEST(Cp932, SecondByte5CIsPartOfTheKanji) {
