@@ -109,35 +109,64 @@ std::optional<CarriedOver> withCarryOver(const QByteArray& old, const QString& a
     return out;
 }
 
+QString monthStem(const store::DataDir& dir, const QString& account, const text::MonthKey& month) {
+    return dir.path(u'G' + account + month.year + month.month);
+}
+
+// A month read under the name the writer gives it before any look-up, so that a month that
+// is there costs no stat (121 fewer of a carry-forward over ten years); only a name that does
+// not read is looked up, for the upper-case form and to tell a missing file from a bad one.
+struct MonthAt {
+    QString path;
+    store::MonthRead read;
+};
+MonthAt readMonth(const store::DataDir& dir, const QString& account, const text::MonthKey& month) {
+    const QString written = monthStem(dir, account, month) + QStringLiteral(".d20");
+    if (auto bytes = dir.fs->read(written)) return {written, {true, true, std::move(*bytes)}};
+    const MonthFile file = findMonth(dir, account, month);
+    if (file.existence == store::Existence::absent) return {file.path, {}};
+    auto bytes =
+        file.existence == store::Existence::present ? dir.fs->read(file.path) : std::nullopt;
+    if (!bytes) return {file.path, {true, false, {}}};
+    return {file.path, {true, true, std::move(*bytes)}};
+}
+
 Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
                            const text::MonthKey& month, double balance) {
-    const QString path = store::monthFilePath(dir, account, month);
+    const MonthAt at = readMonth(dir, account, month);
     const store::Entry carried = store::carryOverEntry(month.month, balance);
-    // Read first: a month that is there needs no look before it (one stat fewer for each
-    // month carried, 24 of a transfer twelve months back).
-    auto read = dir.fs->read(path);
-    if (!read) {
-        if (dir.fs->exists(path) != store::Existence::absent)
-            return {store::Status::failure(store::unreadableMessage(path))};
-        return {store::createText(*dir.fs, path, store::entryLine(carried)), balance};
-    }
-    const QByteArray old = std::move(*read);
+    if (!at.read.exists)
+        return {store::createText(*dir.fs, at.path, store::entryLine(carried)), balance};
+    if (!at.read.readable) return {store::Status::failure(store::unreadableMessage(at.path))};
+    const QByteArray& old = at.read.bytes;
     const auto rewritten = withCarryOver(old, carried.amount);
-    if (!rewritten) return {store::Status::failure(store::writeFailedMessage(path))};
+    if (!rewritten) return {store::Status::failure(store::writeFailedMessage(at.path))};
     // A month that already carries the balance is not written, so that carrying forward a
     // chain that agrees (as recovery does) needs no space on the disk.
     if (rewritten->bytes != old)
-        if (const store::Written written = dir.fs->replace(path, rewritten->bytes); !written)
-            return {store::writeStatus(path, written)};
+        if (const store::Written written = dir.fs->replace(at.path, rewritten->bytes); !written)
+            return {store::writeStatus(at.path, written)};
     return {store::Status::success(),
             closingBalance(old, rewritten->lines, text::valueOf(carried.amount))};
 }
 
 }  // namespace
 
+MonthFile findMonth(const store::DataDir& dir, const QString& account,
+                    const text::MonthKey& month) {
+    const QString stem = monthStem(dir, account, month);
+    const QString lower = stem + QStringLiteral(".d20");
+    if (const store::Existence atLower = dir.fs->exists(lower); atLower != store::Existence::absent)
+        return {lower, atLower};
+    const QString upper = stem + QStringLiteral(".D20");
+    if (const store::Existence atUpper = dir.fs->exists(upper); atUpper != store::Existence::absent)
+        return {upper, atUpper};
+    return {lower, store::Existence::absent};
+}
+
 std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,
                                           const text::MonthKey& month, double fallback) {
-    const store::MonthRead read = store::readMonthFile(dir, account, month);
+    const store::MonthRead read = readMonth(dir, account, month).read;
     if (!read.exists) return fallback;
     if (!read.readable) return std::nullopt;
     return closingBalance(read.bytes);
@@ -152,12 +181,10 @@ Opening openingBalance(const Book& book, const QString& account, const text::Mon
     const int last = text::calendarMonth(book.current);
     for (text::MonthKey later = text::monthUp(month); text::calendarMonth(later) <= last;
          later = text::monthUp(later)) {
-        const store::MonthRead read = store::readMonthFile(book.dir, account, later);
+        const MonthAt at = readMonth(book.dir, account, later);
+        const store::MonthRead& read = at.read;
         if (!read.exists) continue;
-        if (!read.readable) {
-            return {store::Status::failure(
-                store::unreadableMessage(store::monthFilePath(book.dir, account, later)))};
-        }
+        if (!read.readable) return {store::Status::failure(store::unreadableMessage(at.path))};
         std::optional<double> carried;
         store::readEntries(read.bytes, [&](const store::EntryFields& entry, bool) {
             if (!carried && entry.isCarryOver()) carried = entry.amountValue();

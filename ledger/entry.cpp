@@ -112,9 +112,10 @@ QString unencodable(const std::vector<Line>& lines) {
 // moves by the entry's amount and by nothing else.
 store::Status addAppending(const Book& book, const text::MonthKey& month, const Line& l,
                            BookChange& change) {
-    const QString path = store::monthFilePath(book.dir, l.account, month);
+    const MonthFile file = findMonth(book.dir, l.account, month);
+    const QString& path = file.path;
     QString first;
-    switch (book.dir.fs->exists(path)) {
+    switch (file.existence) {
         case store::Existence::unknown:
             return store::Status::failure(store::unreadableMessage(path));
         case store::Existence::absent: {
