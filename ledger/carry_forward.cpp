@@ -123,7 +123,7 @@ struct MonthAt {
 MonthAt readMonth(const store::DataDir& dir, const QString& account, const text::MonthKey& month) {
     const QString written = monthStem(dir, account, month) + QStringLiteral(".d20");
     if (auto bytes = dir.fs->read(written)) return {written, {true, true, std::move(*bytes)}};
-    const MonthFile file = findMonth(dir, account, month);
+    const store::MonthFileName file = store::findMonthFile(dir, account, month);
     if (file.existence == store::Existence::absent) return {file.path, {}};
     auto bytes =
         file.existence == store::Existence::present ? dir.fs->read(file.path) : std::nullopt;
@@ -151,18 +151,6 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
 }
 
 }  // namespace
-
-MonthFile findMonth(const store::DataDir& dir, const QString& account,
-                    const text::MonthKey& month) {
-    const QString stem = monthStem(dir, account, month);
-    const QString lower = stem + QStringLiteral(".d20");
-    if (const store::Existence atLower = dir.fs->exists(lower); atLower != store::Existence::absent)
-        return {lower, atLower};
-    const QString upper = stem + QStringLiteral(".D20");
-    if (const store::Existence atUpper = dir.fs->exists(upper); atUpper != store::Existence::absent)
-        return {upper, atUpper};
-    return {lower, store::Existence::absent};
-}
 
 std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,
                                           const text::MonthKey& month, double fallback) {

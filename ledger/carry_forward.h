@@ -8,14 +8,6 @@
 
 namespace ledger {
 
-// A month file's name and whether it is there: the lower-case extension unless only the
-// upper-case one is there, each name examined once.
-struct MonthFile {
-    QString path;
-    store::Existence existence;
-};
-MonthFile findMonth(const store::DataDir& dir, const QString& account, const text::MonthKey& month);
-
 // The running balance after the last line of a month file; the fallback when it does not
 // exist, nothing when it exists but cannot be read.
 std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,

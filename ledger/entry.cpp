@@ -112,7 +112,7 @@ QString unencodable(const std::vector<Line>& lines) {
 // moves by the entry's amount and by nothing else.
 store::Status addAppending(const Book& book, const text::MonthKey& month, const Line& l,
                            BookChange& change) {
-    const MonthFile file = findMonth(book.dir, l.account, month);
+    const store::MonthFileName file = store::findMonthFile(book.dir, l.account, month);
     const QString& path = file.path;
     QString first;
     switch (file.existence) {

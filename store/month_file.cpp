@@ -69,14 +69,6 @@ double closingBalance(const std::vector<Entry>& entries) {
     return balance;
 }
 
-namespace {
-
-// The month file's name, the lower-case extension unless only the upper-case one is there,
-// and whether it exists, each name examined once.
-struct MonthFileName {
-    QString path;
-    Existence existence;
-};
 MonthFileName findMonthFile(const DataDir& dir, const QString& account,
                             const text::MonthKey& month) {
     const QString stem = dir.path(u'G' + account + month.year + month.month);
@@ -88,8 +80,6 @@ MonthFileName findMonthFile(const DataDir& dir, const QString& account,
         return {upper, atUpper};
     return {lower, Existence::absent};
 }
-
-}  // namespace
 
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month) {
     return findMonthFile(dir, account, month).path;

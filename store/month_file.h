@@ -35,6 +35,15 @@ Entry carryOverEntry(const QString& month, double balance);
 // The running balance after the last entry.
 double closingBalance(const std::vector<Entry>& entries);
 
+// The month file's name, the lower-case extension unless only the upper-case one is there,
+// and whether it exists, each name examined once.
+struct MonthFileName {
+    QString path;
+    Existence existence;
+};
+MonthFileName findMonthFile(const DataDir& dir, const QString& account,
+                            const text::MonthKey& month);
+
 // Gnnyymm.d20, or the ".D20" form where only that one exists.
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month);
 
