@@ -21,10 +21,9 @@ QByteArray monthBytes(const QString& month, int lines, double carried) {
 
 std::optional<QByteArray> readMonthBytes(const store::DataDir& dir, const QString& account,
                                          const text::MonthKey& month) {
-    const QString stem = dir.path(u'G' + account + month.year + month.month);
-    for (const QString& path : {stem + QStringLiteral(".d20"), stem + QStringLiteral(".D20")})
-        if (dir.fs->exists(path) == store::Existence::present) return dir.fs->read(path);
-    return std::nullopt;
+    store::MonthRead read = store::readMonthFile(dir, account, month);
+    if (!read.exists || !read.readable) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 text::MonthKey monthsAfter(text::MonthKey from, int count) {

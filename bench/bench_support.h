@@ -25,8 +25,8 @@ struct BenchDir {
 // A month file of a carry-over line followed by entries, `lines` in all, as CP932 bytes.
 QByteArray monthBytes(const QString& month, int lines, double carried);
 
-// A month file's bytes read with the look-ups the book's reader makes: the ".d20" name, else
-// the ".D20" one; nothing when neither exists.
+// A month file's bytes read as the book's reader reads them (store::readMonthFile, which only
+// looks names up); nothing when it does not exist or cannot be read.
 std::optional<QByteArray> readMonthBytes(const store::DataDir& dir, const QString& account,
                                          const text::MonthKey& month);
 

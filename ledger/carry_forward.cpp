@@ -109,43 +109,21 @@ std::optional<CarriedOver> withCarryOver(const QByteArray& old, const QString& a
     return out;
 }
 
-QString monthStem(const store::DataDir& dir, const QString& account, const text::MonthKey& month) {
-    return dir.path(u'G' + account + month.year + month.month);
-}
-
-// A month read under the name the writer gives it before any look-up, so that a month that
-// is there costs no stat (121 fewer of a carry-forward over ten years); only a name that does
-// not read is looked up, for the upper-case form and to tell a missing file from a bad one.
-struct MonthAt {
-    QString path;
-    store::MonthRead read;
-};
-MonthAt readMonth(const store::DataDir& dir, const QString& account, const text::MonthKey& month) {
-    const QString written = monthStem(dir, account, month) + QStringLiteral(".d20");
-    if (auto bytes = dir.fs->read(written)) return {written, {true, true, std::move(*bytes)}};
-    const store::MonthFileName file = store::findMonthFile(dir, account, month);
-    if (file.existence == store::Existence::absent) return {file.path, {}};
-    auto bytes =
-        file.existence == store::Existence::present ? dir.fs->read(file.path) : std::nullopt;
-    if (!bytes) return {file.path, {true, false, {}}};
-    return {file.path, {true, true, std::move(*bytes)}};
-}
-
 Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
                            const text::MonthKey& month, double balance) {
-    const MonthAt at = readMonth(dir, account, month);
+    const store::MonthRead file = store::readMonthFile(dir, account, month);
     const store::Entry carried = store::carryOverEntry(month.month, balance);
-    if (!at.read.exists)
-        return {store::createText(*dir.fs, at.path, store::entryLine(carried)), balance};
-    if (!at.read.readable) return {store::Status::failure(store::unreadableMessage(at.path))};
-    const QByteArray& old = at.read.bytes;
+    if (!file.exists)
+        return {store::createText(*dir.fs, file.path, store::entryLine(carried)), balance};
+    if (!file.readable) return {store::Status::failure(store::unreadableMessage(file.path))};
+    const QByteArray& old = file.bytes;
     const auto rewritten = withCarryOver(old, carried.amount);
-    if (!rewritten) return {store::Status::failure(store::writeFailedMessage(at.path))};
+    if (!rewritten) return {store::Status::failure(store::writeFailedMessage(file.path))};
     // A month that already carries the balance is not written, so that carrying forward a
     // chain that agrees (as recovery does) needs no space on the disk.
     if (rewritten->bytes != old)
-        if (const store::Written written = dir.fs->replace(at.path, rewritten->bytes); !written)
-            return {store::writeStatus(at.path, written)};
+        if (const store::Written written = dir.fs->replace(file.path, rewritten->bytes); !written)
+            return {store::writeStatus(file.path, written)};
     return {store::Status::success(),
             closingBalance(old, rewritten->lines, text::valueOf(carried.amount))};
 }
@@ -154,7 +132,7 @@ Rewritten rewriteCarryOver(const store::DataDir& dir, const QString& account,
 
 std::optional<double> monthClosingBalance(const store::DataDir& dir, const QString& account,
                                           const text::MonthKey& month, double fallback) {
-    const store::MonthRead read = readMonth(dir, account, month).read;
+    const store::MonthRead read = store::readMonthFile(dir, account, month);
     if (!read.exists) return fallback;
     if (!read.readable) return std::nullopt;
     return closingBalance(read.bytes);
@@ -169,10 +147,9 @@ Opening openingBalance(const Book& book, const QString& account, const text::Mon
     const int last = text::calendarMonth(book.current);
     for (text::MonthKey later = text::monthUp(month); text::calendarMonth(later) <= last;
          later = text::monthUp(later)) {
-        const MonthAt at = readMonth(book.dir, account, later);
-        const store::MonthRead& read = at.read;
+        const store::MonthRead read = store::readMonthFile(book.dir, account, later);
         if (!read.exists) continue;
-        if (!read.readable) return {store::Status::failure(store::unreadableMessage(at.path))};
+        if (!read.readable) return {store::Status::failure(store::unreadableMessage(read.path))};
         std::optional<double> carried;
         store::readEntries(read.bytes, [&](const store::EntryFields& entry, bool) {
             if (!carried && entry.isCarryOver()) carried = entry.amountValue();

@@ -69,9 +69,17 @@ double closingBalance(const std::vector<Entry>& entries) {
     return balance;
 }
 
+namespace {
+
+QString monthStem(const DataDir& dir, const QString& account, const text::MonthKey& month) {
+    return dir.path(u'G' + account + month.year + month.month);
+}
+
+}  // namespace
+
 MonthFileName findMonthFile(const DataDir& dir, const QString& account,
                             const text::MonthKey& month) {
-    const QString stem = dir.path(u'G' + account + month.year + month.month);
+    const QString stem = monthStem(dir, account, month);
     const QString lower = stem + QStringLiteral(".d20");
     if (const Existence atLower = dir.fs->exists(lower); atLower != Existence::absent)
         return {lower, atLower};
@@ -85,13 +93,17 @@ QString monthFilePath(const DataDir& dir, const QString& account, const text::Mo
     return findMonthFile(dir, account, month).path;
 }
 
+// Read under the name the writer gives before any look-up, so that a month that is there
+// costs no stat (121 fewer of a carry-forward over ten years); only a name that does not read
+// is looked up, for the upper-case form and to tell a missing file from a bad one.
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month) {
+    const QString written = monthStem(dir, account, month) + QStringLiteral(".d20");
+    if (auto bytes = dir.fs->read(written)) return {true, true, std::move(*bytes), written};
     const MonthFileName file = findMonthFile(dir, account, month);
-    if (file.existence == Existence::absent) return {};
-    if (file.existence == Existence::unknown) return {true, false, {}};
-    auto bytes = dir.fs->read(file.path);
-    if (!bytes) return {true, false, {}};
-    return {true, true, std::move(*bytes)};
+    if (file.existence == Existence::absent) return {false, true, {}, file.path};
+    auto bytes = file.existence == Existence::present ? dir.fs->read(file.path) : std::nullopt;
+    if (!bytes) return {true, false, {}, file.path};
+    return {true, true, std::move(*bytes), file.path};
 }
 
 }  // namespace store

@@ -48,11 +48,13 @@ MonthFileName findMonthFile(const DataDir& dir, const QString& account,
 QString monthFilePath(const DataDir& dir, const QString& account, const text::MonthKey& month);
 
 // What was read of a month file: nothing when the file does not exist, and a read error
-// apart from that (a name that cannot be examined is one too).
+// apart from that (a name that cannot be examined is one too). `path` is the name read, or
+// the one a new file of the month takes.
 struct MonthRead {
     bool exists = false;
     bool readable = true;
     QByteArray bytes;  // read with store/entry_reader.h
+    QString path;
 };
 MonthRead readMonthFile(const DataDir& dir, const QString& account, const text::MonthKey& month);
 
