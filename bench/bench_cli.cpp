@@ -42,7 +42,6 @@ protected:
 };
 
 int runCli(const std::vector<std::string>& arguments) {
-    text::clock().set(QDate(2026, 12, 20));
     CountingBuffer printed;
     std::ostream out(&printed);
     std::ostringstream err;
@@ -53,77 +52,110 @@ int runCli(const std::vector<std::string>& arguments) {
     return status;
 }
 
-// The month files of the `months` months up to the last one, as a command finds them.
-void readMonths(int months) {
-    bench::LargeBook& book = fortyYears();
-    text::MonthKey month = kLast;
-    for (int i = 0; i < months; ++i, month = text::monthDown(month)) {
-        for (int account = 0; account <= ledger::kHighestAccount; ++account) {
-            benchmark::DoNotOptimize(
-                bench::readMonthBytes(book.dir, store::accountCode(account), month));
-        }
-    }
+// The book and the day the commands run on, set up before the clock starts.
+void prepare() {
+    fortyYears();
+    text::clock().set(QDate(2026, 12, 20));
+}
+
+void readFile(const QString& path) {
+    benchmark::DoNotOptimize(fortyYears().files.read(path));
+}
+
+void readMonth(int account, const text::MonthKey& month) {
+    benchmark::DoNotOptimize(
+        bench::readMonthBytes(fortyYears().dir, store::accountCode(account), month));
+}
+
+// Every account's file of `count` months from `month` on, month by month, as the month scans
+// read them; `step` goes to the next month, monthUp or monthDown.
+void readMonths(text::MonthKey month, int count, text::MonthKey (*step)(const text::MonthKey&)) {
+    for (int i = 0; i < count; ++i, month = step(month))
+        for (int account = 0; account <= ledger::kHighestAccount; ++account)
+            readMonth(account, month);
+}
+
+// What the command line does before any command reads the book: the clock read for today,
+// and the book looked for in the folder given (no "mozu.env" there, then its "menuna.dat").
+void openBook() {
+    benchmark::DoNotOptimize(text::clock().today());
+    const store::DataDir& dir = fortyYears().dir;
+    benchmark::DoNotOptimize(dir.fs->exists(dir.path(QStringLiteral("mozu.env"))));
+    benchmark::DoNotOptimize(dir.fs->exists(store::categoryFilePath(dir)));
 }
 
 void BM_CliSearchItem40Years(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state)
         if (runCli({"search", "item", "パン"}) != 0) state.SkipWithError("search failed");
 }
 
-// The twelve months' files read without decoding, matching or printing.
+// The twelve months' files, newest first, and the account names, read without decoding,
+// matching or printing.
 void BM_CliSearchItem40Years_Baseline(benchmark::State& state) {
-    fortyYears();
-    for (auto _ : state) readMonths(ledger::kSearchedMonths);
+    prepare();
+    for (auto _ : state) {
+        openBook();
+        readMonths(kLast, ledger::kSearchedMonths, &text::monthDown);
+        readFile(store::accountFilePath(fortyYears().dir));
+    }
 }
 
 void BM_CliReportTenYears(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state)
         if (runCli({"report", "1701", "2612"}) != 0) state.SkipWithError("report failed");
 }
 
-// The category list and the files of the hundred and twenty months, read without parsing.
+// The category list, read by the command to be sure of the names and again by the report,
+// and the files of the hundred and twenty months, oldest first, read without parsing.
 void BM_CliReportTenYears_Baseline(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            fortyYears().files.read(store::categoryFilePath(fortyYears().dir)));
-        readMonths(120);
+        openBook();
+        readFile(store::categoryFilePath(fortyYears().dir));
+        readFile(store::categoryFilePath(fortyYears().dir));
+        readMonths({QStringLiteral("17"), QStringLiteral("01")}, 120, &text::monthUp);
     }
 }
 
 // Two years of month-end balances over forty years of files.
 void BM_CliHistoryTwoYears(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state)
         if (runCli({"history", "2501", "2612"}) != 0) state.SkipWithError("history failed");
 }
 
-// The directory listed, and the files of the 24 months and of the month before them read
-// without parsing.
+// The directory listed, the account names, and each account's files of the 24 months and of
+// the month before them, account by account, read without parsing.
 void BM_CliHistoryTwoYears_Baseline(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state) {
+        openBook();
         benchmark::DoNotOptimize(fortyYears().files.list(fortyYears().dir.directory()));
-        readMonths(25);
+        readFile(store::accountFilePath(fortyYears().dir));
+        for (int account = 0; account <= ledger::kHighestAccount; ++account) {
+            text::MonthKey month{QStringLiteral("24"), QStringLiteral("12")};
+            for (int i = 0; i < 25; ++i, month = text::monthUp(month)) readMonth(account, month);
+        }
     }
 }
 
 void BM_CliAnnualYear(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state)
         if (runCli({"annual", "2026"}) != 0) state.SkipWithError("annual failed");
 }
 
-// The category list, the budget and the files of the twelve months, read without parsing.
+// The category list, the files of the twelve months from January and the budget, read
+// without parsing.
 void BM_CliAnnualYear_Baseline(benchmark::State& state) {
-    fortyYears();
+    prepare();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            fortyYears().files.read(store::categoryFilePath(fortyYears().dir)));
-        benchmark::DoNotOptimize(fortyYears().files.read(store::budgetFilePath(fortyYears().dir)));
-        readMonths(12);
+        openBook();
+        readFile(store::categoryFilePath(fortyYears().dir));
+        readMonths({QStringLiteral("26"), QStringLiteral("01")}, 12, &text::monthUp);
+        readFile(store::budgetFilePath(fortyYears().dir));
     }
 }
 

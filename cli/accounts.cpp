@@ -7,7 +7,6 @@
 #include "ledger/editors/balance_adjustment.h"
 #include "ledger/editors/opening_balance.h"
 #include "store/account_file.h"
-#include "text/clock.h"
 #include "text/number.h"
 
 namespace cli {
@@ -89,7 +88,7 @@ int adjust(const Session& session, const AdjustOptions& options) {
     const store::Status held = holdBook(session);
     if (!held) return fail(session, held.message, kFailed);
     const ledger::Adjustment done =
-        ledger::adjustBalance(session.book, text::clock().today(), account.number, *real.value);
+        ledger::adjustBalance(session.book, session.date, account.number, *real.value);
     if (!done.status) return fail(session, done.status.message, kFailed);
     printLine(session.out,
               account.name + QStringLiteral(": ") + ledger::adjustmentMessage(done, *real.value));

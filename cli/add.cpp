@@ -9,7 +9,6 @@
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
-#include "text/clock.h"
 #include "text/number.h"
 
 namespace cli {
@@ -29,7 +28,7 @@ struct AddOptions {
 int add(const Session& session, const AddOptions& options) {
     const store::DataDir& dir = session.book.dir;
     const QString dayText = QString::fromStdString(options.day);
-    const auto day = dayArgument(dayText, text::clock().today());
+    const auto day = dayArgument(dayText, session.date);
     if (!day) return fail(session, dayArgumentMessage(dayText), kUsage);
     const auto categoryLines = store::readCategoryLines(dir);
     const ledger::CategoryLookup category = ledger::lookUpCategory(

@@ -4,7 +4,6 @@
 #include "cli/command.h"
 #include "cli/formatter.h"
 #include "cli/output.h"
-#include "text/clock.h"
 
 namespace cli {
 
@@ -34,7 +33,7 @@ int balances(const Session& session, const BalancesOptions& options) {
     const store::Status held = holdBook(session);
     if (!held) return fail(session, held.message, kFailed);
     const store::Status registered =
-        ledger::registerGrandTotal(session.book.dir, balances.total, text::clock().today()).status;
+        ledger::registerGrandTotal(session.book.dir, balances.total, session.date).status;
     if (!registered) return fail(session, registered.message, kFailed);
     printLine(session.out, QStringLiteral("合計を全合計.datに登録しました"));
     return kDone;

@@ -79,11 +79,13 @@ QString usageMessage(const CLI::ParseError& error, const std::vector<std::string
     return message + QStringLiteral("（使い方: %1 --help）").arg(command);
 }
 
+// The template is found through the links from /proc/self/exe, a look-up each; only a run
+// without --data may make the user's folder from it.
 ledger::BookLocation locate(store::FileSystem& fs, const std::string& data) {
     return ledger::locateBook(fs, {QString::fromStdString(data),
                                    ledger::userBookFolder(qEnvironmentVariable("XDG_DATA_HOME"),
                                                           qEnvironmentVariable("HOME")),
-                                   ledger::installedTemplateDir()});
+                                   data.empty() ? ledger::installedTemplateDir() : QString()});
 }
 
 }  // namespace
@@ -140,14 +142,15 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
         return kUsage;
     }
 
-    const text::MonthKey today = text::monthOfDate(text::clock().today());
+    const QDate date = text::clock().today();
+    const text::MonthKey today = text::monthOfDate(date);
     const ledger::BookLocation location = locate(fs, data);
     if (!location.status) {
         printLine(err, location.status.message);
         return kFailed;
     }
     ledger::OpenBook opened(fs, location.prefix, today);
-    const Session session{opened, opened.book(), today, out, err};
+    const Session session{opened, opened.book(), date, today, out, err};
     for (const Command& command : commands)
         if (command.app->parsed()) return command.run(session);
     return kUsage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <QDate>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -14,7 +15,8 @@ namespace cli {
 struct Session {
     ledger::OpenBook& opened;  // held for changes by the commands that make them
     ledger::Book book;
-    text::MonthKey today;
+    QDate date;            // today, as the clock told it once for the whole command
+    text::MonthKey today;  // its month
     std::ostream& out;
     std::ostream& err;
 };

@@ -6,7 +6,6 @@
 #include "ledger/import/statement_format.h"
 #include "ledger/import/statement_import.h"
 #include "ledger/import/statement_table.h"
-#include "text/clock.h"
 
 namespace cli {
 
@@ -72,7 +71,7 @@ int importCsv(const Session& session, const ImportOptions& options) {
         return fail(session, QStringLiteral("%1 は UTF-8 ではありません").arg(file), kFailed);
 
     const auto planned = [&] {
-        return ledger::planStatement(session.book, text::clock().today(), *text, request);
+        return ledger::planStatement(session.book, session.date, *text, request);
     };
     ledger::StatementPlan plan = planned();
     if (!plan.problems.empty()) return refuse(session, plan);

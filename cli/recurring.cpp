@@ -8,7 +8,6 @@
 #include "ledger/recurring/recurring_list.h"
 #include "store/account_file.h"
 #include "store/category_file.h"
-#include "text/clock.h"
 #include "text/number.h"
 
 namespace cli {
@@ -96,7 +95,7 @@ int remove(const Session& session, const RecurringOptions& options) {
 }
 
 int run(const Session& session, const RecurringOptions& options) {
-    const QDate today = text::clock().today();
+    const QDate today = session.date;
     const ledger::RecurringDue due = ledger::findDue(session.book.dir, today);
     if (!due.status) return fail(session, due.status.message, kFailed);
     if (due.due.empty()) {

@@ -5,7 +5,6 @@
 #include "ledger/reports/range_report.h"
 #include "store/category_file.h"
 #include "store/text_file.h"
-#include "text/clock.h"
 #include "text/number.h"
 
 namespace cli {
@@ -53,7 +52,7 @@ int report(const Session& session, const ReportOptions& options) {
     const ledger::RangeReport report = ledger::rangeReport(
         dir, ledger::rangeOfMonths(months.first, months.last),
         options.summary ? ledger::ReportLayout::Summary : ledger::ReportLayout::Detail,
-        text::clock().today());
+        session.date);
     if (report.refused) return fail(session, report.message, kFailed);
     // A warning such as a table too wide for the page; the table is made all the same.
     if (!report.message.isEmpty()) printLine(session.err, report.message);
