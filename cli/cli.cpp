@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 
 #include "cli/command.h"
 #include "cli/help_formatter.h"
@@ -88,6 +90,38 @@ ledger::BookLocation locate(store::FileSystem& fs, const std::string& data) {
                                    data.empty() ? ledger::installedTemplateDir() : QString()});
 }
 
+// Every command in the order the help lists them.
+struct CommandEntry {
+    std::string_view name;
+    void (*add)(CLI::App& app, Commands& commands);
+};
+constexpr CommandEntry kCommands[] = {
+    {"show", &addShow},           {"add", &addAdd},           {"delete", &addDelete},
+    {"sort", &addSort},           {"import", &addImport},     {"search", &addSearch},
+    {"category", &addCategory},   {"balances", &addBalances}, {"report", &addReport},
+    {"check", &addCheck},         {"backups", &addBackups},   {"accounts", &addAccounts},
+    {"recurring", &addRecurring}, {"history", &addHistory},   {"annual", &addAnnual},
+    {"export", &addExport}};
+
+// The command a line names: its first argument that is no option, after the folder of
+// --data; none when an option comes first, as --help and --version do. A line naming a
+// known command defines only that one, since defining all sixteen was most of what the
+// command line cost around the command (callgrind, BM_CliAnnualYear: 20.8 M → 19.3 M
+// instructions, outside the command 1.7 M → 0.16 M); any other line defines all, for the help
+// and the messages that list them.
+std::string_view commandNamed(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--data") {
+            ++i;
+        } else if (!argument.starts_with("--data=")) {
+            if (argument.starts_with('-')) return {};
+            return argument;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::string& description) {
@@ -115,22 +149,11 @@ int run(const std::vector<std::string>& arguments, store::FileSystem& fs, std::o
                          "版を表示します");
     app.require_subcommand(1);
     Commands commands;
-    addShow(app, commands);
-    addAdd(app, commands);
-    addDelete(app, commands);
-    addSort(app, commands);
-    addImport(app, commands);
-    addSearch(app, commands);
-    addCategory(app, commands);
-    addBalances(app, commands);
-    addReport(app, commands);
-    addCheck(app, commands);
-    addBackups(app, commands);
-    addAccounts(app, commands);
-    addRecurring(app, commands);
-    addHistory(app, commands);
-    addAnnual(app, commands);
-    addExport(app, commands);
+    const std::string_view named = commandNamed(arguments);
+    const bool known = std::any_of(std::begin(kCommands), std::end(kCommands),
+                                   [&](const CommandEntry& entry) { return entry.name == named; });
+    for (const CommandEntry& entry : kCommands)
+        if (!known || entry.name == named) entry.add(app, commands);
 
     std::vector<const char*> argv{"mozura-cli"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
