@@ -7,6 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/command.h"
 
 namespace cli {
@@ -42,35 +46,59 @@ template <bool exportText>
 unsigned char* utf8Of(const char16_t*& p, const char16_t* const stop, const char16_t* const end,
                       unsigned char* out) {
     while (p < stop) {
-        const char16_t c = *p++;
-        if (const std::uint32_t bytes = kUtf8[c]) {
-            if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(out, &bytes, 4);  // the place after them is written over next
-                out += bytes >> 24;
-            } else {
-                for (std::uint32_t i = 0; i < bytes >> 24; ++i)
-                    *out++ = static_cast<unsigned char>(bytes >> 8 * i);
-            }
-        } else if (c == u'\\') {
-            if constexpr (exportText) {
-                *out++ = 0xC2;  // U+00A5 YEN SIGN
-                *out++ = 0xA5;
-            } else {
-                *out++ = '\\';
-            }
-        } else if (c == u'\r') {
-            const bool lineEnd = exportText && p != end && *p == u'\n';
-            p += lineEnd;
-            *out++ = lineEnd ? '\n' : '\r';
-        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
-            const char32_t u = QChar::surrogateToUcs4(c, *p++);
-            *out++ = static_cast<unsigned char>(0xF0 | u >> 18);
-            *out++ = static_cast<unsigned char>(0x80 | (u >> 12 & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
-        } else {
-            *out++ = '?';
+#if defined(__SSE2__)
+        // In an export text, the ASCII that leads the next eight units at once, then the
+        // units up to the next ASCII one through the table: a report's lines run a few digits
+        // and brackets between their kanji (callgrind, BM_CliReportTenYears: converting the
+        // report 89.5 M → 52.3 M instructions). Eight bytes are stored, the place after the
+        // ASCII being written over next, as the table's stores are. A table's cells, a few
+        // units each, went 1.7 M → 2.0 M that way: they go unit by unit.
+        if (exportText && stop - p >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i ascii =
+                _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), _mm_setzero_si128());
+            const __m128i replaced = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')),
+                                                  _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r')));
+            const __m128i plain = _mm_andnot_si128(replaced, ascii);
+            const unsigned leading =
+                unsigned(std::countr_one(unsigned(_mm_movemask_epi8(plain)))) / 2;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+            out += leading;
+            p += leading;
+            if (leading == 8) continue;
         }
+#endif
+        do {
+            const char16_t c = *p++;
+            if (const std::uint32_t bytes = kUtf8[c]) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(out, &bytes, 4);  // the place after them is written over next
+                    out += bytes >> 24;
+                } else {
+                    for (std::uint32_t i = 0; i < bytes >> 24; ++i)
+                        *out++ = static_cast<unsigned char>(bytes >> 8 * i);
+                }
+            } else if (c == u'\\') {
+                if constexpr (exportText) {
+                    *out++ = 0xC2;  // U+00A5 YEN SIGN
+                    *out++ = 0xA5;
+                } else {
+                    *out++ = '\\';
+                }
+            } else if (c == u'\r') {
+                const bool lineEnd = exportText && p != end && *p == u'\n';
+                p += lineEnd;
+                *out++ = lineEnd ? '\n' : '\r';
+            } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+                *out++ = static_cast<unsigned char>(0xF0 | u >> 18);
+                *out++ = static_cast<unsigned char>(0x80 | (u >> 12 & 0x3F));
+                *out++ = static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F));
+                *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+            } else {
+                *out++ = '?';
+            }
+        } while (exportText && p < stop && *p >= 0x80);
     }
     return out;
 }
