@@ -72,7 +72,8 @@ qsizetype fieldCount(QByteArrayView line) {
 // Where the carry-over word's bytes first stand from `from` on, or -1. memchr looks for its
 // last byte, 'z' in ASCII and the trail byte of one character in each row, which few lines
 // hold, and the three before it are compared where it stands (callgrind, BM_Register480/2000:
-// 602 M → 245 M instructions; QByteArray::indexOf took 361 M).
+// 602 M → 244 M instructions, of which QByteArray::indexOf took 361 M; CarryForward120:
+// 18.2 M → 7.5 M).
 qsizetype findCarryOverWord(QByteArrayView bytes, qsizetype from) {
     static const QByteArray word = *text::encodeCp932(QStringLiteral("繰越"));
     const qsizetype before = word.size() - 1;
