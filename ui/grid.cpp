@@ -50,7 +50,9 @@ Grid::Grid(int columns, QWidget* parent)
     : QAbstractScrollArea(parent),
       columns_(columns),
       widths_(static_cast<size_t>(columns), kUnsetColumnWidth),
-      rowHeight_(fontMetrics().height() + 4) {
+      rowHeight_(fontMetrics().height() + 4),
+      narrowestColumn_(fontMetrics().maxWidth() +
+                       2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this)) {
     static const bool accessible = (QAccessible::installFactory(gridAccessible), true);
     Q_UNUSED(accessible);
     updateScrollBars();
@@ -58,7 +60,8 @@ Grid::Grid(int columns, QWidget* parent)
 
 void Grid::setColumnWidthsTwips(const QList<int>& twips) {
     for (int c = 0; c < twips.size() && c < columnCount(); ++c)
-        widths_[static_cast<size_t>(c)] = twipsToPixels(twips[c], logicalDpiX());
+        widths_[static_cast<size_t>(c)] =
+            std::max(twipsToPixels(twips[c], logicalDpiX()), narrowestColumn_);
     updateScrollBars();
     viewport()->update();
 }
@@ -390,13 +393,6 @@ void Grid::focusInEvent(QFocusEvent* event) {
 void Grid::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
-}
-
-void Grid::changeEvent(QEvent* event) {
-    QAbstractScrollArea::changeEvent(event);
-    if (event->type() != QEvent::FontChange) return;
-    rowHeight_ = fontMetrics().height() + 4;
-    updateScrollBars();
 }
 
 }  // namespace ui

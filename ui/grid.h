@@ -55,7 +55,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Cell {
@@ -75,7 +74,10 @@ private:
 
     int columns_;
     std::vector<int> widths_;
-    int rowHeight_;  // from the grid's font
+    // Both from the font the grid is made with, before its window gives it its own: the row's
+    // height, and the narrowest a column gets, the widest letter with the heading's margins.
+    int rowHeight_;
+    int narrowestColumn_;
     QList<int> rightAligned_;
     QStringList header_;
     std::vector<QStringList> body_;
