@@ -48,7 +48,7 @@ CounterpartSearch findCounterpart(const store::DataDir& dir, int account,
     const store::MonthRead read = store::readMonthFile(dir, other, month);
     if (!read.exists) return {};
     if (!read.readable) return {{}, unreadable(store::monthFilePath(dir, other, month))};
-    const std::vector<QByteArray> lines = store::splitByteLines(read.bytes);
+    const std::vector<QByteArrayView> lines = store::byteLineViews(read.bytes);
     const int count = static_cast<int>(lines.size());
     for (int h = count; h >= 1; --h) {
         const std::vector<store::Entry> entries = store::decodedEntries(lines[size_t(h - 1)]);

@@ -74,17 +74,23 @@ std::vector<RawLine> splitLinesWithEnds(const QString& text) {
     return lines;
 }
 
-std::vector<QByteArray> splitByteLines(const QByteArray& bytes) {
-    std::vector<QByteArray> lines;
+std::vector<QByteArrayView> byteLineViews(QByteArrayView bytes) {
+    std::vector<QByteArrayView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n') continue;
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        lines.push_back(bytes.mid(start, i + 1 - start));
+        lines.push_back(bytes.sliced(start, i + 1 - start));
         start = i + 1;
     }
-    if (start < bytes.size()) lines.push_back(bytes.mid(start));
+    if (start < bytes.size()) lines.push_back(bytes.sliced(start));
+    return lines;
+}
+
+std::vector<QByteArray> splitByteLines(const QByteArray& bytes) {
+    std::vector<QByteArray> lines;
+    for (const QByteArrayView line : byteLineViews(bytes)) lines.push_back(line.toByteArray());
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,6 +44,8 @@ std::vector<RawLine> splitLinesWithEnds(const QString& text);
 // CP932 character holds a CR or LF byte). A rewrite that moves or drops lines keeps every
 // other byte.
 std::vector<QByteArray> splitByteLines(const QByteArray& bytes);
+// The same lines as views into the bytes, which must outlive them.
+std::vector<QByteArrayView> byteLineViews(QByteArrayView bytes);
 
 // The lines of a CP932 text file; nothing when it cannot be read.
 std::optional<QStringList> readLines(FileSystem& fs, const QString& path);

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QStringList>
-#include <QTableView>
 #include <vector>
 
-namespace ui {
+class QStyleOptionViewItem;
 
-class GridCells;
+namespace ui {
 
 // A grid whose row 0 is the fixed heading row, addressed as the ledger addresses it: row r,
 // column c. The selected row is the highlighted one, however it got there (click or arrow
 // keys); filling the grid anew leaves none selected. The grid is one stop of the tab order.
-// The rows are held as texts and drawn from them, so filling the grid allocates nothing per
-// cell.
-class Grid : public QTableView {
+// It holds its rows as texts and paints them itself, cell by cell as the style draws an item
+// view's cell: no model, no item view, no headers to build at start-up.
+class Grid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit Grid(int columns, QWidget* parent = nullptr);
@@ -29,8 +29,14 @@ public:
     QString text(int row, int column) const;
     int rows() const;
     int columnCount() const;
+    int columnWidth(int column) const;
+    // Where a column's texts sit in their cells: right for amounts, else left; centred upright.
+    Qt::Alignment alignment(int column) const;
     // The highlighted row below the heading; 0 when none is.
     int currentGridRow() const;
+    // The current cell's text: what a screen reader reads of the grid.
+    QString currentText() const;
+    // Where a cell is drawn in the viewport, its grid lines excluded; empty for no cell.
     QRect cellRect(int row, int column) const;
 
 signals:
@@ -39,11 +45,46 @@ signals:
     void rowDoubleClicked(int row);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    GridCells* cells_;
-    bool afterDoubleClick_ = false;
+    struct Cell {
+        int row = -1;  // -1: none
+        int column = -1;
+        bool operator==(const Cell&) const = default;
+    };
+
+    Cell cellAt(QPoint position) const;
+    int rowAt(int y) const;
+    int columnX(int column) const;
+    Cell cellAfterKey(const QKeyEvent& event) const;
+    void setCurrent(Cell cell);
+    void scrollToCurrent();
+    void updateScrollBars();
+    void initCellOption(QStyleOptionViewItem& option) const;
+
+    int columns_;
+    std::vector<int> widths_;
+    // Both from the font the grid is made with, before its window gives it its own: the row's
+    // height, and the narrowest a column gets, the widest letter with the heading's margins.
+    int rowHeight_;
+    int narrowestColumn_;
+    QList<int> rightAligned_;
+    QStringList header_;
+    std::vector<QStringList> body_;
+    Cell current_;
+    // The cell the last press fell on; a release over it is a click, a double click on it
+    // ends it.
+    Cell pressed_;
 };
 
 }  // namespace ui

@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTableView>
 
 #include "ui/canvas.h"
+#include "ui/grid.h"
 
 namespace ui {
 
@@ -72,26 +72,21 @@ void paintList(QPainter& painter, const QListWidget& list, const QRect& box) {
 }
 
 // The cells the grid shows, where it shows them, with their alignment and background.
-void paintTable(QPainter& painter, const QTableView& table, const QRect& box) {
-    paintFrame(painter, box, table.palette().color(QPalette::Base));
-    const QAbstractItemModel* model = table.model();
-    if (!model) return;
-    const QRect view = table.viewport()->geometry().translated(box.topLeft());
+void paintGrid(QPainter& painter, const Grid& grid, const QRect& box) {
+    paintFrame(painter, box, grid.palette().color(QPalette::Base));
+    const QRect view = grid.viewport()->geometry().translated(box.topLeft());
     painter.save();
     painter.setClipRect(view);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            const QRect cell = table.visualRect(index).translated(view.topLeft());
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QRect cell = grid.cellRect(row, column).translated(view.topLeft());
             if (!cell.intersects(view)) continue;
-            const QVariant background = model->data(index, Qt::BackgroundRole);
-            if (background.canConvert<QColor>()) painter.fillRect(cell, background.value<QColor>());
+            if (row == 0) painter.fillRect(cell, grid.palette().color(QPalette::Button));
             painter.setPen(QColor(Qt::lightGray));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
-            painter.setPen(table.palette().color(QPalette::Text));
+            painter.setPen(grid.palette().color(QPalette::Text));
             painter.drawText(cell.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                             model->data(index, Qt::TextAlignmentRole).toInt(),
-                             model->data(index, Qt::DisplayRole).toString());
+                             static_cast<int>(grid.alignment(column)), grid.text(row, column));
         }
     }
     painter.restore();
@@ -108,8 +103,8 @@ void paintControl(QPainter& painter, const QWidget& control) {
         paintLineEdit(painter, *edit, box);
     } else if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
         paintList(painter, *list, box);
-    } else if (const auto* table = qobject_cast<const QTableView*>(&control)) {
-        paintTable(painter, *table, box);
+    } else if (const auto* grid = qobject_cast<const Grid*>(&control)) {
+        paintGrid(painter, *grid, box);
     } else {
         paintFrame(painter, box, control.palette().color(QPalette::Base));
     }

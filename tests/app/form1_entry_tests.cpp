@@ -13,6 +13,7 @@
 
 #include "support/controls.h"
 #include "support/faulty_file_system.h"
+#include "support/grid_picture.h"
 #include "support/window_data_dir.h"
 #include "text/clock.h"
 #include "ui/beep.h"
@@ -320,7 +321,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(read("G009603.d20"),
                  QString("\"0301繰越\",1, 5000\r\n\"0325貯金>銀行\",15,1000\r\n"));
-        QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(!support::anyCellHighlighted(grid));
         QCOMPARE(grid->currentGridRow(), 0);
         const auto before = snapshot();
         const int beeps = ui::beepCount();

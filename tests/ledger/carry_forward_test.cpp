@@ -64,6 +64,11 @@ TEST_F(CarryForwardTest, RewriteKeepsEntriesAndReplacesEveryCarryOver) {
         // 表 ends in the byte of a backslash, and 0x80 begins no character.
         {"bytes of other heads kept", carryLine("03", " 1") + "\"0305\x95\x5c\x80\",3,5\r\n", 0,
          carryLine("03", " 0") + "\"0305\x95\x5c\x80\",3,5\r\n"},
+        {"word at the start of the file and of a line", cp932("繰越,1,5\r\n繰越,1,6\r\n"), 7,
+         cp932("\"繰越\",1, 7\r\n\"繰越\",1, 7\r\n")},
+        // z is the word's last byte, and ホ ends in it too.
+        {"z and ホ before the word", cp932("z,3,5\r\n\"0301zホ繰越\",1,5\r\n"), 7,
+         cp932("z,3,5\r\n\"0301zホ繰越\",1, 7\r\n")},
         {"empty file stays empty", "", 10, ""},
     };
     for (const auto& c : cases) {

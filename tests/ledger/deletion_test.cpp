@@ -64,6 +64,27 @@ TEST_F(Deleting, MissingMonthChangesNoFile) {
     EXPECT_EQ(fake.files.files, before);
 }
 
+// The month is the one its name finds, upper-case extension included; one that cannot be
+// read is named in the message and nothing is written.
+TEST_F(Deleting, MonthFoundUnderItsNameOrNamedWhenUnreadable) {
+    const QByteArray march = fake.files.files.take("G009603.d20");
+    fake.files.files.insert("G009603.D20", march);
+    expectSilent(remove(0));
+    EXPECT_EQ(fake.files.text("G009603.D20"),
+              "\"0301繰越\",1, 5000\r\n\"0305A\",3,100\r\n\"0306B\",3,200\r\n");
+    EXPECT_FALSE(fake.files.files.contains("G009603.d20"));
+
+    for (QSet<QString>* refusing : {&fake.files.unreadable, &fake.files.unexaminable}) {
+        refusing->insert("G009603.D20");
+        const auto before = fake.files.files;
+        const ledger::Deletion d = remove(0);
+        EXPECT_TRUE(d.beep);
+        EXPECT_TRUE(d.message.contains("G009603.D20")) << d.message.toStdString();
+        EXPECT_EQ(fake.files.files, before);
+        refusing->clear();
+    }
+}
+
 TEST_F(Deleting, GridRowOneIsTheLastLine) {
     expectSilent(ledger::deleteRow(fake.book, {"00", kMarch, 2}));
     EXPECT_EQ(fake.files.text("G009603.d20"),

@@ -18,6 +18,7 @@
 #include "support/documents_folder.h"
 #include "support/faulty_file_system.h"
 #include "support/golden.h"
+#include "support/grid_picture.h"
 #include "support/open_windows.h"
 #include "support/pdf_text.h"
 #include "support/window_data_dir.h"
@@ -273,8 +274,9 @@ void ReportsTest::form7ListsOnceRegistersAndCloses() {
     QCOMPARE(gridRows(grid), rows);
     QVERIFY(activate(&form7));
     QCOMPARE(gridRows(grid), rows);
-    const QVariant alignment = grid->model()->index(1, 1).data(Qt::TextAlignmentRole);
-    QCOMPARE(Qt::Alignment(alignment.toInt()) & Qt::AlignRight, Qt::AlignRight);
+    const support::TextGaps cash =
+        support::textGaps(support::gridPicture(grid), grid->cellRect(1, 1));
+    QVERIFY2(cash.right < cash.left, "the balance keeps to the right");
 
     QTest::mouseClick(control<QPushButton>(&form7, "Command1"), Qt::LeftButton);
     QVERIFY(!form7.isVisible());

@@ -17,6 +17,7 @@
 #include "support/controls.h"
 #include "support/documents_folder.h"
 #include "support/golden.h"
+#include "support/grid_picture.h"
 #include "support/input_dialogs.h"
 #include "support/open_windows.h"
 #include "support/pdf_text.h"
@@ -155,8 +156,9 @@ void YearsWindowsTest::nenkanShowsTheYearStepsAndDrawsTheChosenRow() {
     QCOMPARE(grid->text(15, 15), QStringLiteral("2,232,000"));
     QCOMPARE(grid->text(16, 0), QStringLiteral("その他"));
     QCOMPARE(grid->text(16, 15), QString());
-    const QModelIndex total = grid->model()->index(15, 13);
-    QVERIFY(grid->model()->data(total, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    const support::TextGaps total =
+        support::textGaps(support::gridPicture(grid), grid->cellRect(15, 13));
+    QVERIFY2(total.right < total.left, "the total keeps to the right");
 
     row->setCurrentIndex(4);  // 水道光熱費: 8,000 in January
     QCOMPARE(shapesOf(window.shapes(), Shape::FilledBox), 12);
