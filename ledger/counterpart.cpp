@@ -47,13 +47,13 @@ CounterpartSearch findCounterpart(const store::DataDir& dir, int account,
     const QString other = store::accountCode(otherAccount(*names, head->otherAccount));
     const store::MonthRead read = store::readMonthFile(dir, other, month);
     if (!read.exists) return {};
-    if (!read.readable) return {{}, unreadable(store::monthFilePath(dir, other, month))};
+    if (!read.readable) return {{}, unreadable(read.path)};
     const std::vector<QByteArrayView> lines = store::byteLineViews(read.bytes);
     const int count = static_cast<int>(lines.size());
     for (int h = count; h >= 1; --h) {
         const std::vector<store::Entry> entries = store::decodedEntries(lines[size_t(h - 1)]);
         if (!entries.empty() && isMirror(entries.front(), expected))
-            return {Counterpart{other, h, count}, {}};
+            return {Counterpart{other, read.path, h, count}, {}};
     }
     return {};
 }

@@ -11,6 +11,7 @@ namespace ledger {
 // Where the other half of a deleted transfer lies.
 struct Counterpart {
     QString account;
+    QString path;   // its month file, under the name it is written by
     int line = 0;   // 1-based
     int lines = 0;  // lines of that month file
 };

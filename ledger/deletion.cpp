@@ -102,8 +102,7 @@ Deletion deleteEntry(const Book& book, int account, const text::MonthKey& month,
             // A transfer within one account: its other half moves up once the own line goes.
             if (other->account == code && other->line < static_cast<int>(lines.size()) - *line)
                 --otherDistance;
-            addDeletion(other->account, store::monthFilePath(book.dir, other->account, month),
-                        month, otherDistance, change);
+            addDeletion(other->account, other->path, month, otherDistance, change);
         }
     }
     AppliedChange deleted = applyChange(book, change);

@@ -126,6 +126,14 @@ TEST_F(Deleting, TransferInFindsTheOutgoingLine) {
     EXPECT_EQ(fake.files.text("G019603.d20"), "");
 }
 
+TEST_F(Deleting, TransferTakesTheOtherHalfFromTheFileItWasFoundIn) {
+    fake.files.put("G009603.d20", "\"0325振替<銀行\",16,300\r\n");
+    fake.files.put("G019603.D20", "\"0325振替>現金\",15,300\r\n");
+    expectSilent(remove(0));
+    EXPECT_EQ(fake.files.text("G019603.D20"), "");
+    EXPECT_FALSE(fake.files.files.contains("G019603.d20"));
+}
+
 // A transfer within cash, from years of data: both halves go from the one file, the other half
 // counted from the end of the file as it is before the own line goes.
 TEST_F(Deleting, TransferWithinOneAccountTakesBothHalves) {
