@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,16 +35,8 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 using PerCategory = std::array<double, kLastTotalled + 1>;  // index 1..14
 
-// One entry's part of its category's details: the item and the amount as written.
-struct Detail {
-    QByteArrayView item;
-    QByteArrayView amount;
-};
-
 struct MonthTotals {
-    std::vector<QByteArray> files;  // the month's files, which the details are views into
     PerCategory totals{};
-    std::array<std::vector<Detail>, kLastTotalled + 1> details;
     double expenses = 0;  // categories 2..14
 };
 
@@ -67,26 +60,6 @@ QByteArrayView withoutDay(QByteArrayView head) {
     const unsigned char* p = begin;
     for (int i = 0; i < 2 && p < end; ++i) p += text::cp932CharacterLength(p, end);
     return head.sliced(p - begin);
-}
-
-MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month) {
-    MonthTotals sums;
-    for (int account = 0; account <= kHighestAccount; ++account) {
-        store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
-        if (!read.exists || !read.readable) continue;
-        // A QByteArray's bytes stay where they are when the array itself moves.
-        sums.files.push_back(std::move(read.bytes));
-        text::Cp932FileScan carryOver(carryOverWord(), sums.files.back());
-        store::readEntries(sums.files.back(), [&](const store::EntryFields& entry, bool whole) {
-            const int c = whole ? totalledCategory(entry, carryOver) : kNotTotalled;
-            if (c == kNotTotalled) return;
-            sums.totals[c] += entry.amountValue();
-            sums.details[c].push_back({withoutDay(entry.head), entry.amount});
-        });
-    }
-    for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
-        sums.expenses += sums.totals[c];
-    return sums;
 }
 
 // The name in exactly 6 bytes; a cut inside a full-width character leaves it out.
@@ -114,64 +87,147 @@ QString monthTitle(const text::MonthKey& month) {
 }
 
 // The decoded text of each item, kept by its bytes: the details repeat a few hundred items
-// hundreds of thousands of times. A slot is chosen by the item's first and last eight bytes;
-// items that share one decode again. The bytes are kept as a copy, so that one decoding serves
-// every month of the range (callgrind, rangeReport of `mozura-cli report 1701 2612` on the
-// 40-year book: 396.7 M → 349.3 M instructions).
+// hundreds of thousands of times, and one decoding serves every month of the range. A slot is
+// chosen by the item's size and first and last eight bytes, which are the whole item up to 16
+// bytes; items that share one decode again.
 class ItemTexts {
 public:
-    QStringView of(QByteArrayView item) {
-        Slot& slot = slots_[slotOf(item)];
-        if (slot.bytes != item) {
-            slot.bytes = item.toByteArray();
-            slot.text = text::decodeCp932(item);
-        }
-        return slot.text;
+    // What an item writes beyond its own size at most.
+    static constexpr qsizetype kSlack = 16;
+
+    // The item's text written from `out` on, which has room for item.size() + kSlack units;
+    // returns where it ends.
+    char16_t* write(QByteArrayView item, char16_t* out) {
+        const Key key = keyOf(item);
+        Slot& slot = slots_[slotOf(key)];
+        const bool isShort = item.size() <= kShort;
+        if (!(slot.key == key) ||
+            (!isShort && std::memcmp(slot.bytes.data(), item.data(), size_t(item.size())) != 0))
+            fill(slot, key, item);
+        if (!isShort) return std::copy_n(slot.longText.utf16(), slot.longText.size(), out);
+        // A whole slot's worth at once, the place after the text being overwritten later.
+        std::memcpy(out, slot.shortText.data(), sizeof slot.shortText);
+        return out + slot.length;
     }
 
 private:
-    struct Slot {
-        QByteArray bytes;
-        QString text;
+    static constexpr qsizetype kShort = 16;  // bytes, and units their text takes at most
+    static_assert(kShort <= kSlack);
+    struct Key {
+        std::uint64_t first = 0;  // bytes of a shorter item padded with zeros
+        std::uint64_t last = 0;   // zero for an item shorter than 8 bytes
+        qsizetype size = -1;      // no item
+        bool operator==(const Key&) const = default;
     };
-    static constexpr int kSlotBits = 12;
-    static size_t slotOf(QByteArrayView item) {
-        std::uint64_t first = 0, last = std::uint64_t(item.size());
+    struct Slot {
+        Key key;
+        std::array<char16_t, kShort> shortText;
+        qsizetype length = 0;  // of shortText
+        QByteArray bytes;      // an item longer than kShort bytes, and its text
+        QString longText;
+    };
+
+    static Key keyOf(QByteArrayView item) {
+        Key key;
+        key.size = item.size();
         if (item.size() >= 8) {
-            std::memcpy(&first, item.data(), 8);
-            std::memcpy(&last, item.data() + item.size() - 8, 8);
+            std::memcpy(&key.first, item.data(), 8);
+            std::memcpy(&key.last, item.data() + item.size() - 8, 8);
         } else if (!item.isEmpty()) {
-            std::memcpy(&first, item.data(), size_t(item.size()));
+            std::memcpy(&key.first, item.data(), size_t(item.size()));
         }
-        const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ULL ^ last) * 0xC2B2AE3D27D4EB4FULL;
+        return key;
+    }
+    static size_t slotOf(const Key& key) {
+        const std::uint64_t mixed =
+            (key.first * 0x9E3779B97F4A7C15ULL ^ key.last ^ std::uint64_t(key.size)) *
+            0xC2B2AE3D27D4EB4FULL;
         return size_t(mixed >> (64 - kSlotBits));
     }
+    static void fill(Slot& slot, const Key& key, QByteArrayView item) {
+        slot.key = key;
+        if (item.size() <= kShort) {
+            auto* const start = reinterpret_cast<QChar*>(slot.shortText.data());
+            slot.length = text::decodeCp932To(item, start) - start;
+        } else {
+            slot.bytes = item.toByteArray();
+            slot.longText = text::decodeCp932(item);
+        }
+    }
+
+    static constexpr int kSlotBits = 12;
     std::vector<Slot> slots_ = std::vector<Slot>(size_t(1) << kSlotBits);
 };
 
-// "item(amount)" for each entry, the item being the head without its day, written in place:
-// the details of a year run to megabytes.
-void appendDetails(QString& out, const std::vector<Detail>& details, ItemTexts& items) {
-    qsizetype size = 0;  // a byte decodes to one character at most
-    for (const Detail& d : details) size += d.item.size() + d.amount.size() + 2;
-    const qsizetype at = out.size();
-    if (out.capacity() < at + size) out.reserve(std::max(at + size, 2 * out.capacity()));
-    out.resize(at + size);
-    QChar* const start = out.data();
-    QChar* next = start + at;
-    for (const Detail& d : details) {
-        const QStringView item = items.of(d.item);
-        next = std::copy(item.begin(), item.end(), next);
-        *next++ = u'(';
-        next = text::decodeCp932To(d.amount, next);
-        *next++ = u')';
+// An amount as written. Digits, as nearly every amount is, are their own characters.
+char16_t* writeAmount(QByteArrayView amount, char16_t* out) {
+    char16_t* next = out;
+    for (const char byte : amount) {
+        if (unsigned(byte - '0') > 9)
+            return reinterpret_cast<char16_t*>(
+                text::decodeCp932To(amount, reinterpret_cast<QChar*>(out)));
+        *next++ = char16_t(byte);
     }
-    out.truncate(next - start);
+    return next;
+}
+
+// One category's details of a month, "item(amount)" for each entry, the item being the head
+// without its day: written while the files are read, the buffer kept from month to month.
+class DetailText {
+public:
+    void add(QByteArrayView item, QByteArrayView amount, ItemTexts& items) {
+        // A byte decodes to one unit at most.
+        const qsizetype most = item.size() + ItemTexts::kSlack + amount.size() + 2;
+        if (capacity_ - size_ < most) grow(size_ + most);
+        char16_t* next = items.write(item, data_.get() + size_);
+        *next++ = u'(';
+        next = writeAmount(amount, next);
+        *next++ = u')';
+        size_ = next - data_.get();
+    }
+    QStringView text() const { return {data_.get(), size_}; }
+    void clear() { size_ = 0; }
+
+private:
+    void grow(qsizetype needed) {
+        capacity_ = std::max(needed, 2 * capacity_);
+        auto data = std::make_unique_for_overwrite<char16_t[]>(size_t(capacity_));
+        std::copy_n(data_.get(), size_, data.get());
+        data_ = std::move(data);
+    }
+
+    std::unique_ptr<char16_t[]> data_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
+};
+
+using MonthDetails = std::array<DetailText, kLastTotalled + 1>;  // index 1..14
+
+// The month's totals over every account; its details too, unless `details` is null.
+MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month,
+                       MonthDetails* details, ItemTexts& items) {
+    MonthTotals sums;
+    if (details)
+        for (DetailText& d : *details) d.clear();
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
+        if (!read.exists || !read.readable) continue;
+        text::Cp932FileScan carryOver(carryOverWord(), read.bytes);
+        store::readEntries(read.bytes, [&](const store::EntryFields& entry, bool whole) {
+            const int c = whole ? totalledCategory(entry, carryOver) : kNotTotalled;
+            if (c == kNotTotalled) return;
+            sums.totals[c] += entry.amountValue();
+            if (details) (*details)[c].add(withoutDay(entry.head), entry.amount, items);
+        });
+    }
+    for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
+        sums.expenses += sums.totals[c];
+    return sums;
 }
 
 // Appended piece by piece: the details run long, and each temporary would copy them again.
 void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringList& names,
-                       const MonthTotals& totals, ItemTexts& items) {
+                       const MonthTotals& totals, const MonthDetails& details) {
     out += QStringLiteral("【項　目　　小計】");
     out += monthTitle(month);
     out += kLineEnd;
@@ -180,7 +236,7 @@ void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringL
         out += nameColumn(names.value(k - 1));
         out += numberColumn(totals.totals[k], 8);
         out += QStringLiteral("】:");
-        appendDetails(out, totals.details[k], items);
+        out += details[k].text();
         out += kLineEnd;
     }
     out += QStringLiteral("支出計 ");
@@ -276,17 +332,19 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     Table table(names);
     for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
     ItemTexts items;
+    MonthDetails details;
+    MonthDetails* const detailsRead = layout == ReportLayout::Detail ? &details : nullptr;
     int year = range.firstYear;
     int month = range.firstMonth;
     for (long long at = first; at <= last; at = year * 12LL + month) {
         ++report.months;
         const text::MonthKey key = keyOf(year, month);
         if (progress) progress(key.year + u'/' + key.month + QStringLiteral("処理中"));
-        const MonthTotals totals = totalMonth(dir, key);
+        const MonthTotals totals = totalMonth(dir, key, detailsRead, items);
         report.sums.push_back(
             {key, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
         if (layout == ReportLayout::Detail) {
-            appendDetailBlock(report.text, key, names, totals, items);
+            appendDetailBlock(report.text, key, names, totals, details);
         } else {
             table.add(key, totals);
         }
