@@ -134,14 +134,46 @@ TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
     fs.put("menuna.dat", "収入,\r\n食費,\r\n");
     fs.put("G009601.d20",
            "\"0102AAAAAAAAxAAAAAAAA\",2,1\r\n\"0102AAAAAAAAyAAAAAAAA\",2,2\r\n"
-           "\"0103AAAAAAAAxAAAAAAAA\",2,3\r\n");
+           "\"0103AAAAAAAAxAAAAAAAA\",2,3\r\n"
+           "\"0104AAAAAAAxAAAA\",3,1\r\n\"0104AAAAAAAyAAAA\",3,2\r\n\"0104AAAAAAAxAAAA\",3,3\r\n");
     fs.put("G009602.d20", "\"0202AAAAAAAAzAAAAAAAA\",2,4\r\n\"0202AAAAAAAAxAAAAAAAA\",2,5\r\n");
     const QString text = rangeReport(dir, {1996, 1, 1996, 2}, ReportLayout::Detail, kToday).text;
     EXPECT_TRUE(
         text.contains(u"】:02AAAAAAAAxAAAAAAAA(1)02AAAAAAAAyAAAAAAAA(2)03AAAAAAAAxAAAAAAAA(3)\r\n"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(u"】:04AAAAAAAxAAAA(1)04AAAAAAAyAAAA(2)04AAAAAAAxAAAA(3)\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(u"】:02AAAAAAAAzAAAAAAAA(4)02AAAAAAAAxAAAAAAAA(5)\r\n"))
         << text.toStdString();
+}
+
+// Each entry's item and amount stand in the details as the file writes them.
+TEST(RangeReportDetails, ItemsAndAmountsAsWritten) {
+    const struct {
+        const char* name;
+        QString records;
+        QString details;
+    } cases[] = {
+        {"a day and no item", "\"01\",2,5\r\n", "(5)"},
+        {"leading zeros", "\"01a\",2,0100\r\n", "a(0100)"},
+        {"a decimal point", "\"01a\",2,1.5\r\n", "a(1.5)"},
+        {"full-width digits", "\"01a\",2,１２０\r\n", "a(１２０)"},
+        {"a full-width day", "\"０１食パン\",2,98\r\n", "食パン(98)"},
+        {"an item of 16 bytes", "\"01いろはにほへとち\",2,1\r\n", "いろはにほへとち(1)"},
+        {"records as short as they come", QString("\"01\",2,7\n").repeated(300),
+         QStringLiteral("(7)").repeated(300)},
+    };
+    for (const auto& c : cases) {
+        support::MemoryFileSystem fs;
+        const store::DataDir dir{&fs, {}};
+        fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+        fs.put("G009601.d20", c.records);
+        const QString text =
+            rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Detail, kToday).text;
+        EXPECT_TRUE(text.contains(QStringLiteral("】:") + c.details + "\r\n"))
+            << c.name << "\n"
+            << text.toStdString();
+    }
 }
 
 TEST_F(RangeReportTest, MissingCategoryListLeavesTheNamesBlankAndSaysSo) {
