@@ -87,11 +87,13 @@ QString monthTitle(const text::MonthKey& month) {
 }
 
 // The decoded text of each item, kept by its bytes: the details repeat a few hundred items
-// hundreds of thousands of times, and one decoding serves every month of the range. A slot is
-// chosen by the item's size and first and last eight bytes, which are the whole item up to 16
-// bytes, so that only a longer item compares its bytes; items that share a slot decode again.
-// The look-up and copy of each item: about 5.3 M → 2.7 M instructions against a slot holding
-// the bytes as a QByteArray (callgrind, BM_RangeReport12).
+// hundreds of thousands of times, and one decoding serves every month of the range (callgrind,
+// rangeReport of `mozura-cli report 1701 2612` on the 40-year book: 396.7 M → 349.3 M
+// instructions against a decoding per month). A slot is chosen by the item's size and first
+// and last eight bytes, which are the whole item up to 16 bytes, so that only a longer item
+// compares its bytes; items that share a slot decode again. The look-up and copy of each item:
+// about 5.3 M → 2.7 M instructions against a slot holding the bytes as a QByteArray
+// (callgrind, BM_RangeReport12).
 class ItemTexts {
 public:
     // Units an item may write beyond its text.
@@ -123,7 +125,7 @@ private:
     };
     struct Slot {
         Key key;
-        std::array<char16_t, kShort> shortText;
+        std::array<char16_t, kShort> shortText{};
         qsizetype length = 0;  // of shortText
         QByteArray bytes;      // an item longer than kShort bytes, and its text
         QString longText;
