@@ -118,7 +118,7 @@ private:
     static constexpr qsizetype kShort = 16;  // bytes, and units their text takes at most
     static_assert(kShort <= kSlack);
     struct Key {
-        std::uint64_t first = 0;  // bytes of a shorter item padded with zeros
+        std::uint64_t first = 0;  // of a shorter item, every byte, some of them twice
         std::uint64_t last = 0;   // zero for an item shorter than 8 bytes
         qsizetype size = -1;      // no item
         bool operator==(const Key&) const = default;
@@ -131,14 +131,22 @@ private:
         QString longText;
     };
 
+    // Loads that overlap rather than a copy of a varying size, which calls memcpy (callgrind,
+    // BM_CliReportTenYears: 350.9 M → 342.1 M instructions).
     static Key keyOf(QByteArrayView item) {
         Key key;
         key.size = item.size();
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(item.data());
         if (item.size() >= 8) {
-            std::memcpy(&key.first, item.data(), 8);
-            std::memcpy(&key.last, item.data() + item.size() - 8, 8);
+            std::memcpy(&key.first, bytes, 8);
+            std::memcpy(&key.last, bytes + item.size() - 8, 8);
+        } else if (item.size() >= 4) {
+            std::uint32_t low, high;
+            std::memcpy(&low, bytes, 4);
+            std::memcpy(&high, bytes + item.size() - 4, 4);
+            key.first = low | std::uint64_t(high) << 32;
         } else if (!item.isEmpty()) {
-            std::memcpy(&key.first, item.data(), size_t(item.size()));
+            key.first = bytes[0] | bytes[item.size() / 2] << 8 | bytes[item.size() - 1] << 16;
         }
         return key;
     }

@@ -135,7 +135,8 @@ TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
     fs.put("G009601.d20",
            "\"0102AAAAAAAAxAAAAAAAA\",2,1\r\n\"0102AAAAAAAAyAAAAAAAA\",2,2\r\n"
            "\"0103AAAAAAAAxAAAAAAAA\",2,3\r\n"
-           "\"0104AAAAAAAxAAAA\",3,1\r\n\"0104AAAAAAAyAAAA\",3,2\r\n\"0104AAAAAAAxAAAA\",3,3\r\n");
+           "\"0104AAAAAAAxAAAA\",3,1\r\n\"0104AAAAAAAyAAAA\",3,2\r\n\"0104AAAAAAAxAAAA\",3,3\r\n"
+           "\"05AAAAAx\",4,1\r\n\"05AAAAAy\",4,2\r\n\"05AxA\",4,3\r\n\"05AyA\",4,4\r\n");
     fs.put("G009602.d20", "\"0202AAAAAAAAzAAAAAAAA\",2,4\r\n\"0202AAAAAAAAxAAAAAAAA\",2,5\r\n");
     const QString text = rangeReport(dir, {1996, 1, 1996, 2}, ReportLayout::Detail, kToday).text;
     EXPECT_TRUE(
@@ -143,6 +144,7 @@ TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"】:04AAAAAAAxAAAA(1)04AAAAAAAyAAAA(2)04AAAAAAAxAAAA(3)\r\n"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(u"】:AAAAAx(1)AAAAAy(2)AxA(3)AyA(4)\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"】:02AAAAAAAAzAAAAAAAA(4)02AAAAAAAAxAAAAAAAA(5)\r\n"))
         << text.toStdString();
 }
