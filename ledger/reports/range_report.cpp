@@ -42,13 +42,25 @@ struct MonthTotals {
 
 constexpr int kNotTotalled = 0;
 
+// The entry's category code, or kNotTotalled for none. A code written as "1" to "9" or "10" to
+// "16", as codes are, is read from its bytes rather than from its value (callgrind,
+// BM_RangeReport12: 29.8 M → 28.8 M instructions, BM_CliReportTenYears: 342.1 M → 332.0 M).
+int codeOf(const store::EntryFields& entry) {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(entry.code.data());
+    if (entry.code.size() == 1 && unsigned(bytes[0] - '1') < 9) return bytes[0] - '0';
+    if (entry.code.size() == 2 && bytes[0] == '1' &&
+        unsigned(bytes[1] - '0') <= store::category::kCount - 10)
+        return 10 + bytes[1] - '0';
+    return categoryCodeOfValue(entry.codeNumber).value_or(kNotTotalled);
+}
+
 // The category an entry is totalled under, or kNotTotalled for the carry-over line, transfers
 // and codes the book does not know.
 int totalledCategory(const store::EntryFields& entry, text::Cp932FileScan& carryOver) {
-    const auto code = categoryCodeOfValue(entry.codeNumber);
-    if (!code || store::category::isTransfer(*code)) return kNotTotalled;
-    if (*code == store::category::kIncome && carryOver.occursIn(entry.head)) return kNotTotalled;
-    return *code;
+    const int code = codeOf(entry);
+    if (code == kNotTotalled || store::category::isTransfer(code)) return kNotTotalled;
+    if (code == store::category::kIncome && carryOver.occursIn(entry.head)) return kNotTotalled;
+    return code;
 }
 
 // The head without its first two characters, the day. Two ASCII bytes, as a day is written,

@@ -126,6 +126,28 @@ TEST(RangeReportTotals, NoTotalWraps) {
     EXPECT_TRUE(table.text.contains(u"支出の合計  1.8e+19")) << table.text.toStdString();
 }
 
+// Each code counts under its category whether written as usual or otherwise; transfers and
+// codes beyond the list count nowhere.
+TEST(RangeReportTotals, EachCodeUnderItsCategory) {
+    support::MemoryFileSystem fs;
+    const store::DataDir dir{&fs, {}};
+    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    fs.put("G009601.d20",
+           "\"01a\",9,1\r\n\"01b\",10,2\r\n\"01c\",14,4\r\n\"01d\",02,8\r\n\"01e\",2.0,16\r\n"
+           "\"01f\",15,32\r\n\"01g\",16,64\r\n\"01h\",17,128\r\n\"01i\",0,256\r\n"
+           "\"01j\",1,512\r\n\"01k\",1x,1024\r\n");
+    const RangeReport report = rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Summary, kToday);
+    ASSERT_EQ(report.sums.size(), 1u);
+    std::vector<double> expected(14, 0);
+    expected[0] = 512 + 1024;  // "1x" reads as 1
+    expected[1] = 8 + 16;
+    expected[8] = 1;
+    expected[9] = 2;
+    expected[13] = 4;
+    EXPECT_EQ(report.sums[0].byCategory, expected);
+    EXPECT_EQ(report.sums[0].spending, 1 + 2 + 4 + 8 + 16);
+}
+
 // Items alike in their first and last bytes, within a month and from one month to the next,
 // each keep their own text.
 TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
