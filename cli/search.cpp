@@ -1,6 +1,9 @@
 #include "ledger/reports/search.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 
 #include "cli/command.h"
 #include "cli/formatter.h"
@@ -12,40 +15,49 @@ namespace cli {
 
 namespace {
 
-using Find = std::vector<ledger::SearchHit> (*)(const store::DataDir&, const text::MonthKey&,
-                                                const QString&);
+using Find = ledger::SearchHits (*)(const store::DataDir&, const text::MonthKey&, const QString&);
 
 struct SearchOptions {
     std::string answer;
     Format format = Format::table;
 };
 
-// The date of a head "MMDD品目" in its month's year ("2026-11-03"), and the item after it; a
-// head without four digits in front keeps them, under the month ("2026-11"). The item shares
-// the head's units, which outlive the listing.
-std::pair<QString, QString> dateAndItem(const QString& year, const text::MonthKey& month,
-                                        const QString& head) {
-    const bool dated = head.size() >= 4 && std::all_of(head.begin(), head.begin() + 4, [](QChar c) {
-                           return c >= u'0' && c <= u'9';
-                       });
-    if (!dated) return {year + u'-' + month.month, head};
-    // Written in place at its size, where appending to the year grew it twice (callgrind,
-    // BM_CliSearchItem40Years: the command 41.5 M → 39.9 M instructions).
-    QString date(year.size() + 6, Qt::Uninitialized);
-    QChar* next = std::copy(year.begin(), year.end(), date.data());
-    *next++ = u'-';
-    next = std::copy_n(head.begin(), 2, next);
-    *next++ = u'-';
-    std::copy_n(head.begin() + 2, 2, next);
-    // A view of the head where a copy was made of it (callgrind, BM_CliSearchItem40Years: the
-    // command 51.7 M → 48.4 M instructions).
-    return {date, QString::fromRawData(head.constData() + 4, head.size() - 4)};
+// A head "MMDD品目" that begins with the day of its entry.
+bool isDated(QStringView head) {
+    return head.size() >= 4 && std::all_of(head.begin(), head.begin() + 4,
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// Each hit under its month and account; the search by item ends with the total. Its items
-// share the hits' heads: it must not outlive them.
-Listing hitListing(const store::DataDir& dir, const std::vector<ledger::SearchHit>& hits,
-                   bool withTotal) {
+// The date of a head "MMDD品目" in its month's year ("2026-11-03"); a head without four digits
+// in front keeps them, under the month ("2026-11"). Returns the end.
+QChar* writeDate(QChar* out, QStringView year, const text::MonthKey& month, QStringView head) {
+    out = std::copy(year.begin(), year.end(), out);
+    *out++ = u'-';
+    if (!isDated(head)) return std::copy(month.month.begin(), month.month.end(), out);
+    out = std::copy_n(head.begin(), 2, out);
+    *out++ = u'-';
+    return std::copy_n(head.begin() + 2, 2, out);
+}
+
+// text::plainNumber's text, a whole number below 10^15 written in place as it writes it.
+// Returns the end.
+QChar* writeAmount(QChar* out, double amount) {
+    if (!(std::fabs(amount) < 1e15 && amount == std::trunc(amount))) {
+        const QString text = text::plainNumber(amount);
+        return std::copy(text.begin(), text.end(), out);
+    }
+    char digits[24];
+    const char* const end =
+        std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(amount)).ptr;
+    for (const char* p = digits; p != end; ++p) *out++ = QLatin1Char(*p);
+    return out;
+}
+
+// Each hit under its month and account; the search by item ends with the total. The dates
+// and amounts are written into `texts`, and the cells are views of them and of the heads:
+// the listing must not outlive either.
+Listing hitListing(const store::DataDir& dir, const ledger::SearchHits& found, bool withTotal,
+                   QString& texts) {
     const QStringList accounts = store::readAccountBoxEntries(dir).value_or(QStringList());
     Listing listing{{{QStringLiteral("日付"), QStringLiteral("date")},
                      {QStringLiteral("口座"), QStringLiteral("account")},
@@ -54,19 +66,44 @@ Listing hitListing(const store::DataDir& dir, const std::vector<ledger::SearchHi
                     {},
                     {},
                     {}};
-    double sum = 0;
-    listing.rows.reserve(hits.size() + 1);
+    const std::vector<ledger::SearchHit>& hits = found.hits;
+    // Where each hit's date and amount end in `texts`, which the views may take only once it
+    // has stopped growing.
+    std::vector<qsizetype> ends;
+    ends.reserve(2 * hits.size());
     QString yearOf;  // the two digits of the hit before, which most hits share, and its year
     QString year;
+    double sum = 0;
     for (const ledger::SearchHit& hit : hits) {
         if (hit.month.year != yearOf) {
             yearOf = hit.month.year;
             year = QString::number(text::calendarYear(yearOf));
         }
-        const auto [date, item] = dateAndItem(year, hit.month, hit.head);
-        const QString account = hit.account == 0 ? store::cashName() : accounts.value(hit.account);
-        listing.rows.push_back({date, account, item, text::plainNumber(hit.amount)});
+        // Room for the date and for the longest amount that plainNumber writes.
+        const qsizetype at = texts.size();
+        texts.resize(at + year.size() + 6 + 32);
+        QChar* next = writeDate(texts.data() + at, year, hit.month, found.headOf(hit));
+        ends.push_back(next - texts.constData());
+        next = writeAmount(next, hit.amount);
+        ends.push_back(next - texts.constData());
+        texts.truncate(ends.back());
         sum += hit.amount;
+    }
+    const auto view = [](QStringView text) {
+        return QString::fromRawData(text.data(), text.size());
+    };
+    listing.rows.reserve(hits.size() + 1);
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const ledger::SearchHit& hit = hits[i];
+        const QStringView date = QStringView(texts).sliced(at, ends[2 * i] - at);
+        const QStringView amount =
+            QStringView(texts).sliced(ends[2 * i], ends[2 * i + 1] - ends[2 * i]);
+        at = ends[2 * i + 1];
+        const QStringView head = found.headOf(hit);
+        const QStringView item = isDated(head) ? head.sliced(4) : head;
+        const QString account = hit.account == 0 ? store::cashName() : accounts.value(hit.account);
+        listing.rows.push_back({view(date), account, view(item), view(amount)});
     }
     if (withTotal)
         listing.rows.push_back({{}, {}, QStringLiteral("計"), text::plainNumber(sum)});
@@ -80,8 +117,10 @@ int search(const Session& session, Find find, bool withTotal, const SearchOption
     if (options.answer.empty())
         return fail(session, QStringLiteral("検索する文字を指定してください"), kUsage);
     const store::DataDir& dir = session.book.dir;
-    const auto hits = find(dir, session.today, QString::fromStdString(options.answer));
-    printListing(session.out, hitListing(dir, hits, withTotal), options.format);
+    const ledger::SearchHits found =
+        find(dir, session.today, QString::fromStdString(options.answer));
+    QString texts;
+    printListing(session.out, hitListing(dir, found, withTotal, texts), options.format);
     return kDone;
 }
 
