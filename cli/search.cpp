@@ -8,6 +8,8 @@
 #include "cli/command.h"
 #include "cli/formatter.h"
 #include "cli/output.h"
+#include "cli/table.h"
+#include "ledger/book.h"
 #include "store/account_file.h"
 #include "text/number.h"
 
@@ -53,63 +55,116 @@ QChar* writeAmount(QChar* out, double amount) {
     return out;
 }
 
-// Each hit under its month and account; the search by item ends with the total. The dates
-// and amounts are written into `texts`, and the cells are views of them and of the heads:
-// the listing must not outlive either.
-Listing hitListing(const store::DataDir& dir, const ledger::SearchHits& found, bool withTotal,
-                   QString& texts) {
-    const QStringList accounts = store::readAccountBoxEntries(dir).value_or(QStringList());
-    Listing listing{{{QStringLiteral("日付"), QStringLiteral("date")},
-                     {QStringLiteral("口座"), QStringLiteral("account")},
-                     {QStringLiteral("品目"), QStringLiteral("item")},
-                     {QStringLiteral("金額"), QStringLiteral("amount"), true}},
-                    {},
-                    {},
-                    {}};
-    const std::vector<ledger::SearchHit>& hits = found.hits;
-    // Where each hit's date and amount end in `texts`, which the views may take only once it
-    // has stopped growing.
-    std::vector<qsizetype> ends;
-    ends.reserve(2 * hits.size());
-    QString yearOf;  // the two digits of the hit before, which most hits share, and its year
-    QString year;
-    double sum = 0;
-    for (const ledger::SearchHit& hit : hits) {
-        if (hit.month.year != yearOf) {
-            yearOf = hit.month.year;
-            year = QString::number(text::calendarYear(yearOf));
+// The date and the amount of every hit written one after another into one text, where a
+// text of its own for each took an allocation and its release (callgrind,
+// BM_CliSearchItem40Years: the command 42.1 M → 38.9 M instructions).
+class HitTexts {
+public:
+    explicit HitTexts(const ledger::SearchHits& found) {
+        ends_.reserve(2 * found.hits.size());
+        QString yearOf;  // the two digits of the hit before, which most hits share, and its year
+        QString year;
+        for (const ledger::SearchHit& hit : found.hits) {
+            if (hit.month.year != yearOf) {
+                yearOf = hit.month.year;
+                year = QString::number(text::calendarYear(yearOf));
+            }
+            // Room for the date and for the longest amount that plainNumber writes.
+            const qsizetype at = texts_.size();
+            texts_.resize(at + year.size() + 6 + 32);
+            QChar* next = writeDate(texts_.data() + at, year, hit.month, found.headOf(hit));
+            ends_.push_back(next - texts_.constData());
+            next = writeAmount(next, hit.amount);
+            ends_.push_back(next - texts_.constData());
+            texts_.truncate(ends_.back());
+            sum_ += hit.amount;
         }
-        // Room for the date and for the longest amount that plainNumber writes.
-        const qsizetype at = texts.size();
-        texts.resize(at + year.size() + 6 + 32);
-        QChar* next = writeDate(texts.data() + at, year, hit.month, found.headOf(hit));
-        ends.push_back(next - texts.constData());
-        next = writeAmount(next, hit.amount);
-        ends.push_back(next - texts.constData());
-        texts.truncate(ends.back());
-        sum += hit.amount;
     }
+
+    QStringView date(std::size_t hit) const { return piece(2 * hit); }
+    QStringView amount(std::size_t hit) const { return piece(2 * hit + 1); }
+    double sum() const { return sum_; }
+
+private:
+    QStringView piece(std::size_t k) const {
+        const qsizetype from = k == 0 ? 0 : ends_[k - 1];
+        return QStringView(texts_).sliced(from, ends_[k] - from);
+    }
+
+    QString texts_;
+    std::vector<qsizetype> ends_;  // where each date and each amount ends
+    double sum_ = 0;
+};
+
+QStringView itemOf(QStringView head) {
+    return isDated(head) ? head.sliced(4) : head;
+}
+
+const std::vector<Column>& hitColumns() {
+    static const std::vector<Column> columns{
+        {QStringLiteral("日付"), QStringLiteral("date")},
+        {QStringLiteral("口座"), QStringLiteral("account")},
+        {QStringLiteral("品目"), QStringLiteral("item")},
+        {QStringLiteral("金額"), QStringLiteral("amount"), true}};
+    return columns;
+}
+
+// The name of every account number a hit can have; an unnamed one is empty.
+std::vector<QString> accountNames(const store::DataDir& dir) {
+    const QStringList accounts = store::readAccountBoxEntries(dir).value_or(QStringList());
+    std::vector<QString> names(ledger::kHighestAccount + 1);
+    names[0] = store::cashName();
+    for (int account = 1; account <= ledger::kHighestAccount; ++account)
+        names[std::size_t(account)] = accounts.value(account);
+    return names;
+}
+
+// Each hit under its month and account; the search by item ends with the total. The cells
+// view the texts and the heads: the listing must not outlive them.
+Listing hitListing(const ledger::SearchHits& found, const HitTexts& texts,
+                   const std::vector<QString>& accounts, bool withTotal) {
+    Listing listing{hitColumns(), {}, {}, {}};
     const auto view = [](QStringView text) {
         return QString::fromRawData(text.data(), text.size());
     };
-    listing.rows.reserve(hits.size() + 1);
-    qsizetype at = 0;
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        const ledger::SearchHit& hit = hits[i];
-        const QStringView date = QStringView(texts).sliced(at, ends[2 * i] - at);
-        const QStringView amount =
-            QStringView(texts).sliced(ends[2 * i], ends[2 * i + 1] - ends[2 * i]);
-        at = ends[2 * i + 1];
-        const QStringView head = found.headOf(hit);
-        const QStringView item = isDated(head) ? head.sliced(4) : head;
-        const QString account = hit.account == 0 ? store::cashName() : accounts.value(hit.account);
-        listing.rows.push_back({view(date), account, view(item), view(amount)});
+    listing.rows.reserve(found.hits.size() + 1);
+    for (std::size_t i = 0; i < found.hits.size(); ++i) {
+        const ledger::SearchHit& hit = found.hits[i];
+        listing.rows.push_back({view(texts.date(i)), accounts[std::size_t(hit.account)],
+                                view(itemOf(found.headOf(hit))), view(texts.amount(i))});
     }
     if (withTotal)
-        listing.rows.push_back({{}, {}, QStringLiteral("計"), text::plainNumber(sum)});
-    else if (hits.empty())
+        listing.rows.push_back({{}, {}, QStringLiteral("計"), text::plainNumber(texts.sum())});
+    else if (found.hits.empty())
         listing.after.append(QStringLiteral("該当なし"));
     return listing;
+}
+
+// The lines printListing writes of hitListing's table, but for the line after it, from views of
+// the hits' texts: no row or cell of its own (callgrind, BM_CliSearchItem40Years: the command
+// 38.9 M → 33.0 M instructions). The heads and the names are changed as a table shows them.
+QByteArray hitTable(ledger::SearchHits& found, const HitTexts& texts,
+                    std::vector<QString>& accounts, bool withTotal) {
+    showAsTableCell(found.heads.begin(), found.heads.end());
+    for (QString& name : accounts) showAsTableCell(name.begin(), name.end());
+    const std::vector<Column>& columns = hitColumns();
+    std::vector<QStringView> cells;
+    cells.reserve(columns.size() * (found.hits.size() + 2));
+    std::vector<bool> left;
+    for (const Column& column : columns) {
+        cells.push_back(column.caption);
+        left.push_back(!column.number);
+    }
+    for (std::size_t i = 0; i < found.hits.size(); ++i) {
+        const ledger::SearchHit& hit = found.hits[i];
+        cells.insert(cells.end(), {texts.date(i), accounts[std::size_t(hit.account)],
+                                   itemOf(found.headOf(hit)), texts.amount(i)});
+    }
+    const QString sum = text::plainNumber(texts.sum());
+    if (withTotal) cells.insert(cells.end(), {{}, {}, u"計", sum});
+    QByteArray bytes;
+    appendAlignedColumns(bytes, cells, columns.size(), left);
+    return bytes;
 }
 
 // The twelve months end with today's.
@@ -117,10 +172,16 @@ int search(const Session& session, Find find, bool withTotal, const SearchOption
     if (options.answer.empty())
         return fail(session, QStringLiteral("検索する文字を指定してください"), kUsage);
     const store::DataDir& dir = session.book.dir;
-    const ledger::SearchHits found =
-        find(dir, session.today, QString::fromStdString(options.answer));
-    QString texts;
-    printListing(session.out, hitListing(dir, found, withTotal, texts), options.format);
+    ledger::SearchHits found = find(dir, session.today, QString::fromStdString(options.answer));
+    const HitTexts texts(found);
+    std::vector<QString> accounts = accountNames(dir);
+    // Nothing found by price is the listing's line after the table.
+    if (options.format == Format::table && (withTotal || !found.hits.empty())) {
+        const QByteArray bytes = hitTable(found, texts, accounts, withTotal);
+        session.out.write(bytes.constData(), bytes.size());
+    } else {
+        printListing(session.out, hitListing(found, texts, accounts, withTotal), options.format);
+    }
     return kDone;
 }
 

@@ -61,8 +61,8 @@ QString resultLine(const store::EntryFields& entry) {
 }
 
 // Adds each entry found to the hits. The heads go into one text, where a text of its own for
-// each took an allocation and its release (callgrind, BM_CliSearchItem40Years: the command
-// 46.9 M → @@ M instructions).
+// each took an allocation and its release (callgrind, BM_CliSearchItem40Years: findByItem
+// 25.5 M → 23.7 M instructions).
 auto collectInto(SearchHits& found) {
     return [&found](const text::MonthKey& month, int account, const store::EntryFields& entry) {
         const qsizetype at = found.heads.size();

@@ -23,22 +23,37 @@ struct AwkwardBook : support::CliBook {
     }
 };
 
-// tests/data/cli_search_awkward/ holds the output in each format.
-class CliSearchFormats : public testing::TestWithParam<const char*> {};
+struct SearchCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* golden;  // the output's file in tests/data/cli_search_awkward/
+};
 
-TEST_P(CliSearchFormats, ListsAwkwardHeadsAsTheListingShowsThem) {
-    const char* const format = GetParam();
-    AwkwardBook book;
-    const support::CliRun run = book.run({"search", "item", "パン", "--format", format});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(
-        support::goldenDifference(QByteArray::fromStdString(run.out),
-                                  QStringLiteral("cli_search_awkward"), QString::fromUtf8(format)),
-        QString());
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Awkward, CliSearchFormats, testing::Values("table", "tsv", "json"),
-                         [](const auto& info) { return std::string(info.param); });
+class CliSearchAwkward : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(CliSearchAwkward, ListsTheHeadsAsTheListingShowsThem) {
+    const SearchCase& c = GetParam();
+    AwkwardBook book;
+    const support::CliRun run = book.run(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(support::goldenDifference(QByteArray::fromStdString(run.out),
+                                        QStringLiteral("cli_search_awkward"),
+                                        QString::fromUtf8(c.golden)),
+              QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CliSearchAwkward,
+    testing::Values(SearchCase{"ItemTable", {"search", "item", "パン"}, "table"},
+                    SearchCase{"ItemTsv", {"search", "item", "パン", "--format", "tsv"}, "tsv"},
+                    SearchCase{"ItemJson", {"search", "item", "パン", "--format", "json"}, "json"},
+                    SearchCase{"PriceTable", {"search", "price", "300"}, "price_table"},
+                    SearchCase{"PriceNowhere", {"search", "price", "301"}, "price_none"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
