@@ -69,16 +69,20 @@ public:
                 yearOf = hit.month.year;
                 year = QString::number(text::calendarYear(yearOf));
             }
-            // Room for the date and for the longest amount that plainNumber writes.
-            const qsizetype at = texts_.size();
-            texts_.resize(at + year.size() + 6 + 32);
-            QChar* next = writeDate(texts_.data() + at, year, hit.month, found.headOf(hit));
-            ends_.push_back(next - texts_.constData());
+            // Room for the date and for the longest amount that plainNumber writes; the text
+            // grows by doubling and is cut at the end, where a resize and a cut for each hit
+            // took more (with the heads grown the same way: the command 33.0 M → 32.0 M).
+            const qsizetype at = ends_.empty() ? 0 : ends_.back();
+            const qsizetype room = at + year.size() + 6 + 32;
+            if (texts_.size() < room) texts_.resize(std::max(2 * texts_.size(), room));
+            QChar* const start = texts_.data();
+            QChar* next = writeDate(start + at, year, hit.month, found.headOf(hit));
+            ends_.push_back(next - start);
             next = writeAmount(next, hit.amount);
-            ends_.push_back(next - texts_.constData());
-            texts_.truncate(ends_.back());
+            ends_.push_back(next - start);
             sum_ += hit.amount;
         }
+        texts_.truncate(ends_.empty() ? 0 : ends_.back());
     }
 
     QStringView date(std::size_t hit) const { return piece(2 * hit); }

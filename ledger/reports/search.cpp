@@ -1,5 +1,7 @@
 #include "ledger/reports/search.h"
 
+#include <algorithm>
+
 #include "ledger/book.h"
 #include "ledger/reports/month_files.h"
 #include "store/account_file.h"
@@ -60,16 +62,23 @@ QString resultLine(const store::EntryFields& entry) {
     return u' ' + entry.headText() + u'(' + text::numberToText(entry.amountValue()) + u')';
 }
 
+qsizetype headsEnd(const SearchHits& found) {
+    return found.hits.empty() ? 0 : found.hits.back().headAt + found.hits.back().headSize;
+}
+
 // Adds each entry found to the hits. The heads go into one text, where a text of its own for
 // each took an allocation and its release (callgrind, BM_CliSearchItem40Years: findByItem
-// 25.5 M → 23.7 M instructions).
+// 25.5 M → 23.7 M instructions). It grows by doubling and is cut to the heads at the end,
+// where a resize and a cut for each head took more (with the command line's texts grown the
+// same way: the command 33.0 M → 32.0 M).
 auto collectInto(SearchHits& found) {
     return [&found](const text::MonthKey& month, int account, const store::EntryFields& entry) {
-        const qsizetype at = found.heads.size();
-        found.heads.resize(at + entry.head.size());  // a unit at most for each byte
-        const QChar* const end = text::decodeCp932To(entry.head, found.heads.data() + at);
-        found.heads.truncate(end - found.heads.constData());
-        found.hits.push_back({month, account, at, found.heads.size() - at, entry.amountValue()});
+        const qsizetype at = headsEnd(found);
+        const qsizetype room = at + entry.head.size();  // a unit at most for each byte
+        if (found.heads.size() < room) found.heads.resize(std::max(2 * found.heads.size(), room));
+        QChar* const start = found.heads.data() + at;
+        const QChar* const end = text::decodeCp932To(entry.head, start);
+        found.hits.push_back({month, account, at, end - start, entry.amountValue()});
     };
 }
 
@@ -103,6 +112,7 @@ SearchHits findByItem(const store::DataDir& dir, const text::MonthKey& newest,
                       const QString& text) {
     SearchHits found;
     forEachItemMatch(dir, newest, text, collectInto(found));
+    found.heads.truncate(headsEnd(found));
     return found;
 }
 
@@ -110,6 +120,7 @@ SearchHits findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                        const QString& price) {
     SearchHits found;
     forEachPriceMatch(dir, newest, price, collectInto(found));
+    found.heads.truncate(headsEnd(found));
     return found;
 }
 
