@@ -20,9 +20,14 @@ long processIdIn(int fd) {
     return got > 0 ? std::strtol(buffer, nullptr, 10) : 0;
 }
 
+// Not synced: the id only names the holder to a copy started meanwhile, which reads it from
+// the page cache, and a crash leaves a lock that is taken over anyway. A sync here held the
+// start-up back by 0.4-10 ms of waiting on the disk before the first frame.
 void writeProcessId(int fd) {
     const std::string id = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, id.data(), id.size(), 0) > 0) ::fsync(fd);
+    if (::ftruncate(fd, 0) != 0) return;
+    // A short write leaves a holder unnamed, which the message allows for.
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, id.data(), id.size(), 0);
 }
 
 }  // namespace

@@ -113,6 +113,23 @@ private slots:
         }
     }
 
+    // The boxes that start empty take their Japanese fonts once the window is up.
+    void everyBoxHasItsFontOnceTheWindowIsUp() {
+        support::WindowBook opened(files_, data_->prefix());
+        const auto window = start(opened.session);
+        QVERIFY(window);
+        const struct {
+            const char* control;
+            qreal points;
+        } fonts[] = {{"Text3", 12}, {"Combo1", 13.5}, {"Text4", 12},
+                     {"List1", 12}, {"Label1", 18},   {"Grid1", 9.75}};
+        for (const auto& [control, points] : fonts) {
+            const QFont font = support::control<QWidget>(window.get(), control)->font();
+            QCOMPARE(font.pointSizeF(), points);
+            QVERIFY2(QFontInfo(font).family().startsWith(QStringLiteral("IPA")), control);
+        }
+    }
+
     // A key in the account box shows the rows as the reload does and writes nothing.
     void aKeyInTheAccountBoxShowsTheLedgerAndWritesNothing() {
         write(QStringLiteral("G009603.d20"),
