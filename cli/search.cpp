@@ -57,7 +57,8 @@ QChar* writeAmount(QChar* out, double amount) {
 
 // The date and the amount of every hit written one after another into one text, where a
 // text of its own for each took an allocation and its release (callgrind,
-// BM_CliSearchItem40Years: the command 42.1 M → 38.9 M instructions).
+// BM_CliSearchItem40Years: the command 46.9 M → 38.9 M instructions, 1.8 M of them
+// findByItem's heads in one text).
 class HitTexts {
 public:
     explicit HitTexts(const ledger::SearchHits& found) {
