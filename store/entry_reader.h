@@ -2,10 +2,16 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "store/category_code.h"
 #include "store/fields.h"
@@ -70,14 +76,79 @@ inline QByteArrayView numberField(const Byte*& q, const Byte* end, double& value
     return field;
 }
 
-// The line nearly every record is, `"head",code,amount` and its line end: memchr finds the
-// head's closing quote, and one pass over the few bytes after it the other two fields. Where
-// the next record begins, or null for any other shape, which the field reader reads instead.
-inline const Byte* usualRecord(const Byte* p, const Byte* end, EntryFields& entry) {
+// The head's closing quote from `from` on, or null. SSE2 compares sixteen bytes at once where
+// they lie before the end, without a call (callgrind, BM_Register480/2000: 204.0 M → 199.1 M
+// instructions, BM_CliAnnualYear 16.3 M → 15.4 M).
+inline const Byte* closingQuote(const Byte* from, const Byte* end) {
+#if defined(__SSE2__)
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+        if (quotes) return from + std::countr_zero(quotes);
+    }
+#endif
+    return static_cast<const Byte*>(std::memchr(from, '"', size_t(end - from)));
+}
+
+#if defined(__SSE2__)
+// The value of the first `count` (1 to 8) digits from p, the first the most significant,
+// with eight bytes before the end: the digits moved to the top of a little-endian word behind
+// leading zeros, summed in pairs, the pairs in fours and the two fours.
+inline std::uint64_t digitsValue(const Byte* p, int count) {
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    x = (x ^ 0x3030303030303030) << (64 - 8 * count);
+    x = (x * (10 << 8 | 1)) >> 8 & 0x00ff00ff00ff00ff;
+    x = (x * (100 << 16 | 1)) >> 16;
+    return std::uint16_t(x) * 10000ull + std::uint16_t(x >> 32);
+}
+
+// `,code,amount` and CR LF after the head's closing quote, read from the sixteen bytes from
+// the comma: which of them are digits marks where the code and the amount end. A code of one
+// or two digits and an amount of one to eight; where the next record begins, or null for
+// any other shape and where fewer bytes follow, which numberField reads. Against numberField
+// over every line, usualRecord inlined (callgrind: BM_Register480/2000 243.6 M → 204.0 M
+// instructions, BM_CheckBook120 7.27 M → 6.56 M, BM_CategoryReport33x200 1.65 M → 1.42 M).
+[[gnu::always_inline]] inline const Byte* usualTail(const Byte* comma, const Byte* end,
+                                                    EntryFields& entry) {
+    if (end - comma < 16) return nullptr;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(comma));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+    const unsigned others = ~unsigned(_mm_movemask_epi8(digits));  // the comma at 0 among them
+    const int codeEnd = std::countr_zero(others & ~1u);
+    const int amountEnd = std::countr_zero(others & ~0u << (codeEnd + 1));
+    const int amountDigits = amountEnd - codeEnd - 1;
+    if (unsigned(codeEnd - 2) > 1 || comma[codeEnd] != ',' || unsigned(amountDigits - 1) > 7)
+        return nullptr;
+    constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
+    std::uint16_t lineEnd;
+    std::memcpy(&lineEnd, comma + amountEnd, sizeof lineEnd);
+    if (lineEnd != crLf) return nullptr;
+    const unsigned first = comma[1] - '0';
+    const unsigned code = codeEnd == 2 ? first : first * 10 + (comma[2] - '0');
+    entry.code = QByteArrayView(comma + 1, codeEnd - 1);
+    entry.codeNumber = code;
+    entry.amount = QByteArrayView(comma + codeEnd + 1, amountDigits);
+    entry.amountNumber = static_cast<double>(
+        static_cast<std::int64_t>(digitsValue(comma + codeEnd + 1, amountDigits)));
+    return comma + amountEnd + 2;
+}
+#endif
+
+// The line nearly every record is, `"head",code,amount` and its line end: the head's closing
+// quote found, then usualTail or one pass over the few bytes after it reads the other two
+// fields. Where the next record begins, or null for any other shape, which the field reader
+// reads instead.
+[[gnu::always_inline]] inline const Byte* usualRecord(const Byte* p, const Byte* end,
+                                                      EntryFields& entry) {
     if (*p != '"') return nullptr;
-    const auto* close = static_cast<const Byte*>(std::memchr(p + 1, '"', size_t(end - p - 1)));
+    const Byte* const close = closingQuote(p + 1, end);
     if (!close || end - close < 2 || close[1] != ',') return nullptr;
     entry.head = QByteArrayView(p + 1, close - p - 1);
+#if defined(__SSE2__)
+    if (const Byte* next = usualTail(close + 1, end, entry)) return next;
+#endif
     const Byte* q = close + 2;
     entry.code = numberField(q, end, entry.codeNumber);
     if (q == end || *q != ',') return nullptr;

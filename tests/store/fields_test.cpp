@@ -209,7 +209,9 @@ TEST(MonthFileReader, ReadsAsTheFieldRules) {
                                  *text::encodeCp932(QStringLiteral("\"0401食費\",")),
                                  "\"0401x\",5,105\r\n",
                                  "\"0402y\", 16, 2500\r\n",
-                                 "\"0403z\",1,-7\n"};
+                                 "\"0403z\",1,-7\n",
+                                 "\"0404w\",12,1234567\r\n",
+                                 "12345678"};
     for (int round = 0; round < 5000; ++round) {
         QByteArray bytes;
         const int count = std::uniform_int_distribution<int>(0, 24)(random);
@@ -219,6 +221,46 @@ TEST(MonthFileReader, ReadsAsTheFieldRules) {
         ASSERT_EQ(entriesRead(bytes), entriesReadUnitByUnit(text::decodeCp932(bytes)))
             << bytes.toHex().toStdString();
     }
+}
+
+// Lines at the edges of the usual line's reading, each read as the rules read it both as the
+// last bytes and with usual lines after it, so that sixteen bytes follow its head.
+TEST(MonthFileReader, EdgesOfTheUsualLine) {
+    const struct {
+        const char* name;
+        QByteArray line;
+    } cases[] = {
+        {"OneDigitCode", "\"0401x\",5,105\r\n"},
+        {"TwoDigitCode", "\"0401x\",16,105\r\n"},
+        {"ThreeDigitCode", "\"0401x\",123,105\r\n"},
+        {"EmptyCode", "\"0401x\",,105\r\n"},
+        {"EmptyAmount", "\"0401x\",5,\r\n"},
+        {"SevenDigitAmount", "\"0401x\",5,1234567\r\n"},
+        {"EightDigitAmount", "\"0401x\",5,12345678\r\n"},
+        {"FifteenDigitAmount", "\"0401x\",5,123456789012345\r\n"},
+        {"SixteenDigitAmount", "\"0401x\",5,1234567890123456\r\n"},
+        {"LeadingZeros", "\"0401x\",05,0000105\r\n"},
+        {"BlankBeforeCode", "\"0401x\", 5,105\r\n"},
+        {"TabBeforeAmount", "\"0401x\",5,\t105\r\n"},
+        {"BlankAfterAmount", "\"0401x\",5,105 \r\n"},
+        {"BlankAfterCode", "\"0401x\",5 ,105\r\n"},
+        {"LoneCr", "\"0401x\",5,105\r"},
+        {"LoneLf", "\"0401x\",5,105\n"},
+        {"CrBeforeMore", "\"0401x\",5,105\r7\r\n"},
+        {"NoLineEnd", "\"0401x\",5,105"},
+        {"CutAfterCode", "\"0401x\",5,"},
+        {"SignedAmount", "\"0401x\",5,-105\r\n"},
+        {"DecimalAmount", "\"0401x\",5,10.5\r\n"},
+        {"LettersAfterDigits", "\"0401x\",5,105yen\r\n"},
+        {"BytesFromHighAfterDigits", "\"0401x\",5,105\x81\x40\r\n"},
+        {"HeadLongerThanSixteenBytes", "\"0401abcdefghijklmnopqrstuvwxyz\",5,105\r\n"},
+        {"UnclosedHead", "\"0401x,5,105\r\n"},
+    };
+    const QByteArray usualLines = "\"0402y\",3,2500\r\n\"0403z\",1,7\r\n";
+    for (const auto& c : cases)
+        for (const QByteArray& bytes : {c.line, c.line + usualLines})
+            EXPECT_EQ(entriesRead(bytes), entriesReadUnitByUnit(text::decodeCp932(bytes)))
+                << c.name << ": " << bytes.toStdString();
 }
 
 }  // namespace
