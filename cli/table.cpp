@@ -3,52 +3,81 @@
 #include <algorithm>
 
 #include "cli/output.h"
-#include "text/byte_width.h"
+#include "text/cp932.h"
 
 namespace cli {
+
+namespace {
+
+// A cell's width as text::byteWidth counts it, ASCII without a call: most cells of a listing
+// are dates and numbers (callgrind, BM_CliSearchItem40Years: the command 32.0 M → 31.2 M
+// instructions).
+int cellWidth(QStringView cell) {
+    int width = 0;
+    for (const QChar c : cell) width += c.unicode() < 0x80 ? 1 : text::cp932Width(c);
+    return width;
+}
+
+}  // namespace
 
 // The widths in one array and the lines written as UTF-8 straight into the bytes, each at
 // its place, where lines of text were joined and then converted (callgrind,
 // BM_CliSearchItem40Years: printing the listing 16.3 M → 8.1 M instructions).
-void appendAlignedColumns(QByteArray& out, const std::vector<QStringList>& rows,
+void appendAlignedColumns(QByteArray& out, std::span<const QStringView> cells, std::size_t columns,
                           const std::vector<bool>& left) {
-    qsizetype columns = 0;
-    for (const QStringList& cells : rows) columns = std::max(columns, cells.size());
-    std::vector<int> cellWidths(rows.size() * std::size_t(columns));
-    std::vector<int> widths(std::size_t(columns), 0);
+    if (columns == 0) return;
+    const std::size_t rows = cells.size() / columns;
+    std::vector<int> cellWidths(cells.size());
+    std::vector<int> widths(columns, 0);
     qsizetype units = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (qsizetype column = 0; column < rows[r].size(); ++column) {
-            const QString& cell = rows[r][column];
-            int& width = cellWidths[r * std::size_t(columns) + std::size_t(column)];
-            width = text::byteWidth(cell);
-            widths[std::size_t(column)] = std::max(widths[std::size_t(column)], width);
-            units += cell.size();
-        }
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const QStringView cell = cells[k];
+        cellWidths[k] = cellWidth(cell);
+        widths[k % columns] = std::max(widths[k % columns], cellWidths[k]);
+        units += cell.size();
     }
-    qsizetype blanks = 2 * columns;  // at most a line: the widths, the gaps and the LF
+    qsizetype blanks = 2 * qsizetype(columns);  // at most a line: the widths, the gaps and the LF
     for (const int width : widths) blanks += width;
     const qsizetype at = out.size();
     // A unit takes three bytes at most, and the conversion one more place after the last.
-    out.resize(at + qsizetype(rows.size()) * (blanks + 1) + 3 * units + 1);
+    out.resize(at + qsizetype(rows) * (blanks + 1) + 3 * units + 1);
     char* const start = out.data();
     char* next = start + at;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList& cells = rows[r];
+    for (std::size_t r = 0; r < rows; ++r) {
         char* const line = next;
-        for (qsizetype column = 0; column < cells.size(); ++column) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            const std::size_t k = r * columns + column;
             if (column > 0) next = std::fill_n(next, 2, ' ');
-            const bool padAfter = std::size_t(column) < left.size() && left[column];
-            const int missing = widths[std::size_t(column)] -
-                                cellWidths[r * std::size_t(columns) + std::size_t(column)];
+            const bool padAfter = column < left.size() && left[column];
+            const int missing = widths[column] - cellWidths[k];
             if (!padAfter) next = std::fill_n(next, missing, ' ');
-            next = writeUtf8(cells[column], next);
+            next = writeUtf8(cells[k], next);
             if (padAfter) next = std::fill_n(next, missing, ' ');
         }
         while (next != line && next[-1] == ' ') --next;
         *next++ = '\n';
     }
     out.truncate(next - start);
+}
+
+// A row short of cells ends in empty ones: the blanks they would take end the line and go.
+void appendAlignedColumns(QByteArray& out, const std::vector<QStringList>& rows,
+                          const std::vector<bool>& left) {
+    qsizetype columns = 0;
+    for (const QStringList& row : rows) columns = std::max(columns, row.size());
+    std::vector<QStringView> cells(rows.size() * std::size_t(columns));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        std::copy(rows[r].begin(), rows[r].end(), cells.begin() + r * std::size_t(columns));
+    appendAlignedColumns(out, cells, std::size_t(columns), left);
+}
+
+void showAsTableCell(QChar* begin, QChar* end) {
+    for (QChar* c = begin; c != end; ++c) {
+        if (*c == u'\\')
+            *c = QChar(0x00A5);
+        else if (*c == u'\t' || *c == u'\r' || *c == u'\n')
+            *c = u' ';
+    }
 }
 
 void printColumns(std::ostream& out, const std::vector<QStringList>& rows,

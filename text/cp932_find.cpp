@@ -63,7 +63,7 @@ qsizetype Cp932Finder::nextCandidate(QByteArrayView bytes, qsizetype from) const
     return -1;
 }
 
-bool Cp932Finder::occursIn(QByteArrayView field) const {
+bool Cp932Finder::occursIn(QByteArrayView field, qsizetype noneBefore) const {
     if (!findable_) return false;
     if (bytes_.isEmpty()) return true;
     const auto* const begin = reinterpret_cast<const unsigned char*>(field.data());
@@ -72,7 +72,7 @@ bool Cp932Finder::occursIn(QByteArrayView field) const {
     const qsizetype size = bytes_.size();
     for (const unsigned char* at = begin;; at += cp932CharacterLength(at, end)) {
         if (end - at < size) return false;
-        if (std::memcmp(at, wanted, size_t(size)) != 0) continue;
+        if (at - begin < noneBefore || std::memcmp(at, wanted, size_t(size)) != 0) continue;
         // The match ends where a character of the field ends.
         const unsigned char* p = at;
         while (p < at + size) p += cp932CharacterLength(p, end);

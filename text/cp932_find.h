@@ -17,8 +17,9 @@ public:
     // around them, or -1: a field that holds none of these places cannot hold the text.
     qsizetype nextCandidate(QByteArrayView bytes, qsizetype from) const;
     qsizetype size() const { return bytes_.size(); }
-    // Whether the text occurs in the bytes of one field.
-    bool occursIn(QByteArrayView field) const;
+    // Whether the text occurs in the bytes of one field, whose bytes hold the text's nowhere
+    // before the place `noneBefore`.
+    bool occursIn(QByteArrayView field, qsizetype noneBefore = 0) const;
 
 private:
     QByteArray bytes_;
@@ -37,7 +38,10 @@ public:
     // Inline, as the scans ask it of every head.
     bool occursIn(QByteArrayView field) {
         const qsizetype at = offsetOf(field);
-        return next_ >= 0 && next_ + finder_.size() <= at + field.size() && finder_.occursIn(field);
+        // The characters before the candidate are passed without comparing bytes at each
+        // (callgrind, BM_CliSearchItem40Years: the command 31.2 M → 30.6 M instructions).
+        return next_ >= 0 && next_ + finder_.size() <= at + field.size() &&
+               finder_.occursIn(field, next_ - at);
     }
     // Whether nothing from the start of the field on can hold the text.
     bool noneFrom(QByteArrayView field) {

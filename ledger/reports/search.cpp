@@ -1,9 +1,12 @@
 #include "ledger/reports/search.h"
 
+#include <algorithm>
+
 #include "ledger/book.h"
 #include "ledger/reports/month_files.h"
 #include "store/account_file.h"
 #include "store/entry_reader.h"
+#include "text/cp932.h"
 #include "text/cp932_find.h"
 #include "text/number.h"
 #include "text/width_fold.h"
@@ -26,7 +29,7 @@ void forEachSearchedFile(const store::DataDir& dir, text::MonthKey month, Visit 
 // Heads are matched in the bytes and decoded only when they hold the text, and a file is read
 // only up to the last place where its bytes could match: 13.3 M instructions a search where
 // decoding every file and scanning every head took 46.2 M (callgrind, BM_SearchByItem).
-template <typename Found>  // void(const text::MonthKey&, int account, const QString& head, double)
+template <typename Found>  // void(const text::MonthKey&, int account, const store::EntryFields&)
 void forEachItemMatch(const store::DataDir& dir, const text::MonthKey& newest, const QString& text,
                       Found found) {
     const text::Cp932Finder finder(text);
@@ -36,13 +39,13 @@ void forEachItemMatch(const store::DataDir& dir, const text::MonthKey& newest, c
             store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
                 if (scan.noneFrom(entry.head)) return false;
                 if (!whole || !scan.occursIn(entry.head)) return true;
-                found(month, account, entry.headText(), entry.amountValue());
+                found(month, account, entry);
                 return true;
             });
         });
 }
 
-template <typename Found>  // void(const text::MonthKey&, int account, const QString& head, double)
+template <typename Found>  // void(const text::MonthKey&, int account, const store::EntryFields&)
 void forEachPriceMatch(const store::DataDir& dir, const text::MonthKey& newest,
                        const QString& price, Found found) {
     // Read as registering reads a price: a full-width "１５００" is 1500.
@@ -50,20 +53,32 @@ void forEachPriceMatch(const store::DataDir& dir, const text::MonthKey& newest,
     forEachSearchedFile(
         dir, newest, [&](const text::MonthKey& month, int account, QByteArrayView bytes) {
             store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
-                const double amount = entry.amountValue();
-                if (whole && amount == wanted) found(month, account, entry.headText(), amount);
+                if (whole && entry.amountValue() == wanted) found(month, account, entry);
             });
         });
 }
 
-QString resultLine(const QString& head, double amount) {
-    return u' ' + head + u'(' + text::numberToText(amount) + u')';
+QString resultLine(const store::EntryFields& entry) {
+    return u' ' + entry.headText() + u'(' + text::numberToText(entry.amountValue()) + u')';
 }
 
-// Adds each entry found to the hits.
-auto collectInto(std::vector<SearchHit>& hits) {
-    return [&hits](const text::MonthKey& month, int account, const QString& head, double amount) {
-        hits.push_back({month, account, head, amount});
+qsizetype headsEnd(const SearchHits& found) {
+    return found.hits.empty() ? 0 : found.hits.back().headAt + found.hits.back().headSize;
+}
+
+// Adds each entry found to the hits. The heads go into one text, where a text of its own for
+// each took an allocation and its release (callgrind, BM_CliSearchItem40Years: findByItem
+// 25.5 M → 23.7 M instructions). It grows by doubling and is cut to the heads at the end,
+// where a resize and a cut for each head took more (with the command line's texts grown the
+// same way: the command 33.0 M → 32.0 M).
+auto collectInto(SearchHits& found) {
+    return [&found](const text::MonthKey& month, int account, const store::EntryFields& entry) {
+        const qsizetype at = headsEnd(found);
+        const qsizetype room = at + entry.head.size();  // a unit at most for each byte
+        if (found.heads.size() < room) found.heads.resize(std::max(2 * found.heads.size(), room));
+        QChar* const start = found.heads.data() + at;
+        const QChar* const end = text::decodeCp932To(entry.head, start);
+        found.hits.push_back({month, account, at, end - start, entry.amountValue()});
     };
 }
 
@@ -74,9 +89,9 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
     QStringList lines;
     double sum = 0;
     forEachItemMatch(dir, newest, text,
-                     [&](const text::MonthKey&, int, const QString& head, double amount) {
-                         sum += amount;
-                         lines.append(resultLine(head, amount));
+                     [&](const text::MonthKey&, int, const store::EntryFields& entry) {
+                         sum += entry.amountValue();
+                         lines.append(resultLine(entry));
                      });
     lines.append(QStringLiteral("計＝\\") + text::plainNumber(sum));
     return lines;
@@ -86,25 +101,27 @@ QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newes
                           const QString& price) {
     QStringList lines;
     forEachPriceMatch(dir, newest, price,
-                      [&](const text::MonthKey&, int, const QString& head, double amount) {
-                          lines.append(resultLine(head, amount));
+                      [&](const text::MonthKey&, int, const store::EntryFields& entry) {
+                          lines.append(resultLine(entry));
                       });
     if (lines.isEmpty()) lines.append(QStringLiteral("該当なし"));
     return lines;
 }
 
-std::vector<SearchHit> findByItem(const store::DataDir& dir, const text::MonthKey& newest,
-                                  const QString& text) {
-    std::vector<SearchHit> hits;
-    forEachItemMatch(dir, newest, text, collectInto(hits));
-    return hits;
+SearchHits findByItem(const store::DataDir& dir, const text::MonthKey& newest,
+                      const QString& text) {
+    SearchHits found;
+    forEachItemMatch(dir, newest, text, collectInto(found));
+    found.heads.truncate(headsEnd(found));
+    return found;
 }
 
-std::vector<SearchHit> findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
-                                   const QString& price) {
-    std::vector<SearchHit> hits;
-    forEachPriceMatch(dir, newest, price, collectInto(hits));
-    return hits;
+SearchHits findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
+                       const QString& price) {
+    SearchHits found;
+    forEachPriceMatch(dir, newest, price, collectInto(found));
+    found.heads.truncate(headsEnd(found));
+    return found;
 }
 
 }  // namespace ledger

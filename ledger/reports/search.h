@@ -22,18 +22,28 @@ QStringList searchByItem(const store::DataDir& dir, const text::MonthKey& newest
 QStringList searchByPrice(const store::DataDir& dir, const text::MonthKey& newest,
                           const QString& price);
 
-// An entry a search found, and where it is.
+// An entry a search found, and where it is; its head is a stretch of its hits' heads.
 struct SearchHit {
     text::MonthKey month;
     int account = 0;
-    QString head;
+    qsizetype headAt = 0;
+    qsizetype headSize = 0;
     double amount = 0;
 };
 
+// The entries found, their heads decoded one after another into one text.
+struct SearchHits {
+    std::vector<SearchHit> hits;
+    QString heads;
+
+    QStringView headOf(const SearchHit& hit) const {
+        return QStringView(heads).sliced(hit.headAt, hit.headSize);
+    }
+};
+
 // The entries whose lines searchByItem and searchByPrice list, in the same order.
-std::vector<SearchHit> findByItem(const store::DataDir& dir, const text::MonthKey& newest,
-                                  const QString& text);
-std::vector<SearchHit> findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
-                                   const QString& price);
+SearchHits findByItem(const store::DataDir& dir, const text::MonthKey& newest, const QString& text);
+SearchHits findByPrice(const store::DataDir& dir, const text::MonthKey& newest,
+                       const QString& price);
 
 }  // namespace ledger
