@@ -56,8 +56,10 @@ QByteArray tableBytes(const Listing& listing) {
         QStringList& cells = rows.emplace_back(row);
         for (qsizetype k = 0; k < cells.size(); ++k) {
             const QString& cell = std::as_const(cells)[k];
-            if (std::any_of(cell.begin(), cell.end(), needsTableCell))
-                cells[k] = oneLine(withYenSigns(cell));
+            if (std::any_of(cell.begin(), cell.end(), needsTableCell)) {
+                QString& shown = cells[k];
+                showAsTableCell(shown.begin(), shown.end());
+            }
         }
     }
     std::vector<bool> left;
