@@ -113,11 +113,17 @@ TEST(RangeOfTexts, FourDigitYearsAndMonthsOneToTwelve) {
     }
 }
 
+// A book of no month yet whose category list names income and food.
+struct BookOfTwoCategories {
+    BookOfTwoCategories() { fs.put("menuna.dat", "収入,\r\n食費,\r\n"); }
+    support::MemoryFileSystem fs;
+    store::DataDir dir{&fs, {}};
+};
+
 // Sums beyond what 64 bits hold keep their value in every column.
 TEST(RangeReportTotals, NoTotalWraps) {
-    support::MemoryFileSystem fs;
-    const store::DataDir dir{&fs, {}};
-    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    BookOfTwoCategories book;
+    auto& [fs, dir] = book;
     fs.put("G009601.d20", "\"0102a\",2,9000000000000000000\r\n\"0103b\",2,9000000000000000000\r\n");
     const RangeReport detail = rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Detail, kToday);
     EXPECT_TRUE(detail.text.contains(u"支出計 18,000,000,000,000,000,000\r\n"))
@@ -129,9 +135,8 @@ TEST(RangeReportTotals, NoTotalWraps) {
 // Each code counts under its category whether written as usual or otherwise; transfers and
 // codes beyond the list count nowhere.
 TEST(RangeReportTotals, EachCodeUnderItsCategory) {
-    support::MemoryFileSystem fs;
-    const store::DataDir dir{&fs, {}};
-    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    BookOfTwoCategories book;
+    auto& [fs, dir] = book;
     fs.put("G009601.d20",
            "\"01a\",9,1\r\n\"01b\",10,2\r\n\"01c\",14,4\r\n\"01d\",02,8\r\n\"01e\",2.0,16\r\n"
            "\"01f\",15,32\r\n\"01g\",16,64\r\n\"01h\",17,128\r\n\"01i\",0,256\r\n"
@@ -151,9 +156,8 @@ TEST(RangeReportTotals, EachCodeUnderItsCategory) {
 // Items alike in their first and last bytes, within a month and from one month to the next,
 // each keep their own text.
 TEST(RangeReportDetails, ItemsAlikeAtBothEndsStayApart) {
-    support::MemoryFileSystem fs;
-    const store::DataDir dir{&fs, {}};
-    fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+    BookOfTwoCategories book;
+    auto& [fs, dir] = book;
     fs.put("G009601.d20",
            "\"0102AAAAAAAAxAAAAAAAA\",2,1\r\n\"0102AAAAAAAAyAAAAAAAA\",2,2\r\n"
            "\"0103AAAAAAAAxAAAAAAAA\",2,3\r\n"
@@ -188,9 +192,8 @@ TEST(RangeReportDetails, ItemsAndAmountsAsWritten) {
          QStringLiteral("(7)").repeated(300)},
     };
     for (const auto& c : cases) {
-        support::MemoryFileSystem fs;
-        const store::DataDir dir{&fs, {}};
-        fs.put("menuna.dat", "収入,\r\n食費,\r\n");
+        BookOfTwoCategories book;
+        auto& [fs, dir] = book;
         fs.put("G009601.d20", c.records);
         const QString text =
             rangeReport(dir, {1996, 1, 1996, 1}, ReportLayout::Detail, kToday).text;
