@@ -16,9 +16,17 @@ QString withYenSigns(QString text);
 // more; a surrogate without its pair is a '?', as QString::toUtf8 writes it. Returns the end.
 char* writeUtf8(QStringView text, char* out);
 
+// The ways to convert a long text to UTF-8, which give the same bytes: one for any processor,
+// and one for those with AVX2.
+enum class Utf8Conversion { portable, avx2 };
+
+// The fastest conversion this processor runs.
+Utf8Conversion fastestUtf8Conversion();
+
 // The text of an export file as a terminal or a pipe takes it: UTF-8 with yen signs, and LF
 // for every CR LF.
-void printExportText(std::ostream& stream, QStringView text);
+void printExportText(std::ostream& stream, QStringView text,
+                     Utf8Conversion conversion = fastestUtf8Conversion());
 
 // One line of UTF-8 text.
 void printLine(std::ostream& stream, const QString& line);

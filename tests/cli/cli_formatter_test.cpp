@@ -86,4 +86,46 @@ TEST(CliOutput, EveryUnitIsWrittenAsQtWritesIt) {
     EXPECT_EQ(exported.str(), cli::withYenSigns(units).toStdString());
 }
 
+// Awkward texts, each behind every count of leading units up to a block and more, so that
+// each of them meets every edge of the blocks that a conversion takes at once; and with
+// enough in front to straddle the edge of a piece (16384 units). Each conversion is held to
+// Qt's of the text replaced.
+TEST(CliOutput, AwkwardTextsAreConvertedAlikeByEveryConversion) {
+    const QString kanji(16, QChar(0x6F22));
+    const QString high(QChar(0xD83D));
+    const QString low(QChar(0xDE00));
+    const std::pair<const char*, QString> cases[] = {
+        {"kanji and digits", QStringLiteral("07外食(286)21洗剤(300)07ｺﾝﾋﾞﾆ(314)【項目1   185968】")},
+        {"a block of kanji", kanji},
+        {"all three lengths", QStringLiteral("a¢漢a¢漢a¢漢a¢漢a¢漢a¢漢¥×÷")},
+        {"a pair", kanji + QStringLiteral("😀") + kanji},
+        {"lone halves", kanji + high + u'a' + low + kanji + low + high},
+        {"a high half at the end", kanji + high},
+        {"backslashes", kanji + QStringLiteral("\\\\C:\\x\\") + kanji},
+        {"CR LF and lone CRs", kanji + QStringLiteral("\r\n\r\r\n\n行\r") + kanji},
+        {"a CR at the end", kanji + u'\r'},
+    };
+    const bool fast = cli::fastestUtf8Conversion() == cli::Utf8Conversion::avx2;
+    for (const auto& [name, awkward] : cases) {
+        for (const qsizetype before : {0, 1, 2, 7, 8, 9, 13, 14, 15, 16, 17, 31, 16383, 16384}) {
+            const QString text = QString(before, u'あ') + awkward;
+            QString replaced = cli::withYenSigns(text);
+            replaced.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const std::string expected = replaced.toStdString();
+            const std::string where = std::string(name) + ", " + std::to_string(before) + " before";
+            for (const cli::Utf8Conversion conversion :
+                 {cli::Utf8Conversion::portable, cli::Utf8Conversion::avx2}) {
+                if (conversion == cli::Utf8Conversion::avx2 && !fast) continue;
+                std::ostringstream out;
+                cli::printExportText(out, text, conversion);
+                EXPECT_EQ(out.str(), expected) << where;
+            }
+            std::string cell(3 * text.size() + 1, '\0');
+            cell.resize(cli::writeUtf8(text, cell.data()) - cell.data());
+            EXPECT_EQ(cell, text.toStdString()) << where << ", a cell";
+        }
+    }
+    if (!fast) GTEST_SKIP() << "this processor has no AVX2: the portable conversion alone ran";
+}
+
 }  // namespace
