@@ -243,6 +243,17 @@ QString withYenSigns(QString text) {
 char* writeUtf8(QStringView text, char* out) {
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
+#if defined(__SSE2__)
+    // The ASCII that a cell begins with, eight units at once, as a date's first eight are
+    // (callgrind, BM_CliSearchItem40Years: the listing 4.48 M → 3.99 M instructions).
+    for (; end - p >= 8; p += 8, out += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)),
+                                              _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+    }
+#endif
     return reinterpret_cast<char*>(
         utf8Of<false>(p, end, end, reinterpret_cast<unsigned char*>(out)));
 }

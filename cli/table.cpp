@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/output.h"
 #include "text/cp932.h"
 
@@ -14,7 +18,19 @@ namespace {
 // instructions).
 int cellWidth(QStringView cell) {
     int width = 0;
-    for (const QChar c : cell) width += c.unicode() < 0x80 ? 1 : text::cp932Width(c);
+    const QChar* c = cell.begin();
+#if defined(__SSE2__)
+    // Eight ASCII units at once, as a date's first eight are (callgrind,
+    // BM_CliSearchItem40Years: the listing 4.76 M → 4.48 M instructions).
+    for (; cell.end() - c >= 8; c += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)),
+                                              _mm_setzero_si128())) != 0xFFFF)
+            break;
+        width += 8;
+    }
+#endif
+    for (; c != cell.end(); ++c) width += c->unicode() < 0x80 ? 1 : text::cp932Width(*c);
     return width;
 }
 
@@ -22,7 +38,9 @@ int cellWidth(QStringView cell) {
 
 // The widths in one array and the lines written as UTF-8 straight into the bytes, each at
 // its place, where lines of text were joined and then converted (callgrind,
-// BM_CliSearchItem40Years: printing the listing 16.3 M → 8.1 M instructions).
+// BM_CliSearchItem40Years: printing the listing 16.3 M → 8.1 M instructions). The cells are
+// walked row by row and the sides looked up in plain bools, where a division for each cell's
+// column and a bit vector's lookups took more (the listing 4.99 M → 4.76 M).
 void appendAlignedColumns(QByteArray& out, std::span<const QStringView> cells, std::size_t columns,
                           const std::vector<bool>& left) {
     if (columns == 0) return;
@@ -30,12 +48,17 @@ void appendAlignedColumns(QByteArray& out, std::span<const QStringView> cells, s
     std::vector<int> cellWidths(cells.size());
     std::vector<int> widths(columns, 0);
     qsizetype units = 0;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const QStringView cell = cells[k];
-        cellWidths[k] = cellWidth(cell);
-        widths[k % columns] = std::max(widths[k % columns], cellWidths[k]);
-        units += cell.size();
+    for (std::size_t k = 0; k < rows * columns;) {
+        for (std::size_t column = 0; column < columns; ++column, ++k) {
+            const QStringView cell = cells[k];
+            cellWidths[k] = cellWidth(cell);
+            widths[column] = std::max(widths[column], cellWidths[k]);
+            units += cell.size();
+        }
     }
+    std::vector<char> padAfter(columns);
+    for (std::size_t column = 0; column < columns && column < left.size(); ++column)
+        padAfter[column] = left[column];
     qsizetype blanks = 2 * qsizetype(columns);  // at most a line: the widths, the gaps and the LF
     for (const int width : widths) blanks += width;
     const qsizetype at = out.size();
@@ -43,16 +66,14 @@ void appendAlignedColumns(QByteArray& out, std::span<const QStringView> cells, s
     out.resize(at + qsizetype(rows) * (blanks + 1) + 3 * units + 1);
     char* const start = out.data();
     char* next = start + at;
-    for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t k = 0; k < rows * columns;) {
         char* const line = next;
-        for (std::size_t column = 0; column < columns; ++column) {
-            const std::size_t k = r * columns + column;
+        for (std::size_t column = 0; column < columns; ++column, ++k) {
             if (column > 0) next = std::fill_n(next, 2, ' ');
-            const bool padAfter = column < left.size() && left[column];
             const int missing = widths[column] - cellWidths[k];
-            if (!padAfter) next = std::fill_n(next, missing, ' ');
+            if (!padAfter[column]) next = std::fill_n(next, missing, ' ');
             next = writeUtf8(cells[k], next);
-            if (padAfter) next = std::fill_n(next, missing, ' ');
+            if (padAfter[column]) next = std::fill_n(next, missing, ' ');
         }
         while (next != line && next[-1] == ' ') --next;
         *next++ = '\n';

@@ -6,6 +6,7 @@
 #include "cli/formatter.h"
 #include "cli/output.h"
 #include "support/golden.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -39,6 +40,28 @@ TEST(CliFormatter, EachFormatKeepsEveryCellApart) {
         EXPECT_EQ(support::goldenDifference(lines, QStringLiteral("cli_format_awkward"),
                                             QString::fromLatin1(name)),
                   QString());
+    }
+}
+
+// Cells of eight units and more, ASCII, full-width and half-width in every order, before a
+// right-aligned column: each line ends at the same place, which on a fixed-pitch Japanese
+// font is each line's count of CP932 bytes.
+TEST(CliFormatter, ATableLinesUpLongCellsByTheirWidthOnScreen) {
+    cli::Listing listing{{{QStringLiteral("品目"), QStringLiteral("item")},
+                          {QStringLiteral("印"), QStringLiteral("mark"), true}},
+                         {},
+                         {},
+                         {}};
+    for (const char* cell :
+         {"2026-11-03", "口座12345678", "1234567口", "12345678口", "ab漢字cdefghij",
+          "漢字漢字漢字漢字漢", "abcdefghijklmnopq", "ｺﾝﾋﾞﾆおにぎり2345"})
+        listing.rows.push_back({QString::fromUtf8(cell), QStringLiteral("x")});
+    const QStringList lines = QString::fromStdString(printed(listing, cli::Format::table))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    for (const QString& line : lines) {
+        EXPECT_EQ(text::encodeCp932(line)->size(), text::encodeCp932(lines.front())->size())
+            << line.toStdString();
     }
 }
 
@@ -95,8 +118,11 @@ TEST(CliOutput, AwkwardTextsAreConvertedAlikeByEveryConversion) {
     const QString high(QChar(0xD83D));
     const QString low(QChar(0xDE00));
     const std::pair<const char*, QString> cases[] = {
-        {"kanji and digits", QStringLiteral("07外食(286)21洗剤(300)07ｺﾝﾋﾞﾆ(314)【項目1   185968】")},
+        {"kanji and digits",
+         QStringLiteral("07外食(286)21洗剤(300)07ｺﾝﾋﾞﾆ(314)【項目1   185968】")},
         {"a block of kanji", kanji},
+        {"a date", QStringLiteral("2026-11-03")},
+        {"ASCII up to a pair", QStringLiteral("abcdefgh😀abcdefg") + high},
         {"all three lengths", QStringLiteral("a¢漢a¢漢a¢漢a¢漢a¢漢a¢漢¥×÷")},
         {"a pair", kanji + QStringLiteral("😀") + kanji},
         {"lone halves", kanji + high + u'a' + low + kanji + low + high},
