@@ -56,7 +56,8 @@ unsigned char* utf8Of(const char16_t*& p, const char16_t* const stop, const char
         // and brackets between their kanji (callgrind, BM_CliReportTenYears: converting the
         // report 89.5 M → 52.3 M instructions). Eight bytes are stored, the place after the
         // ASCII being written over next, as the table's stores are. A table's cells, a few
-        // units each, went 1.7 M → 2.0 M that way: they go unit by unit.
+        // units each, went 1.7 M → 2.0 M that way: past their leading ASCII (writeUtf8) they go
+        // unit by unit.
         if (exportText && stop - p >= 8) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i ascii =
