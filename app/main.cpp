@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "store/posix_file_system.h"
 #include "text/clock.h"
 #include "ui/first_paint.h"
+#include "ui/font_configuration.h"
 #include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
 
@@ -41,6 +44,12 @@ int main(int argc, char* argv[]) {
         if (options.exitStatus) return *options.exitStatus;
         data = options.data;
     }
+    // One heap for every thread: the font configuration read on a thread of its own would
+    // keep an arena of its own (peak memory on the demo book: 35.49 MiB with it, 35.28 MiB).
+    mallopt(M_ARENA_MAX, 1);
+    // Meanwhile the display is connected and the book opened: first paint on the demo book
+    // 1.17-1.23x the Japanese floor with the reading in line, 1.12x with it alongside.
+    ui::FontConfigurationReading fontConfiguration;
     store::PosixFileSystem disk;
     const ledger::BookLocation location =
         ledger::locateBook(disk, {data,
@@ -57,6 +66,7 @@ int main(int argc, char* argv[]) {
     const store::Status opened = book.holdForChanges();
     if (book.heldElsewhere()) return refuseToStart(argc, argv, opened.message);
     app::Session session(book, opened);
+    fontConfiguration.wait();
     app::Form1 window(session);
     ui::rememberGeometry(&window);
     ui::reportFirstPaint(&window);
