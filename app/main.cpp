@@ -45,10 +45,12 @@ int main(int argc, char* argv[]) {
         data = options.data;
     }
     // One heap for every thread: the font configuration read on a thread of its own would
-    // keep an arena of its own (peak memory on the demo book: 35.49 MiB with it, 35.28 MiB).
+    // keep an arena of its own (peak memory of a start on the demo book: 34.66 MiB so, 34.45 MiB
+    // in one heap).
     mallopt(M_ARENA_MAX, 1);
     // Meanwhile the display is connected and the book opened: first paint on the demo book
-    // 1.17-1.23x the Japanese floor with the reading in line, 1.12x with it alongside.
+    // (medians of 61 interleaved starts, load 4.7) 57.5 ms with the reading in line, 56.3 ms
+    // with it alongside, the Japanese floor 49.0 ms.
     ui::FontConfigurationReading fontConfiguration;
     store::PosixFileSystem disk;
     const ledger::BookLocation location =
