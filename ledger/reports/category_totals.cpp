@@ -46,28 +46,16 @@ CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts) {
     return totals;
 }
 
-std::vector<CountedAmount> countedAmounts(QByteArrayView bytes) {
-    std::vector<CountedAmount> amounts;
-    text::Cp932FileScan carryOver(carryOverWord(), bytes);
-    store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
-        if (whole && !carryOver.occursIn(entry.head))
-            amounts.push_back({categoryCodeOfValue(entry.codeNumber), entry.amountValue()});
-    });
-    return amounts;
-}
-
-// Sums straight from each file's text, as opening the window does it every time: each file's
-// amounts found on the scan thread while the next files are read, added here in file order.
+// Sums straight from each file's text, as opening the window does it every time.
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month) {
     CategoryTotals totals;
-    OrderedWork<MonthFile, std::vector<CountedAmount>> work(
-        [](MonthFile& file) { return countedAmounts(file.bytes); },
-        [&](MonthFile&, std::vector<CountedAmount>& amounts) {
-            for (const CountedAmount& counted : amounts)
-                totals.add(counted.category, counted.amount);
+    forEachMonthFile(dir, month, [&](QByteArrayView bytes) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
+        store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
+            if (whole && !carryOver.occursIn(entry.head))
+                totals.add(categoryCodeOfValue(entry.codeNumber), entry.amountValue());
         });
-    addMonthFiles(dir, month, work);
-    work.finish();
+    });
     return totals;
 }
 

@@ -68,14 +68,6 @@ struct CategoryTotals {
     }
 };
 
-// An entry the totals count: its category, nothing for a code outside 1..16, and its amount.
-struct CountedAmount {
-    std::optional<int> category;
-    double amount = 0;
-};
-// Every whole entry of a month file's bytes but those that mention 繰越, in file order.
-std::vector<CountedAmount> countedAmounts(QByteArrayView bytes);
-
 // Every entry but those that mention 繰越 counted, codes outside 1..16 apart.
 CategoryTotals totalsByCategory(const std::vector<AccountMonth>& accounts);
 CategoryTotals totalsByCategory(const store::DataDir& dir, const text::MonthKey& month);

@@ -399,7 +399,8 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     Table table(names);
     for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
     // Each month totalled, and its block written, on the scan thread while the next months
-    // are read.
+    // are read; the blocks joined once their size is known.
+    std::vector<QString> blocks;
     OrderedWork<MonthFiles, MonthReport> work(
         [&](MonthFiles& read) { return reportMonth(read, layout, names); },
         [&](MonthFiles& read, MonthReport& month) {
@@ -407,7 +408,7 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
             report.sums.push_back(
                 {read.month, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
             if (layout == ReportLayout::Detail) {
-                report.text += month.block;
+                blocks.push_back(std::move(month.block));
             } else {
                 table.add(read.month, totals);
             }
@@ -425,6 +426,10 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
         }
     }
     work.finish();
+    qsizetype size = 0;
+    for (const QString& block : blocks) size += block.size();
+    report.text.reserve(size);
+    for (const QString& block : blocks) report.text += block;
     QStringList messages;
     if (!lines) messages.append(store::unreadableMessage(store::categoryFilePath(dir)));
     if (layout == ReportLayout::Summary) {

@@ -8,6 +8,7 @@
 #include "store/budget_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
+#include "store/entry_reader.h"
 #include "store/text_file.h"
 #include "text/number.h"
 
@@ -20,28 +21,26 @@ constexpr int kLastSpending = store::category::kTransferOut - 1;
 constexpr size_t kSpendingSum = kLastSpending;
 constexpr size_t kUnknownCodes = kSpendingSum + 1;
 
-// Adds the months of every account to the rows; true when an entry had an unknown code. Each
-// file's amounts are found on the scan thread while the next files are read.
-bool addMonths(const store::DataDir& dir, const QString& year, std::vector<YearRow>& rows) {
+// Adds a month of every account to the rows; true when an entry had an unknown code.
+bool addMonth(const store::DataDir& dir, const text::MonthKey& month, int index,
+              std::vector<YearRow>& rows) {
     bool unknown = false;
-    OrderedWork<MonthFile, std::vector<CountedAmount>> work(
-        [](MonthFile& file) { return countedAmounts(file.bytes); },
-        [&](MonthFile& file, std::vector<CountedAmount>& amounts) {
-            const int index = file.month.month.toInt() - 1;
-            for (const auto& [code, amount] : amounts) {
-                if (!code) {
-                    rows[kUnknownCodes].months[index] += amount;
-                    unknown = true;
-                    continue;
-                }
-                if (store::category::isTransfer(*code)) continue;
-                rows[*code - 1].months[index] += amount;
-                if (store::category::isSpending(*code)) rows[kSpendingSum].months[index] += amount;
+    forEachMonthFile(dir, month, [&](QByteArrayView bytes) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
+        store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
+            if (!whole || carryOver.occursIn(entry.head)) return;
+            const double amount = entry.amountValue();
+            const auto code = categoryCodeOfValue(entry.codeNumber);
+            if (!code) {
+                rows[kUnknownCodes].months[index] += amount;
+                unknown = true;
+                return;
             }
+            if (store::category::isTransfer(*code)) return;
+            rows[*code - 1].months[index] += amount;
+            if (store::category::isSpending(*code)) rows[kSpendingSum].months[index] += amount;
         });
-    for (int m = 1; m <= 12; ++m)
-        addMonthFiles(dir, {.year = year, .month = text::twoDigit(m)}, work);
-    work.finish();
+    });
     return unknown;
 }
 
@@ -110,7 +109,10 @@ YearTable yearTable(const store::DataDir& dir, int calendarYear) {
             code <= names.size() ? names[code - 1] : QStringLiteral("項目%1").arg(code);
     table.rows[kSpendingSum].name = QStringLiteral("支出計");
     table.rows[kUnknownCodes].name = QStringLiteral("その他");
-    if (!addMonths(dir, *year, table.rows)) table.rows.pop_back();
+    bool unknown = false;
+    for (int m = 1; m <= 12; ++m)
+        unknown |= addMonth(dir, {.year = *year, .month = text::twoDigit(m)}, m - 1, table.rows);
+    if (!unknown) table.rows.pop_back();
     setBudgets(dir, table.rows);
     return table;
 }
