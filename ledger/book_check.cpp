@@ -118,7 +118,8 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
                                const text::MonthKey& current, int months, OldestMonths& oldest,
                                store::Status& status) {
     Chain chain;
-    // Each month's amounts found on the scan thread while the months before it are read.
+    // Each month's amounts found on the scan thread while the months before it are read
+    // (medians of interleaved runs, load 3 to 11: BM_CheckBook120 1.67 → 1.47 ms).
     OrderedWork<QByteArray, MonthAmounts> work(
         [](QByteArray& bytes) { return amountsOf(bytes); },
         [&](QByteArray&, MonthAmounts& amounts) { chain.amounts.push_back(std::move(amounts)); });

@@ -86,7 +86,10 @@ public:
 // bytes: reading a file then overlaps parsing the ones before it. `work` may touch nothing but
 // its input, tables that do not change and caches of its thread's own. At most kAhead inputs
 // wait or run at a time; while the caller waits for one, it runs the later ones the thread has
-// not taken. What `work` throws is thrown where its result would be taken.
+// not taken. What `work` throws is thrown where its result would be taken. It pays where the
+// work costs more than its bytes take to come over from the reading processor's cache: the
+// searches and the category totals, which pass over most bytes once, ran slower on it
+// (BM_SearchByItem 4.3 → 5.2 ms, BM_CategoryReport33x200 388 → 567 us) and stay inline.
 template <typename Input, typename Result>
 class OrderedWork {
 public:

@@ -399,7 +399,8 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     Table table(names);
     for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
     // Each month totalled, and its block written, on the scan thread while the next months
-    // are read; the blocks joined once their size is known.
+    // are read; the blocks joined once their size is known (medians of interleaved runs, load
+    // 3 to 11: BM_RangeReport12 6.2 → 4.2 ms, BM_CliReportTenYears 60 → 42 ms).
     std::vector<QString> blocks;
     OrderedWork<MonthFiles, MonthReport> work(
         [&](MonthFiles& read) { return reportMonth(read, layout, names); },
