@@ -28,11 +28,12 @@ private:
     std::atomic<State> state_ = State::queued;
 };
 
-// One thread beside the caller that runs the scans' tasks in the order they come. More than
-// one made the scans slower: a thread woken here takes about 60 us to run, longer than most
-// files take to parse. While a scan is open, the thread out of work looks for more for up to
-// 200 us before it sleeps, as the caller reads a file in about 10 us; with no scan open it
-// sleeps at once, so that an idle program costs nothing but the sleeping thread.
+// One thread beside the caller that runs the scans' tasks in the order they come. Two made
+// the scans slower (BM_CliReportTenYears 41 → 49 ms, BM_RangeReport12 4.3 → 5.1 ms). While a
+// scan is open, the thread out of work looks for more for up to 200 us before it sleeps, as
+// the caller reads a file in about 10 us and a sleeping thread takes about 60 us to wake; with
+// no scan open it sleeps at once, so that an idle program costs nothing but the sleeping
+// thread and the caches its work keeps.
 class ScanThread {
 public:
     ScanThread();
