@@ -16,7 +16,6 @@
 #include "store/category_code.h"
 #include "store/fields.h"
 #include "store/month_file.h"
-#include "text/number.h"
 
 namespace store {
 
@@ -56,150 +55,118 @@ namespace reader_detail {
 
 using Byte = unsigned char;
 
-// A code or an amount of the usual line: blanks before it skipped, its bytes up to the next
-// byte from ',' down (the only bytes the reading rules treat apart), and its value. Digits
-// alone, up to the 15 that text::valueOf reads itself, are summed as they are passed (callgrind,
-// BM_CategoryReport33x200: 1.76 M → 1.70 M instructions, BM_CheckBook120: 8.70 M → 8.33 M).
-inline QByteArrayView numberField(const Byte*& q, const Byte* end, double& value) {
-    if (q != end && *q <= ' ')
-        while (q != end && (*q == ' ' || *q == '\t')) ++q;
-    const Byte* const start = q;
-    std::uint64_t digits = 0;  // wraps harmlessly past 15 digits, which go to text::valueOf
-    while (q != end && unsigned(*q - '0') < 10) digits = digits * 10 + (*q++ - '0');
-    if ((q == end || *q <= ',') && q - start <= 15) {
-        value = static_cast<double>(static_cast<long long>(digits));
-        return QByteArrayView(start, q - start);
-    }
-    while (q != end && *q > ',') ++q;
-    const QByteArrayView field(start, q - start);
-    value = text::valueOf(field);
-    return field;
-}
+// A record and where the reading goes on: `next` null where no record was read.
+struct Record {
+    enum Kind { whole, cut, none };
+    EntryFields fields;
+    const Byte* next = nullptr;
+    Kind kind = none;
+};
 
-// The head's closing quote from `from` on, or null. SSE2 compares sixteen bytes at once where
-// they lie before the end, without a call (callgrind, BM_Register480/2000: 204.0 M → 199.1 M
-// instructions, BM_CliAnnualYear 16.3 M → 15.4 M).
-inline const Byte* closingQuote(const Byte* from, const Byte* end) {
-#if defined(__SSE2__)
-    for (; end - from >= 16; from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const auto quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
-        if (quotes) return from + std::countr_zero(quotes);
-    }
-#endif
-    return static_cast<const Byte*>(std::memchr(from, '"', size_t(end - from)));
-}
+// The record from p on, blanks and line ends before it skipped, by the usual line's reading
+// or the field reader: kind none at the end of the bytes. Out of line, so that the visits
+// inline into the loop of readEntries, which reads nearly every record without it.
+Record recordFrom(const Byte* p, const Byte* end);
 
 #if defined(__SSE2__)
-// The value of the first `count` (1 to 8) digits from p, the first the most significant,
-// with eight bytes before the end: the digits moved to the top of a little-endian word behind
-// leading zeros, summed in pairs, the pairs in fours and the two fours.
-inline std::uint64_t digitsValue(const Byte* p, int count) {
+// Bit i set where byte i of `bytes` is a digit: the digits moved to the lowest ten signed
+// bytes, so that one comparison finds them.
+inline unsigned digitBits(__m128i bytes) {
+    const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(char(0x80 - '0')));
+    return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(char(0x80 + 10)))));
+}
+
+// The value of the first `count` (1 to 8) digits from p, the first the most significant, with
+// eight bytes before the end: the digits moved to the top of a little-endian word behind
+// leading zeros, summed in pairs, then the pairs in fours and the fours at once.
+inline std::uint64_t digitsValue(const Byte* p, std::size_t count) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    x = (x ^ 0x3030303030303030) << (64 - 8 * count);
-    x = (x * (10 << 8 | 1)) >> 8 & 0x00ff00ff00ff00ff;
-    x = (x * (100 << 16 | 1)) >> 16;
-    return std::uint16_t(x) * 10000ull + std::uint16_t(x >> 32);
+    x = (x & 0x0f0f0f0f0f0f0f0f) << (64 - 8 * count);
+    x = x * 10 + (x >> 8);
+    constexpr std::uint64_t pairs = 0x000000ff000000ff;
+    return ((x & pairs) * (100 + (1000000ull << 32)) +
+            (x >> 16 & pairs) * (1 + (10000ull << 32))) >>
+           32;
 }
 
-// `,code,amount` and CR LF after the head's closing quote, read from the sixteen bytes from
-// the comma: which of them are digits marks where the code and the amount end. A code of one
-// or two digits and an amount of one to eight; where the next record begins, or null for
-// any other shape and where fewer bytes follow, which numberField reads. Against numberField
-// over every line, usualRecord inlined (callgrind: BM_Register480/2000 243.6 M → 204.0 M
-// instructions, BM_CheckBook120 7.27 M → 6.56 M, BM_CategoryReport33x200 1.65 M → 1.42 M).
-[[gnu::always_inline]] inline const Byte* usualTail(const Byte* comma, const Byte* end,
-                                                    EntryFields& entry) {
-    if (end - comma < 16) return nullptr;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(comma));
-    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-    const unsigned others = ~unsigned(_mm_movemask_epi8(digits));  // the comma at 0 among them
-    const int codeEnd = std::countr_zero(others & ~1u);
-    const int amountEnd = std::countr_zero(others & ~0u << (codeEnd + 1));
-    const int amountDigits = amountEnd - codeEnd - 1;
-    if (unsigned(codeEnd - 2) > 1 || comma[codeEnd] != ',' || unsigned(amountDigits - 1) > 7)
-        return nullptr;
+// `,code,amount` and CR LF from the comma, whose `room` bytes on lie before the end (and eight
+// more past the amount's first digit), with `others` marking which of those bytes are not
+// digits, the comma at bit 0, and every bit past them: which of them are digits marks where
+// the code and the amount end. A code of one or two digits and an amount of one to eight; the
+// record, or next null for any other shape or where the line end lies past the room.
+[[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma,
+                                               std::uint64_t others, std::size_t room) {
+    const auto codeEnd = std::size_t(__builtin_ctzll(others & ~std::uint64_t(1)));
+    const auto amountEnd = std::size_t(__builtin_ctzll(others & ~std::uint64_t(1) << codeEnd));
+    const std::size_t amountDigits = amountEnd - codeEnd - 1;
+    if (codeEnd - 2 > 1 || amountDigits - 1 > 7 || amountEnd + 2 > room || comma[0] != ',' ||
+        comma[codeEnd] != ',')
+        return {};
     constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
     std::uint16_t lineEnd;
     std::memcpy(&lineEnd, comma + amountEnd, sizeof lineEnd);
-    if (lineEnd != crLf) return nullptr;
+    if (lineEnd != crLf) return {};
     const unsigned first = comma[1] - '0';
     const unsigned code = codeEnd == 2 ? first : first * 10 + (comma[2] - '0');
-    entry.code = QByteArrayView(comma + 1, codeEnd - 1);
-    entry.codeNumber = code;
-    entry.amount = QByteArrayView(comma + codeEnd + 1, amountDigits);
-    entry.amountNumber = static_cast<double>(
-        static_cast<std::int64_t>(digitsValue(comma + codeEnd + 1, amountDigits)));
-    return comma + amountEnd + 2;
+    const Byte* const amount = comma + codeEnd + 1;
+    return {{head, QByteArrayView(comma + 1, codeEnd - 1), QByteArrayView(amount, amountDigits),
+             double(code), double(std::int64_t(digitsValue(amount, amountDigits)))},
+            comma + amountEnd + 2,
+            Record::whole};
 }
-#endif
 
-// The line nearly every record is, `"head",code,amount` and its line end: the head's closing
-// quote found, then usualTail or one pass over the few bytes after it reads the other two
-// fields. Where the next record begins, or null for any other shape, which the field reader
-// reads instead.
-[[gnu::always_inline]] inline const Byte* usualRecord(const Byte* p, const Byte* end,
-                                                      EntryFields& entry) {
-    if (*p != '"') return nullptr;
-    const Byte* const close = closingQuote(p + 1, end);
-    if (!close || end - close < 2 || close[1] != ',') return nullptr;
-    entry.head = QByteArrayView(p + 1, close - p - 1);
-#if defined(__SSE2__)
-    if (const Byte* next = usualTail(close + 1, end, entry)) return next;
-#endif
-    const Byte* q = close + 2;
-    entry.code = numberField(q, end, entry.codeNumber);
-    if (q == end || *q != ',') return nullptr;
-    ++q;
-    entry.amount = numberField(q, end, entry.amountNumber);
-    if (entry.amount.data() == reinterpret_cast<const char*>(end)) return nullptr;  // cut short
-    if (end - q >= 2 && q[0] == '\r' && q[1] == '\n') return q + 2;
-    if (q == end) return q;
-    if (*q == '\r' || *q == '\n') return q + 1;
-    return nullptr;
+// The most bytes from a record's start that the reading of a whole usual line at once looks
+// at: the line in 32, and the amount's eight bytes from its first digit.
+constexpr std::ptrdiff_t kUsualLineRoom = 32 + 8;
+
+// The usual line, `"head",code,amount` and CR LF, from the 32 bytes from p: quotes and digits
+// marked in them at once find the head's end and the tail's fields, the bytes loaded once for
+// both. The record, or next null where the line is of another shape or does not end within
+// them.
+[[gnu::always_inline]] inline Record usualLine(const Byte* p) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i quote = _mm_set1_epi8('"');
+    const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
+                            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
+    if (!(quotes & 1) || !(quotes & ~1u)) return {};
+    const auto close = std::size_t(__builtin_ctz(quotes & ~1u));
+    const std::uint64_t digits = digitBits(low) | digitBits(high) << 16;
+    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 1),
+                     31 - close);
 }
+#endif
 
 }  // namespace reader_detail
 
 // The month file reader: visits the records of a month file's bytes in order, three fields
 // each, and stops after a last record cut short by the end of the bytes, which it visits with
 // `whole` false and whose missing fields are empty; false when there was one. A visit that
-// returns false ends the reading there. The usual line is read by usualRecord (callgrind:
-// BM_CategoryReport33x200 1.95 M → 1.76 M instructions, BM_CheckBook120 10.7 M → 9.59 M, the
-// numbers read as before), any other by the field reader.
+// returns false ends the reading there. The usual line is read at once from the bytes loaded
+// for its head, the visit inlined beside it, any other record out of line (callgrind:
+// BM_CategoryReport33x200 1.41 M → ? instructions, BM_RangeReport12 25.9 M → ?, BM_CheckBook120
+// 6.51 M → ?, BM_Register480/2000 199.1 M → ?).
 template <typename Visit>  // void or bool (const EntryFields& entry, bool whole)
 bool readEntries(QByteArrayView bytes, Visit visit) {
+    using reader_detail::Record;
     const auto* p = reinterpret_cast<const reader_detail::Byte*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (true) {
-        while (p != end && *p <= ' ' && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
-        if (p == end) return true;
-        EntryFields entry;
-        bool whole = true;
-        if (const auto* next = reader_detail::usualRecord(p, end, entry)) {
-            p = next;
-        } else {
-            entry = {};
-            ByteFieldReader reader(QByteArrayView(p, end - p));
-            entry.head = reader.nextView();
-            whole = false;
-            if (!reader.atEnd(false)) {
-                entry.code = reader.nextView();
-                if (!reader.atEnd(false)) {
-                    entry.amount = reader.nextView();
-                    whole = true;
-                }
-            }
-            entry.codeNumber = text::valueOf(entry.code);
-            entry.amountNumber = text::valueOf(entry.amount);
-            p = reader.position();
+        Record record;
+#if defined(__SSE2__)
+        if (end - p >= reader_detail::kUsualLineRoom) record = reader_detail::usualLine(p);
+#endif
+        if (!record.next) {
+            record = reader_detail::recordFrom(p, end);
+            if (record.kind == Record::none) return true;
         }
-        if constexpr (std::is_same_v<decltype(visit(entry, whole)), bool>) {
-            if (!visit(entry, whole)) return whole;
+        p = record.next;
+        const bool whole = record.kind == Record::whole;
+        if constexpr (std::is_same_v<decltype(visit(record.fields, whole)), bool>) {
+            if (!visit(record.fields, whole)) return whole;
         } else {
-            visit(entry, whole);
+            visit(record.fields, whole);
         }
         if (!whole) return false;
     }
