@@ -153,9 +153,11 @@ bool readEntries(QByteArrayView bytes, Visit visit) {
     const auto* p = reinterpret_cast<const reader_detail::Byte*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (true) {
-        Record record;
 #if defined(__SSE2__)
-        if (end - p >= reader_detail::kUsualLineRoom) record = reader_detail::usualLine(p);
+        Record record =
+            end - p >= reader_detail::kUsualLineRoom ? reader_detail::usualLine(p) : Record{};
+#else
+        Record record;
 #endif
         if (!record.next) {
             record = reader_detail::recordFrom(p, end);
