@@ -79,7 +79,7 @@ inline unsigned digitBits(__m128i bytes) {
 // The value of the first `count` (1 to 8) digits from p, the first the most significant, with
 // eight bytes before the end: the digits moved to the top of a little-endian word behind
 // leading zeros, summed in pairs, then the pairs in fours and the fours at once.
-inline std::uint64_t digitsValue(const Byte* p, std::size_t count) {
+inline std::uint64_t digitsValue(const Byte* p, unsigned count) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
     x = (x & 0x0f0f0f0f0f0f0f0f) << (64 - 8 * count);
@@ -90,19 +90,39 @@ inline std::uint64_t digitsValue(const Byte* p, std::size_t count) {
            32;
 }
 
-// `,code,amount` and CR LF from the comma, whose `room` bytes on lie before the end (and eight
-// more past the amount's first digit), with `others` marking which of those bytes are not
-// digits, the comma at bit 0, and every bit past them: which of them are digits marks where
-// the code and the amount end. A code of one or two digits and an amount of one to eight; the
-// record, or next null for any other shape or where the line end lies past the room.
+// Which of the bytes of `,code,amount` and the line end from the comma are not digits, one
+// bit each with the comma's lowest, for as many bytes as the longest such tail: a code of one
+// or two digits, an amount of one to eight and the byte after it.
+constexpr int kTailBits = 1 + 2 + 1 + 8 + 1;
+
+// For each such set of bits, where the code and the amount of the usual tail end, counted from
+// its comma, as codeEnd | amountEnd << 4, or 0 where the bits are of another shape. One lookup
+// in place of finding both ends and checking their lengths (callgrind, BM_RangeReport12:
+// ? → ? instructions).
+constexpr std::array<std::uint8_t, 1 << kTailBits> kTailShapes = [] {
+    std::array<std::uint8_t, 1 << kTailBits> shapes{};
+    for (unsigned bits = 0; bits < shapes.size(); ++bits) {
+        const int codeEnd = std::countr_zero(bits & ~1u);
+        if (!(bits & 1) || codeEnd < 2 || codeEnd > 3) continue;
+        const int amountDigits = std::countr_zero(bits & ~1u << codeEnd) - codeEnd - 1;
+        if (amountDigits >= 1 && amountDigits <= 8)
+            shapes[bits] = std::uint8_t(codeEnd | (codeEnd + amountDigits + 1) << 4);
+    }
+    return shapes;
+}();
+
+// `,code,amount` and CR LF from the comma, with `others` marking which of the bytes from it up
+// to `limit` are not digits, the comma at bit 0, and eight bytes past the amount's first digit
+// before the end: which of them are digits marks where the code and the amount end. A code of
+// one or two digits and an amount of one to eight; the record, or next null for any other
+// shape or where the line end lies past the limit.
 [[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma,
-                                               std::uint64_t others, std::size_t room) {
-    const auto codeEnd = std::size_t(__builtin_ctzll(others & ~std::uint64_t(1)));
-    const auto amountEnd = std::size_t(__builtin_ctzll(others & ~std::uint64_t(1) << codeEnd));
-    const std::size_t amountDigits = amountEnd - codeEnd - 1;
-    if (codeEnd - 2 > 1 || amountDigits - 1 > 7 || amountEnd + 2 > room || comma[0] != ',' ||
-        comma[codeEnd] != ',')
-        return {};
+                                               std::uint64_t others, const Byte* limit) {
+    const unsigned shape = kTailShapes[others & ((1u << kTailBits) - 1)];
+    const unsigned codeEnd = shape & 15;
+    const unsigned amountEnd = shape >> 4;
+    const Byte* const next = comma + amountEnd + 2;
+    if (!shape || next > limit || comma[0] != ',' || comma[codeEnd] != ',') return {};
     constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
     std::uint16_t lineEnd;
     std::memcpy(&lineEnd, comma + amountEnd, sizeof lineEnd);
@@ -110,9 +130,10 @@ inline std::uint64_t digitsValue(const Byte* p, std::size_t count) {
     const unsigned first = comma[1] - '0';
     const unsigned code = codeEnd == 2 ? first : first * 10 + (comma[2] - '0');
     const Byte* const amount = comma + codeEnd + 1;
+    const unsigned amountDigits = amountEnd - codeEnd - 1;
     return {{head, QByteArrayView(comma + 1, codeEnd - 1), QByteArrayView(amount, amountDigits),
              double(code), double(std::int64_t(digitsValue(amount, amountDigits)))},
-            comma + amountEnd + 2,
+            next,
             Record::whole};
 }
 
@@ -131,10 +152,10 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + 8;
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
     if (!(quotes & 1) || !(quotes & ~1u)) return {};
-    const auto close = std::size_t(__builtin_ctz(quotes & ~1u));
+    const unsigned close = __builtin_ctz(quotes & ~1u);
     const std::uint64_t digits = digitBits(low) | digitBits(high) << 16;
     return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 1),
-                     31 - close);
+                     p + 32);
 }
 #endif
 
