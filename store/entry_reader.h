@@ -76,13 +76,14 @@ inline unsigned digitBits(__m128i bytes) {
     return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(char(0x80 + 10)))));
 }
 
-// The value of the first `count` (1 to 8) digits from p, the first the most significant, with
-// eight bytes before the end: the digits moved to the top of a little-endian word behind
-// leading zeros, summed in pairs, then the pairs in fours and the fours at once.
-inline std::uint64_t digitsValue(const Byte* p, unsigned count) {
+// The value of the digits that end eight bytes from p, the first the most significant, moved
+// `shift` bits up (64 less eight for each digit, of one to eight): the digits at the top of a
+// little-endian word behind leading zeros, summed in pairs, then the pairs in fours and the
+// fours at once.
+inline std::uint64_t digitsValue(const Byte* p, unsigned shift) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    x = (x & 0x0f0f0f0f0f0f0f0f) << (64 - 8 * count);
+    x = (x & 0x0f0f0f0f0f0f0f0f) << shift;
     x = x * 10 + (x >> 8);
     constexpr std::uint64_t pairs = 0x000000ff000000ff;
     return ((x & pairs) * (100 + (1000000ull << 32)) +
@@ -90,37 +91,39 @@ inline std::uint64_t digitsValue(const Byte* p, unsigned count) {
            32;
 }
 
-// Which of the bytes of `,code,amount` and the line end from the comma are not digits, one
-// bit each with the comma's lowest, for as many bytes as the longest such tail: a code of one
-// or two digits, an amount of one to eight and the byte after it.
-constexpr int kTailBits = 1 + 2 + 1 + 8 + 1;
+// Which of the bytes of `code,amount` and the line end after the tail's comma are not digits,
+// one bit each with the code's first lowest, for as many bytes as the longest such tail: a
+// code of one or two digits, an amount of one to eight and the byte after it.
+constexpr int kTailBits = 2 + 1 + 8 + 1;
 
-// For each such set of bits, where the code and the amount of the usual tail end, counted from
-// its comma, as codeEnd | amountEnd << 4, or 0 where the bits are of another shape. One lookup
-// in place of finding both ends and checking their lengths (callgrind, BM_RangeReport12:
-// ? → ? instructions).
-constexpr std::array<std::uint8_t, 1 << kTailBits> kTailShapes = [] {
-    std::array<std::uint8_t, 1 << kTailBits> shapes{};
+// The shape of each set of such bits: where the code and the amount of a usual tail end,
+// counted from its comma, and the shift that digitsValue takes for the amount, a byte each
+// from the lowest; 0 for bits of another shape. One lookup in place of finding both ends,
+// checking their lengths and working out the shift (callgrind, BM_RangeReport12: ? → ?
+// instructions).
+constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
+    std::array<std::uint32_t, 1 << kTailBits> shapes{};
     for (unsigned bits = 0; bits < shapes.size(); ++bits) {
-        const int codeEnd = std::countr_zero(bits & ~1u);
-        if (!(bits & 1) || codeEnd < 2 || codeEnd > 3) continue;
-        const int amountDigits = std::countr_zero(bits & ~1u << codeEnd) - codeEnd - 1;
+        const int codeDigits = std::countr_zero(bits);
+        if (codeDigits < 1 || codeDigits > 2) continue;
+        const int amountDigits = std::countr_zero(bits >> (codeDigits + 1));
         if (amountDigits >= 1 && amountDigits <= 8)
-            shapes[bits] = std::uint8_t(codeEnd | (codeEnd + amountDigits + 1) << 4);
+            shapes[bits] = (codeDigits + 1) | (codeDigits + amountDigits + 2) << 8 |
+                           (64 - 8 * amountDigits) << 16;
     }
     return shapes;
 }();
 
-// `,code,amount` and CR LF from the comma, with `others` marking which of the bytes from it up
-// to `limit` are not digits, the comma at bit 0, and eight bytes past the amount's first digit
-// before the end: which of them are digits marks where the code and the amount end. A code of
-// one or two digits and an amount of one to eight; the record, or next null for any other
-// shape or where the line end lies past the limit.
+// `,code,amount` and CR LF from the comma, with `others` marking which of the bytes after it
+// up to `limit` are not digits, the byte after the comma at bit 0, and eight bytes past the
+// amount's first digit before the end. A code of one or two digits and an amount of one to
+// eight; the record, or next null for any other shape or where the line end lies past the
+// limit.
 [[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma,
                                                std::uint64_t others, const Byte* limit) {
-    const unsigned shape = kTailShapes[others & ((1u << kTailBits) - 1)];
-    const unsigned codeEnd = shape & 15;
-    const unsigned amountEnd = shape >> 4;
+    const std::uint32_t shape = kTailShapes[others & ((1u << kTailBits) - 1)];
+    const unsigned codeEnd = std::uint8_t(shape);
+    const unsigned amountEnd = std::uint8_t(shape >> 8);
     const Byte* const next = comma + amountEnd + 2;
     if (!shape || next > limit || comma[0] != ',' || comma[codeEnd] != ',') return {};
     constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
@@ -130,9 +133,9 @@ constexpr std::array<std::uint8_t, 1 << kTailBits> kTailShapes = [] {
     const unsigned first = comma[1] - '0';
     const unsigned code = codeEnd == 2 ? first : first * 10 + (comma[2] - '0');
     const Byte* const amount = comma + codeEnd + 1;
-    const unsigned amountDigits = amountEnd - codeEnd - 1;
-    return {{head, QByteArrayView(comma + 1, codeEnd - 1), QByteArrayView(amount, amountDigits),
-             double(code), double(std::int64_t(digitsValue(amount, amountDigits)))},
+    return {{head, QByteArrayView(comma + 1, codeEnd - 1),
+             QByteArrayView(amount, amountEnd - codeEnd - 1), double(code),
+             double(std::int64_t(digitsValue(amount, shape >> 16)))},
             next,
             Record::whole};
 }
@@ -151,10 +154,11 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + 8;
     const __m128i quote = _mm_set1_epi8('"');
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
-    if (!(quotes & 1) || !(quotes & ~1u)) return {};
-    const unsigned close = __builtin_ctz(quotes & ~1u);
+    if (!(quotes & 1)) return {};
+    // Without a closing quote, the last byte's bit leaves no room for the tail.
+    const unsigned close = __builtin_ctz((quotes | 1u << 31) & ~1u);
     const std::uint64_t digits = digitBits(low) | digitBits(high) << 16;
-    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 1),
+    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 2),
                      p + 32);
 }
 #endif
