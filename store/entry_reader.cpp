@@ -69,7 +69,7 @@ Record usualRecord(const Byte* p, const Byte* end) {
 #if defined(__SSE2__)
     if (end - q >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const Record usual = usualTail(head, q, ~std::uint64_t(digitBits(bytes)) >> 1, q + 16);
+        const Record usual = usualTail(head, q, ~std::uint64_t(digitBits(bytes)) >> 1);
         if (usual.next) return usual;
     }
 #endif

@@ -114,18 +114,18 @@ constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
     return shapes;
 }();
 
-// `,code,amount` and CR LF from the comma, with `others` marking which of the bytes after it
-// up to `limit` are not digits, the byte after the comma at bit 0, and eight bytes past the
-// amount's first digit before the end. A code of one or two digits and an amount of one to
-// eight; the record, or next null for any other shape or where the line end lies past the
-// limit.
+// `,code,amount` and CR LF from the comma, with sixteen bytes from it before the end and
+// `others` marking which of the bytes after it are not digits, the byte after the comma at
+// bit 0. A byte marked where it is a digit is never taken for a comma or a line end, which are
+// compared: `others` may mark every byte past those read. A code of one or two digits and an
+// amount of one to eight; the record, or next null for any other shape.
 [[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma,
-                                               std::uint64_t others, const Byte* limit) {
+                                               std::uint64_t others) {
     const std::uint32_t shape = kTailShapes[others & ((1u << kTailBits) - 1)];
     const unsigned codeEnd = std::uint8_t(shape);
     const unsigned amountEnd = std::uint8_t(shape >> 8);
     const Byte* const next = comma + amountEnd + 2;
-    if (!shape || next > limit || comma[0] != ',' || comma[codeEnd] != ',') return {};
+    if (!shape || comma[0] != ',' || comma[codeEnd] != ',') return {};
     constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
     std::uint16_t lineEnd;
     std::memcpy(&lineEnd, comma + amountEnd, sizeof lineEnd);
@@ -141,13 +141,13 @@ constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
 }
 
 // The most bytes from a record's start that the reading of a whole usual line at once looks
-// at: the line in 32, and the amount's eight bytes from its first digit.
-constexpr std::ptrdiff_t kUsualLineRoom = 32 + 8;
+// at: 32 for the head, and usualTail's sixteen from a comma after the last of them.
+constexpr std::ptrdiff_t kUsualLineRoom = 32 + 16;
 
 // The usual line, `"head",code,amount` and CR LF, from the 32 bytes from p: quotes and digits
 // marked in them at once find the head's end and the tail's fields, the bytes loaded once for
-// both. The record, or next null where the line is of another shape or does not end within
-// them.
+// both, and the bytes past them marked as no digits. The record, or next null where the line
+// is of another shape or its code and amount do not lie within them.
 [[gnu::always_inline]] inline Record usualLine(const Byte* p) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
@@ -155,11 +155,10 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + 8;
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
     if (!(quotes & 1)) return {};
-    // Without a closing quote, the last byte's bit leaves no room for the tail.
+    // Without a closing quote among them, one taken at the last leaves no digits after it.
     const unsigned close = __builtin_ctz((quotes | 1u << 31) & ~1u);
     const std::uint64_t digits = digitBits(low) | digitBits(high) << 16;
-    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 2),
-                     p + 32);
+    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 2));
 }
 #endif
 
