@@ -67,11 +67,8 @@ Record usualRecord(const Byte* p, const Byte* end) {
     const QByteArrayView head(p + 1, close - p - 1);
     const Byte* q = close + 1;
 #if defined(__SSE2__)
-    if (end - q >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const Record usual = usualTail(head, q, ~std::uint64_t(digitBits(bytes)) >> 1);
-        if (usual.next) return usual;
-    }
+    if (end - q >= kTailRoom)
+        if (const Record usual = usualTail(head, q); usual.next) return usual;
 #endif
     Record record;
     record.fields.head = head;

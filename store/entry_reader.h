@@ -69,11 +69,12 @@ struct Record {
 Record recordFrom(const Byte* p, const Byte* end);
 
 #if defined(__SSE2__)
-// Bit i set where byte i of `bytes` is a digit: the digits moved to the lowest ten signed
-// bytes, so that one comparison finds them.
-inline unsigned digitBits(__m128i bytes) {
+// Bit i set where byte i of the sixteen from p is not a digit: the digits moved to the lowest
+// ten signed bytes, so that one comparison finds the others.
+inline unsigned otherThanDigitBits(const Byte* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(char(0x80 - '0')));
-    return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(moved, _mm_set1_epi8(char(0x80 + 10)))));
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(moved, _mm_set1_epi8(char(0x80 + 9)))));
 }
 
 // The value of the digits that end eight bytes from p, the first the most significant, moved
@@ -114,14 +115,14 @@ constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
     return shapes;
 }();
 
-// `,code,amount` and CR LF from the comma, with sixteen bytes from it before the end and
-// `others` marking which of the bytes after it are not digits, the byte after the comma at
-// bit 0. A byte marked where it is a digit is never taken for a comma or a line end, which are
-// compared: `others` may mark every byte past those read. A code of one or two digits and an
+// The most bytes from a tail's comma that usualTail reads.
+constexpr std::ptrdiff_t kTailRoom = 1 + 16;
+
+// `,code,amount` and CR LF from the comma, with kTailRoom bytes from it before the end: which
+// of the sixteen bytes after it are digits gives the shape. A code of one or two digits and an
 // amount of one to eight; the record, or next null for any other shape.
-[[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma,
-                                               std::uint64_t others) {
-    const std::uint32_t shape = kTailShapes[others & ((1u << kTailBits) - 1)];
+[[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma) {
+    const std::uint32_t shape = kTailShapes[otherThanDigitBits(comma + 1) & ((1u << kTailBits) - 1)];
     const unsigned codeEnd = std::uint8_t(shape);
     const unsigned amountEnd = std::uint8_t(shape >> 8);
     const Byte* const next = comma + amountEnd + 2;
@@ -141,13 +142,12 @@ constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
 }
 
 // The most bytes from a record's start that the reading of a whole usual line at once looks
-// at: 32 for the head, and usualTail's sixteen from a comma after the last of them.
-constexpr std::ptrdiff_t kUsualLineRoom = 32 + 16;
+// at: 32 for the head, and usualTail's from a comma after the last of them.
+constexpr std::ptrdiff_t kUsualLineRoom = 32 + kTailRoom;
 
-// The usual line, `"head",code,amount` and CR LF, from the 32 bytes from p: quotes and digits
-// marked in them at once find the head's end and the tail's fields, the bytes loaded once for
-// both, and the bytes past them marked as no digits. The record, or next null where the line
-// is of another shape or its code and amount do not lie within them.
+// The usual line, `"head",code,amount` and CR LF, with its head's closing quote among the 32
+// bytes from p: the quotes marked in them at once. The record, or next null for any other
+// shape or a longer head.
 [[gnu::always_inline]] inline Record usualLine(const Byte* p) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
@@ -155,10 +155,9 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + 16;
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
     if (!(quotes & 1)) return {};
-    // Without a closing quote among them, one taken at the last leaves no digits after it.
-    const unsigned close = __builtin_ctz((quotes | 1u << 31) & ~1u);
-    const std::uint64_t digits = digitBits(low) | digitBits(high) << 16;
-    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1, ~digits >> (close + 2));
+    if (!(quotes & ~1u)) return {};
+    const unsigned close = __builtin_ctz(quotes & ~1u);
+    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1);
 }
 #endif
 
