@@ -54,12 +54,12 @@ const Byte* closingQuote(const Byte* from, const Byte* end) {
     return static_cast<const Byte*>(std::memchr(from, '"', size_t(end - from)));
 }
 
-// The usual line where it does not lie within the bytes usualLine reads: the head's closing
-// quote found, then usualTail from the sixteen bytes from the comma, or one pass over the few
-// bytes after it where fewer follow, reads the other two fields (callgrind, against one pass
-// over every line: BM_Register480/2000 243.6 M → 204.0 M instructions, BM_CheckBook120
-// 7.27 M → 6.56 M, BM_CategoryReport33x200 1.65 M → 1.42 M). Next null for any other shape,
-// which the field reader reads instead.
+// The usual line where usualLine does not read it, for a longer head or near the end: the
+// head's closing quote found, then usualTail where its room lies before the end, or one pass
+// over the few bytes after it where it does not, reads the other two fields (callgrind,
+// against one pass over every line: BM_Register480/2000 243.6 M → 204.0 M instructions,
+// BM_CheckBook120 7.27 M → 6.56 M, BM_CategoryReport33x200 1.65 M → 1.42 M). Next null for
+// any other shape, which the field reader reads instead.
 Record usualRecord(const Byte* p, const Byte* end) {
     if (*p != '"') return {};
     const Byte* const close = closingQuote(p + 1, end);

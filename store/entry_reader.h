@@ -77,10 +77,10 @@ inline unsigned otherThanDigitBits(const Byte* p) {
     return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(moved, _mm_set1_epi8(char(0x80 + 9)))));
 }
 
-// The value of the digits that end eight bytes from p, the first the most significant, moved
-// `shift` bits up (64 less eight for each digit, of one to eight): the digits at the top of a
-// little-endian word behind leading zeros, summed in pairs, then the pairs in fours and the
-// fours at once.
+// The value of the digits that begin the eight bytes from p, the first the most significant,
+// as many as `shift` keeps (64 less eight for each, of one to eight): the digits moved to the
+// top of a little-endian word behind leading zeros, summed in pairs, then the pairs in fours
+// and the fours at once.
 inline std::uint64_t digitsValue(const Byte* p, unsigned shift) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
@@ -100,8 +100,9 @@ constexpr int kTailBits = 2 + 1 + 8 + 1;
 // The shape of each set of such bits: where the code and the amount of a usual tail end,
 // counted from its comma, and the shift that digitsValue takes for the amount, a byte each
 // from the lowest; 0 for bits of another shape. One lookup in place of finding both ends,
-// checking their lengths and working out the shift (callgrind, BM_RangeReport12: ? → ?
-// instructions).
+// checking their lengths and working out the shift (callgrind: BM_CategoryReport33x200
+// 1.28 M → 1.22 M instructions, BM_RangeReport12 25.7 M → 24.5 M, BM_CheckBook120 6.02 M →
+// 5.81 M, BM_Register480/2000 189.7 M → 180.1 M).
 constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
     std::array<std::uint32_t, 1 << kTailBits> shapes{};
     for (unsigned bits = 0; bits < shapes.size(); ++bits) {
@@ -119,10 +120,15 @@ constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
 constexpr std::ptrdiff_t kTailRoom = 1 + 16;
 
 // `,code,amount` and CR LF from the comma, with kTailRoom bytes from it before the end: which
-// of the sixteen bytes after it are digits gives the shape. A code of one or two digits and an
-// amount of one to eight; the record, or next null for any other shape.
+// of the sixteen bytes after it are digits gives the shape, and every byte it compares lies
+// among them. A code of one or two digits and an amount of one to eight; the record, or next
+// null for any other shape. The digits marked from one load of their own rather than picked
+// from the head's, and no bound checked but the room before the record (callgrind:
+// BM_CategoryReport33x200 1.22 M → 1.14 M, BM_RangeReport12 24.5 M → 23.9 M, BM_CheckBook120
+// 5.81 M → 5.54 M, BM_Register480/2000 180.1 M → 169.5 M).
 [[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma) {
-    const std::uint32_t shape = kTailShapes[otherThanDigitBits(comma + 1) & ((1u << kTailBits) - 1)];
+    const std::uint32_t shape =
+        kTailShapes[otherThanDigitBits(comma + 1) & ((1u << kTailBits) - 1)];
     const unsigned codeEnd = std::uint8_t(shape);
     const unsigned amountEnd = std::uint8_t(shape >> 8);
     const Byte* const next = comma + amountEnd + 2;
@@ -154,8 +160,7 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + kTailRoom;
     const __m128i quote = _mm_set1_epi8('"');
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
-    if (!(quotes & 1)) return {};
-    if (!(quotes & ~1u)) return {};
+    if (!(quotes & 1) || !(quotes & ~1u)) return {};
     const unsigned close = __builtin_ctz(quotes & ~1u);
     return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1);
 }
@@ -166,10 +171,11 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + kTailRoom;
 // The month file reader: visits the records of a month file's bytes in order, three fields
 // each, and stops after a last record cut short by the end of the bytes, which it visits with
 // `whole` false and whose missing fields are empty; false when there was one. A visit that
-// returns false ends the reading there. The usual line is read at once from the bytes loaded
-// for its head, the visit inlined beside it, any other record out of line (callgrind:
-// BM_CategoryReport33x200 1.41 M → ? instructions, BM_RangeReport12 25.9 M → ?, BM_CheckBook120
-// 6.51 M → ?, BM_Register480/2000 199.1 M → ?).
+// returns false ends the reading there. The usual line's record is built where it is read,
+// its head's quotes found in one pass over 32 bytes, and the visit inlines beside it; any
+// other record is read out of line (callgrind, against the usual line read inline with the
+// field reader: BM_CategoryReport33x200 1.41 M → 1.28 M instructions, BM_RangeReport12
+// 25.9 M → 25.7 M, BM_CheckBook120 6.51 M → 6.02 M, BM_Register480/2000 199.1 M → 189.7 M).
 template <typename Visit>  // void or bool (const EntryFields& entry, bool whole)
 bool readEntries(QByteArrayView bytes, Visit visit) {
     using reader_detail::Record;
