@@ -1,6 +1,7 @@
 // Runs the benchmarks and, after the table, each benchmark's median against the median of
 // its _Baseline twin with the goal it is held to, so that a ratio reads at a glance.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -73,8 +75,29 @@ void printLoad(const char* when) {
     std::printf("load average %s: %s", when, load);
 }
 
+// Colours as the library's own reporter gives them, which a reporter of one's own does not
+// get: as --benchmark_color says, else only on a terminal, so that a piped or saved table is
+// plain text.
+benchmark::ConsoleReporter::OutputOptions outputOptions(int argc, char** argv) {
+    constexpr std::string_view kFlag = "--benchmark_color=";
+    bool color = isatty(fileno(stdout));
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.substr(0, kFlag.size()) != kFlag) continue;
+        const std::string_view value = argument.substr(kFlag.size());
+        if (value == "false" || value == "no" || value == "0")
+            color = false;
+        else if (value == "true" || value == "yes" || value == "1")
+            color = true;
+    }
+    return color ? benchmark::ConsoleReporter::OO_ColorTabular
+                 : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -135,9 +158,10 @@ int main(int argc, char** argv) {
     // The grid benchmarks need widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const auto options = outputOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(options);
     printLoad("before");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printLoad("after");
