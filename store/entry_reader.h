@@ -160,7 +160,8 @@ constexpr std::ptrdiff_t kUsualLineRoom = 32 + kTailRoom;
     const __m128i quote = _mm_set1_epi8('"');
     const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
                             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
-    if (!(quotes & 1) || !(quotes & ~1u)) return {};
+    if (!(quotes & 1)) return {};
+    if (!(quotes & ~1u)) return {};
     const unsigned close = __builtin_ctz(quotes & ~1u);
     return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1);
 }
