@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "store/posix_file_system.h"
 #include "text/clock.h"
 #include "ui/first_paint.h"
+#include "ui/font_configuration.h"
 #include "ui/qt_translation.h"
 #include "ui/remembered_geometry.h"
 
@@ -41,6 +44,14 @@ int main(int argc, char* argv[]) {
         if (options.exitStatus) return *options.exitStatus;
         data = options.data;
     }
+    // One heap for every thread: the font configuration read on a thread of its own would
+    // keep an arena of its own (peak memory of a start on the demo book: 34.66 MiB so, 34.45 MiB
+    // in one heap).
+    mallopt(M_ARENA_MAX, 1);
+    // Meanwhile the display is connected and the book opened: first paint on the demo book
+    // (medians of 61 interleaved starts, load 4.7) 57.5 ms with the reading in line, 56.3 ms
+    // with it alongside, the Japanese floor 49.0 ms.
+    ui::FontConfigurationReading fontConfiguration;
     store::PosixFileSystem disk;
     const ledger::BookLocation location =
         ledger::locateBook(disk, {data,
@@ -57,6 +68,7 @@ int main(int argc, char* argv[]) {
     const store::Status opened = book.holdForChanges();
     if (book.heldElsewhere()) return refuseToStart(argc, argv, opened.message);
     app::Session session(book, opened);
+    fontConfiguration.wait();
     app::Form1 window(session);
     ui::rememberGeometry(&window);
     ui::reportFirstPaint(&window);

@@ -6,6 +6,7 @@
 #include "ledger/change/book_change.h"
 #include "ledger/head_day.h"
 #include "ledger/month_range.h"
+#include "ledger/reports/ordered_work.h"
 #include "store/account_file.h"
 #include "store/balance_file.h"
 #include "store/book_files.h"
@@ -54,10 +55,11 @@ bool headHasDay(const store::EntryFields& entry) {
     return hasHeadDay(entry.headText());
 }
 
-// The amounts gather in `scratch`, kept over the months of a chain, and are copied once at
-// their count rather than grown a line at a time (callgrind, BM_CheckBook120: 7.58 M →
-// 7.38 M instructions).
-MonthAmounts amountsOf(QByteArrayView bytes, std::vector<double>& scratch) {
+// The amounts gather in a scratch vector of the thread's, kept over the months it reads, and
+// are copied once at their count rather than grown a line at a time (callgrind,
+// BM_CheckBook120: 7.58 M → 7.38 M instructions).
+MonthAmounts amountsOf(QByteArrayView bytes) {
+    thread_local std::vector<double> scratch;
     MonthAmounts month;
     scratch.clear();
     store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
@@ -116,10 +118,14 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
                                const text::MonthKey& current, int months, OldestMonths& oldest,
                                store::Status& status) {
     Chain chain;
-    std::vector<double> scratch;
+    // Each month's amounts found on the scan thread while the months before it are read
+    // (medians of interleaved runs, load 3 to 11: BM_CheckBook120 1.67 → 1.47 ms).
+    OrderedWork<QByteArray, MonthAmounts> work(
+        [](QByteArray& bytes) { return amountsOf(bytes); },
+        [&](QByteArray&, MonthAmounts& amounts) { chain.amounts.push_back(std::move(amounts)); });
     text::MonthKey month = current;
     for (int taken = 0; taken < months;) {
-        const store::MonthRead read = store::readMonthFile(dir, account, month);
+        store::MonthRead read = store::readMonthFile(dir, account, month);
         const text::MonthKey before = text::monthDown(month);
         const bool wraps = text::calendarMonth(before) >= text::calendarMonth(month);
         if (!read.exists) {
@@ -135,11 +141,12 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
             return std::nullopt;
         }
         chain.months.push_back(month);
-        chain.amounts.push_back(amountsOf(read.bytes, scratch));
+        work.add(std::move(read.bytes));
         ++taken;
         if (wraps) break;
         month = before;
     }
+    work.finish();
     std::reverse(chain.months.begin(), chain.months.end());
     std::reverse(chain.amounts.begin(), chain.amounts.end());
     return chain;

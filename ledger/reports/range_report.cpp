@@ -11,6 +11,7 @@
 
 #include "ledger/book.h"
 #include "ledger/reports/category_totals.h"
+#include "ledger/reports/ordered_work.h"
 #include "store/account_file.h"
 #include "store/category_code.h"
 #include "store/category_file.h"
@@ -99,7 +100,7 @@ QString monthTitle(const text::MonthKey& month) {
 }
 
 // The decoded text of each item, kept by its bytes: the details repeat a few hundred items
-// hundreds of thousands of times, and one decoding serves every month of the range (callgrind,
+// hundreds of thousands of times, and one decoding serves every month a thread writes (callgrind,
 // rangeReport of `mozura-cli report 1701 2612` on the 40-year book: 396.7 M → 349.3 M
 // instructions against a decoding per month). A slot is chosen by the item's size and first
 // and last eight bytes, which are the whole item up to 16 bytes, so that only a longer item
@@ -233,23 +234,42 @@ private:
 
 using MonthDetails = std::array<DetailText, kLastTotalled + 1>;  // index 1..14
 
-// The month's totals over every account; its details too, unless `details` is null.
-MonthTotals totalMonth(const store::DataDir& dir, const text::MonthKey& month,
-                       MonthDetails* details, ItemTexts& items) {
+// What writing the details keeps from month to month: the buffers and the decoded items.
+struct DetailWriting {
+    MonthDetails details;
+    ItemTexts items;
+};
+
+// A month's files as read, account by account.
+struct MonthFiles {
+    text::MonthKey month;
+    std::vector<QByteArray> files;
+};
+
+MonthFiles readMonth(const store::DataDir& dir, const text::MonthKey& month) {
+    MonthFiles read{month, {}};
+    for (int account = 0; account <= kHighestAccount; ++account) {
+        store::MonthRead file = store::readMonthFile(dir, store::accountCode(account), month);
+        if (file.exists && file.readable) read.files.push_back(std::move(file.bytes));
+    }
+    return read;
+}
+
+// The month's totals over every account; its details too, unless `writing` is null.
+MonthTotals totalMonth(const MonthFiles& read, DetailWriting* writing) {
     MonthTotals sums;
+    MonthDetails* const details = writing ? &writing->details : nullptr;
     if (details)
         for (DetailText& d : *details) d.clear();
-    for (int account = 0; account <= kHighestAccount; ++account) {
-        const store::MonthRead read = store::readMonthFile(dir, store::accountCode(account), month);
-        if (!read.exists || !read.readable) continue;
-        text::Cp932FileScan carryOver(carryOverWord(), read.bytes);
+    for (const QByteArray& bytes : read.files) {
+        text::Cp932FileScan carryOver(carryOverWord(), bytes);
         if (details)
-            for (DetailText& d : *details) d.makeRoom(read.bytes.size());
-        store::readEntries(read.bytes, [&](const store::EntryFields& entry, bool whole) {
+            for (DetailText& d : *details) d.makeRoom(bytes.size());
+        store::readEntries(bytes, [&](const store::EntryFields& entry, bool whole) {
             const int c = whole ? totalledCategory(entry, carryOver) : kNotTotalled;
             if (c == kNotTotalled) return;
             sums.totals[c] += entry.amountValue();
-            if (details) (*details)[c].add(withoutDay(entry.head), entry.amount, items);
+            if (details) (*details)[c].add(withoutDay(entry.head), entry.amount, writing->items);
         });
     }
     for (int c = store::category::kIncome + 1; c <= kLastTotalled; ++c)
@@ -275,6 +295,21 @@ void appendDetailBlock(QString& out, const text::MonthKey& month, const QStringL
     out += groupedThousands(totals.expenses);
     out += kLineEnd;
     out += kLineEnd;
+}
+
+// A month totalled, with its part of the report in the detail layout.
+struct MonthReport {
+    MonthTotals totals;
+    QString block;
+};
+
+MonthReport reportMonth(const MonthFiles& read, ReportLayout layout, const QStringList& names) {
+    if (layout == ReportLayout::Summary) return {totalMonth(read, nullptr), {}};
+    // The thread's own, kept over the months and reports it writes.
+    thread_local DetailWriting writing;
+    MonthReport month{totalMonth(read, &writing), {}};
+    appendDetailBlock(month.block, read.month, names, month.totals, writing.details);
+    return month;
 }
 
 // The summary table, one column added per month.
@@ -363,28 +398,39 @@ RangeReport rangeReport(const store::DataDir& dir, const ReportRange& range, Rep
     const QStringList names = lines ? store::categoryNames(*lines) : QStringList();
     Table table(names);
     for (int k = 1; k <= kLastTotalled; ++k) report.categories.append(names.value(k - 1));
-    ItemTexts items;
-    MonthDetails details;
-    MonthDetails* const detailsRead = layout == ReportLayout::Detail ? &details : nullptr;
+    // Each month totalled, and its block written, on the scan thread while the next months
+    // are read; the blocks joined once their size is known (medians of interleaved runs, load
+    // 3 to 11: BM_RangeReport12 6.2 → 4.2 ms, BM_CliReportTenYears 60 → 42 ms).
+    std::vector<QString> blocks;
+    OrderedWork<MonthFiles, MonthReport> work(
+        [&](MonthFiles& read) { return reportMonth(read, layout, names); },
+        [&](MonthFiles& read, MonthReport& month) {
+            const MonthTotals& totals = month.totals;
+            report.sums.push_back(
+                {read.month, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
+            if (layout == ReportLayout::Detail) {
+                blocks.push_back(std::move(month.block));
+            } else {
+                table.add(read.month, totals);
+            }
+        });
     int year = range.firstYear;
     int month = range.firstMonth;
     for (long long at = first; at <= last; at = year * 12LL + month) {
         ++report.months;
         const text::MonthKey key = keyOf(year, month);
         if (progress) progress(key.year + u'/' + key.month + QStringLiteral("処理中"));
-        const MonthTotals totals = totalMonth(dir, key, detailsRead, items);
-        report.sums.push_back(
-            {key, {totals.totals.begin() + 1, totals.totals.end()}, totals.expenses});
-        if (layout == ReportLayout::Detail) {
-            appendDetailBlock(report.text, key, names, totals, details);
-        } else {
-            table.add(key, totals);
-        }
+        work.add(readMonth(dir, key));
         if (++month == 13) {
             month = 1;
             ++year;
         }
     }
+    work.finish();
+    qsizetype size = 0;
+    for (const QString& block : blocks) size += block.size();
+    report.text.reserve(size);
+    for (const QString& block : blocks) report.text += block;
     QStringList messages;
     if (!lines) messages.append(store::unreadableMessage(store::categoryFilePath(dir)));
     if (layout == ReportLayout::Summary) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ledger/reports/ordered_work.h"
 #include "support/golden.h"
 #include "support/memory_file_system.h"
 #include "support/printers.h"
@@ -50,6 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.golden).substr(0, std::string(info.param.golden).find('.'));
     });
+
+// The months parsed on the scan thread while the next are read come out as parsed inline.
+TEST_F(RangeReportTest, WritesTheSameOnTheScanThreadAsOnTheCallingThread) {
+    const ReportRange range{1995, 5, 1996, 2};
+    for (const ReportLayout layout : {ReportLayout::Detail, ReportLayout::Summary}) {
+        const RangeReport threaded = rangeReport(dir, range, layout, kToday);
+        RangeReport inlined;
+        {
+            const InlineScans onCallingThread;
+            inlined = rangeReport(dir, range, layout, kToday);
+        }
+        EXPECT_EQ(threaded.text, inlined.text);
+        ASSERT_EQ(threaded.sums.size(), inlined.sums.size());
+        for (size_t i = 0; i < threaded.sums.size(); ++i) {
+            EXPECT_EQ(threaded.sums[i].month, inlined.sums[i].month);
+            EXPECT_EQ(threaded.sums[i].byCategory, inlined.sums[i].byCategory);
+            EXPECT_EQ(threaded.sums[i].spending, inlined.sums[i].spending);
+        }
+    }
+}
 
 TEST_F(RangeReportTest, ShowsEachMonthWhileReading) {
     QStringList statuses;
