@@ -16,7 +16,6 @@
 #include "store/category_code.h"
 #include "store/fields.h"
 #include "store/month_file.h"
-#include "text/number.h"
 
 namespace store {
 
@@ -56,150 +55,150 @@ namespace reader_detail {
 
 using Byte = unsigned char;
 
-// A code or an amount of the usual line: blanks before it skipped, its bytes up to the next
-// byte from ',' down (the only bytes the reading rules treat apart), and its value. Digits
-// alone, up to the 15 that text::valueOf reads itself, are summed as they are passed (callgrind,
-// BM_CategoryReport33x200: 1.76 M → 1.70 M instructions, BM_CheckBook120: 8.70 M → 8.33 M).
-inline QByteArrayView numberField(const Byte*& q, const Byte* end, double& value) {
-    if (q != end && *q <= ' ')
-        while (q != end && (*q == ' ' || *q == '\t')) ++q;
-    const Byte* const start = q;
-    std::uint64_t digits = 0;  // wraps harmlessly past 15 digits, which go to text::valueOf
-    while (q != end && unsigned(*q - '0') < 10) digits = digits * 10 + (*q++ - '0');
-    if ((q == end || *q <= ',') && q - start <= 15) {
-        value = static_cast<double>(static_cast<long long>(digits));
-        return QByteArrayView(start, q - start);
-    }
-    while (q != end && *q > ',') ++q;
-    const QByteArrayView field(start, q - start);
-    value = text::valueOf(field);
-    return field;
-}
+// A record and where the reading goes on: `next` null where no record was read.
+struct Record {
+    enum Kind { whole, cut, none };
+    EntryFields fields;
+    const Byte* next = nullptr;
+    Kind kind = none;
+};
 
-// The head's closing quote from `from` on, or null. SSE2 compares sixteen bytes at once where
-// they lie before the end, without a call (callgrind, BM_Register480/2000: 204.0 M → 199.1 M
-// instructions, BM_CliAnnualYear 16.3 M → 15.4 M).
-inline const Byte* closingQuote(const Byte* from, const Byte* end) {
-#if defined(__SSE2__)
-    for (; end - from >= 16; from += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        const auto quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
-        if (quotes) return from + std::countr_zero(quotes);
-    }
-#endif
-    return static_cast<const Byte*>(std::memchr(from, '"', size_t(end - from)));
-}
+// The record from p on, blanks and line ends before it skipped, by the usual line's reading
+// or the field reader: kind none at the end of the bytes. Out of line, so that the visits
+// inline into the loop of readEntries, which reads nearly every record without it.
+Record recordFrom(const Byte* p, const Byte* end);
 
 #if defined(__SSE2__)
-// The value of the first `count` (1 to 8) digits from p, the first the most significant,
-// with eight bytes before the end: the digits moved to the top of a little-endian word behind
-// leading zeros, summed in pairs, the pairs in fours and the two fours.
-inline std::uint64_t digitsValue(const Byte* p, int count) {
+// Bit i set where byte i of the sixteen from p is not a digit: the digits moved to the lowest
+// ten signed bytes, so that one comparison finds the others.
+inline unsigned otherThanDigitBits(const Byte* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(char(0x80 - '0')));
+    return unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(moved, _mm_set1_epi8(char(0x80 + 9)))));
+}
+
+// The value of the digits that begin the eight bytes from p, the first the most significant,
+// as many as `shift` keeps (64 less eight for each, of one to eight): the digits moved to the
+// top of a little-endian word behind leading zeros, summed in pairs, then the pairs in fours
+// and the fours at once.
+inline std::uint64_t digitsValue(const Byte* p, unsigned shift) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    x = (x ^ 0x3030303030303030) << (64 - 8 * count);
-    x = (x * (10 << 8 | 1)) >> 8 & 0x00ff00ff00ff00ff;
-    x = (x * (100 << 16 | 1)) >> 16;
-    return std::uint16_t(x) * 10000ull + std::uint16_t(x >> 32);
+    x = (x & 0x0f0f0f0f0f0f0f0f) << shift;
+    x = x * 10 + (x >> 8);
+    constexpr std::uint64_t pairs = 0x000000ff000000ff;
+    return ((x & pairs) * (100 + (1000000ull << 32)) +
+            (x >> 16 & pairs) * (1 + (10000ull << 32))) >>
+           32;
 }
 
-// `,code,amount` and CR LF after the head's closing quote, read from the sixteen bytes from
-// the comma: which of them are digits marks where the code and the amount end. A code of one
-// or two digits and an amount of one to eight; where the next record begins, or null for
-// any other shape and where fewer bytes follow, which numberField reads. Against numberField
-// over every line, usualRecord inlined (callgrind: BM_Register480/2000 243.6 M → 204.0 M
-// instructions, BM_CheckBook120 7.27 M → 6.56 M, BM_CategoryReport33x200 1.65 M → 1.42 M).
-[[gnu::always_inline]] inline const Byte* usualTail(const Byte* comma, const Byte* end,
-                                                    EntryFields& entry) {
-    if (end - comma < 16) return nullptr;
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(comma));
-    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-    const unsigned others = ~unsigned(_mm_movemask_epi8(digits));  // the comma at 0 among them
-    const int codeEnd = std::countr_zero(others & ~1u);
-    const int amountEnd = std::countr_zero(others & ~0u << (codeEnd + 1));
-    const int amountDigits = amountEnd - codeEnd - 1;
-    if (unsigned(codeEnd - 2) > 1 || comma[codeEnd] != ',' || unsigned(amountDigits - 1) > 7)
-        return nullptr;
+// Which of the bytes of `code,amount` and the line end after the tail's comma are not digits,
+// one bit each with the code's first lowest, for as many bytes as the longest such tail: a
+// code of one or two digits, an amount of one to eight and the byte after it.
+constexpr int kTailBits = 2 + 1 + 8 + 1;
+
+// The shape of each set of such bits: where the code and the amount of a usual tail end,
+// counted from its comma, and the shift that digitsValue takes for the amount, a byte each
+// from the lowest; 0 for bits of another shape. One lookup in place of finding both ends,
+// checking their lengths and working out the shift (callgrind: BM_CategoryReport33x200
+// 1.28 M → 1.22 M instructions, BM_RangeReport12 25.7 M → 24.5 M, BM_CheckBook120 6.02 M →
+// 5.81 M, BM_Register480/2000 189.7 M → 180.1 M).
+constexpr std::array<std::uint32_t, 1 << kTailBits> kTailShapes = [] {
+    std::array<std::uint32_t, 1 << kTailBits> shapes{};
+    for (unsigned bits = 0; bits < shapes.size(); ++bits) {
+        const int codeDigits = std::countr_zero(bits);
+        if (codeDigits < 1 || codeDigits > 2) continue;
+        const int amountDigits = std::countr_zero(bits >> (codeDigits + 1));
+        if (amountDigits >= 1 && amountDigits <= 8)
+            shapes[bits] = (codeDigits + 1) | (codeDigits + amountDigits + 2) << 8 |
+                           (64 - 8 * amountDigits) << 16;
+    }
+    return shapes;
+}();
+
+// The most bytes from a tail's comma that usualTail reads.
+constexpr std::ptrdiff_t kTailRoom = 1 + 16;
+
+// `,code,amount` and CR LF from the comma, with kTailRoom bytes from it before the end: which
+// of the sixteen bytes after it are digits gives the shape, and every byte it compares lies
+// among them. A code of one or two digits and an amount of one to eight; the record, or next
+// null for any other shape. The digits marked from one load of their own rather than picked
+// from the head's, and no bound checked but the room before the record (callgrind:
+// BM_CategoryReport33x200 1.22 M → 1.14 M, BM_RangeReport12 24.5 M → 23.9 M, BM_CheckBook120
+// 5.81 M → 5.54 M, BM_Register480/2000 180.1 M → 169.5 M).
+[[gnu::always_inline]] inline Record usualTail(QByteArrayView head, const Byte* comma) {
+    const std::uint32_t shape =
+        kTailShapes[otherThanDigitBits(comma + 1) & ((1u << kTailBits) - 1)];
+    const unsigned codeEnd = std::uint8_t(shape);
+    const unsigned amountEnd = std::uint8_t(shape >> 8);
+    const Byte* const next = comma + amountEnd + 2;
+    if (!shape || comma[0] != ',' || comma[codeEnd] != ',') return {};
     constexpr auto crLf = std::bit_cast<std::uint16_t>(std::array<Byte, 2>{'\r', '\n'});
     std::uint16_t lineEnd;
     std::memcpy(&lineEnd, comma + amountEnd, sizeof lineEnd);
-    if (lineEnd != crLf) return nullptr;
+    if (lineEnd != crLf) return {};
     const unsigned first = comma[1] - '0';
     const unsigned code = codeEnd == 2 ? first : first * 10 + (comma[2] - '0');
-    entry.code = QByteArrayView(comma + 1, codeEnd - 1);
-    entry.codeNumber = code;
-    entry.amount = QByteArrayView(comma + codeEnd + 1, amountDigits);
-    entry.amountNumber = static_cast<double>(
-        static_cast<std::int64_t>(digitsValue(comma + codeEnd + 1, amountDigits)));
-    return comma + amountEnd + 2;
+    const Byte* const amount = comma + codeEnd + 1;
+    return {{head, QByteArrayView(comma + 1, codeEnd - 1),
+             QByteArrayView(amount, amountEnd - codeEnd - 1), double(code),
+             double(std::int64_t(digitsValue(amount, shape >> 16)))},
+            next,
+            Record::whole};
 }
-#endif
 
-// The line nearly every record is, `"head",code,amount` and its line end: the head's closing
-// quote found, then usualTail or one pass over the few bytes after it reads the other two
-// fields. Where the next record begins, or null for any other shape, which the field reader
-// reads instead.
-[[gnu::always_inline]] inline const Byte* usualRecord(const Byte* p, const Byte* end,
-                                                      EntryFields& entry) {
-    if (*p != '"') return nullptr;
-    const Byte* const close = closingQuote(p + 1, end);
-    if (!close || end - close < 2 || close[1] != ',') return nullptr;
-    entry.head = QByteArrayView(p + 1, close - p - 1);
-#if defined(__SSE2__)
-    if (const Byte* next = usualTail(close + 1, end, entry)) return next;
-#endif
-    const Byte* q = close + 2;
-    entry.code = numberField(q, end, entry.codeNumber);
-    if (q == end || *q != ',') return nullptr;
-    ++q;
-    entry.amount = numberField(q, end, entry.amountNumber);
-    if (entry.amount.data() == reinterpret_cast<const char*>(end)) return nullptr;  // cut short
-    if (end - q >= 2 && q[0] == '\r' && q[1] == '\n') return q + 2;
-    if (q == end) return q;
-    if (*q == '\r' || *q == '\n') return q + 1;
-    return nullptr;
+// The most bytes from a record's start that the reading of a whole usual line at once looks
+// at: 32 for the head, and usualTail's from a comma after the last of them.
+constexpr std::ptrdiff_t kUsualLineRoom = 32 + kTailRoom;
+
+// The usual line, `"head",code,amount` and CR LF, with its head's closing quote among the 32
+// bytes from p: the quotes marked in them at once. The record, or next null for any other
+// shape or a longer head.
+[[gnu::always_inline]] inline Record usualLine(const Byte* p) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i quote = _mm_set1_epi8('"');
+    const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(low, quote))) |
+                            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(high, quote))) << 16;
+    if (!(quotes & 1)) return {};
+    if (!(quotes & ~1u)) return {};
+    const unsigned close = __builtin_ctz(quotes & ~1u);
+    return usualTail(QByteArrayView(p + 1, close - 1), p + close + 1);
 }
+#endif
 
 }  // namespace reader_detail
 
 // The month file reader: visits the records of a month file's bytes in order, three fields
 // each, and stops after a last record cut short by the end of the bytes, which it visits with
 // `whole` false and whose missing fields are empty; false when there was one. A visit that
-// returns false ends the reading there. The usual line is read by usualRecord (callgrind:
-// BM_CategoryReport33x200 1.95 M → 1.76 M instructions, BM_CheckBook120 10.7 M → 9.59 M, the
-// numbers read as before), any other by the field reader.
+// returns false ends the reading there. The usual line's record is built where it is read,
+// its head's quotes found in one pass over 32 bytes, and the visit inlines beside it; any
+// other record is read out of line (callgrind, against the usual line read inline with the
+// field reader: BM_CategoryReport33x200 1.41 M → 1.28 M instructions, BM_RangeReport12
+// 25.9 M → 25.7 M, BM_CheckBook120 6.51 M → 6.02 M, BM_Register480/2000 199.1 M → 189.7 M).
 template <typename Visit>  // void or bool (const EntryFields& entry, bool whole)
 bool readEntries(QByteArrayView bytes, Visit visit) {
+    using reader_detail::Record;
     const auto* p = reinterpret_cast<const reader_detail::Byte*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (true) {
-        while (p != end && *p <= ' ' && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
-        if (p == end) return true;
-        EntryFields entry;
-        bool whole = true;
-        if (const auto* next = reader_detail::usualRecord(p, end, entry)) {
-            p = next;
-        } else {
-            entry = {};
-            ByteFieldReader reader(QByteArrayView(p, end - p));
-            entry.head = reader.nextView();
-            whole = false;
-            if (!reader.atEnd(false)) {
-                entry.code = reader.nextView();
-                if (!reader.atEnd(false)) {
-                    entry.amount = reader.nextView();
-                    whole = true;
-                }
-            }
-            entry.codeNumber = text::valueOf(entry.code);
-            entry.amountNumber = text::valueOf(entry.amount);
-            p = reader.position();
+#if defined(__SSE2__)
+        Record record =
+            end - p >= reader_detail::kUsualLineRoom ? reader_detail::usualLine(p) : Record{};
+#else
+        Record record;
+#endif
+        if (!record.next) {
+            record = reader_detail::recordFrom(p, end);
+            if (record.kind == Record::none) return true;
         }
-        if constexpr (std::is_same_v<decltype(visit(entry, whole)), bool>) {
-            if (!visit(entry, whole)) return whole;
+        p = record.next;
+        const bool whole = record.kind == Record::whole;
+        if constexpr (std::is_same_v<decltype(visit(record.fields, whole)), bool>) {
+            if (!visit(record.fields, whole)) return whole;
         } else {
-            visit(entry, whole);
+            visit(record.fields, whole);
         }
         if (!whole) return false;
     }

@@ -224,7 +224,8 @@ TEST(MonthFileReader, ReadsAsTheFieldRules) {
 }
 
 // Lines at the edges of the usual line's reading, each read as the rules read it both as the
-// last bytes and with usual lines after it, so that sixteen bytes follow its head.
+// last bytes and with usual lines after it, so that the bytes the reading looks at once, 48
+// from the line's start, lie before the end.
 TEST(MonthFileReader, EdgesOfTheUsualLine) {
     const struct {
         const char* name;
@@ -256,7 +257,8 @@ TEST(MonthFileReader, EdgesOfTheUsualLine) {
         {"HeadLongerThanSixteenBytes", "\"0401abcdefghijklmnopqrstuvwxyz\",5,105\r\n"},
         {"UnclosedHead", "\"0401x,5,105\r\n"},
     };
-    const QByteArray usualLines = "\"0402y\",3,2500\r\n\"0403z\",1,7\r\n";
+    const QByteArray usualLines =
+        "\"0402y\",3,2500\r\n\"0403z\",1,7\r\n\"0404v\",12,300\r\n\"0405u\",4,15\r\n";
     for (const auto& c : cases)
         for (const QByteArray& bytes : {c.line, c.line + usualLines})
             EXPECT_EQ(entriesRead(bytes), entriesReadUnitByUnit(text::decodeCp932(bytes)))
