@@ -120,9 +120,12 @@ std::optional<Chain> readChain(const store::DataDir& dir, const QString& account
     Chain chain;
     // Each month's amounts found on the scan thread while the months before it are read
     // (medians of interleaved runs, load 3 to 11: BM_CheckBook120 1.67 → 1.47 ms).
+    // The start-up check's few months stay on the calling thread: started for them, the scan
+    // thread raised a start's peak memory (demo book, medians of 15: 35,632 → 35,744 KB).
     OrderedWork<QByteArray, MonthAmounts> work(
         [](QByteArray& bytes) { return amountsOf(bytes); },
-        [&](QByteArray&, MonthAmounts& amounts) { chain.amounts.push_back(std::move(amounts)); });
+        [&](QByteArray&, MonthAmounts& amounts) { chain.amounts.push_back(std::move(amounts)); },
+        months > kStartupCheckMonths ? ScanThread::shared() : nullptr);
     text::MonthKey month = current;
     for (int taken = 0; taken < months;) {
         store::MonthRead read = store::readMonthFile(dir, account, month);
