@@ -60,8 +60,7 @@ unsigned char* utf8Of(const char16_t*& p, const char16_t* const stop, const char
         // unit by unit.
         if (exportText && stop - p >= 8) {
             const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i ascii =
-                _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), _mm_setzero_si128());
+            const __m128i ascii = asciiUnits(units);
             const __m128i replaced = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\\')),
                                                   _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r')));
             const __m128i plain = _mm_andnot_si128(replaced, ascii);
@@ -249,9 +248,7 @@ char* writeUtf8(QStringView text, char* out) {
     // (callgrind, BM_CliSearchItem40Years: the listing 4.48 M → 3.99 M instructions).
     for (; end - p >= 8; p += 8, out += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)),
-                                              _mm_setzero_si128())) != 0xFFFF)
-            break;
+        if (_mm_movemask_epi8(asciiUnits(units)) != 0xFFFF) break;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
     }
 #endif

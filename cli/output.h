@@ -4,6 +4,10 @@
 #include <QStringView>
 #include <ostream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cli {
 
 struct Session;
@@ -11,6 +15,14 @@ struct Session;
 // The book's text for UTF-8 output: the byte 0x5C of code page 932, read as a backslash, is
 // the yen sign its users typed and see.
 QString withYenSigns(QString text);
+
+#if defined(__SSE2__)
+// All ones in each of the eight units that is ASCII: the one test by which the output finds
+// the runs of ASCII, the dates, digits and brackets, that it takes eight units at a time.
+inline __m128i asciiUnits(__m128i units) {
+    return _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)), _mm_setzero_si128());
+}
+#endif
 
 // The UTF-8 of a text written from `out` on, which has room for three bytes a unit and one
 // more; a surrogate without its pair is a '?', as QString::toUtf8 writes it. Returns the end.

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "cli/output.h"
 #include "text/cp932.h"
 
@@ -24,9 +20,7 @@ int cellWidth(QStringView cell) {
     // BM_CliSearchItem40Years: the listing 4.76 M → 4.48 M instructions).
     for (; cell.end() - c >= 8; c += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(-0x80)),
-                                              _mm_setzero_si128())) != 0xFFFF)
-            break;
+        if (_mm_movemask_epi8(asciiUnits(units)) != 0xFFFF) break;
         width += 8;
     }
 #endif
